@@ -1,0 +1,91 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace vorn::log {
+namespace {
+
+struct State {
+    std::mutex mutex;  // the analytics back-end may log from a background continuation
+    bool enabled = true;
+    bool verbose = false;
+    std::FILE* file = nullptr;
+    std::map<int, Sink> sinks;
+    int nextSink = 1;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+const char* LevelName(Level level) {
+    switch (level) {
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void SetEnabled(bool enabled) {
+    std::lock_guard lock(GetState().mutex);
+    GetState().enabled = enabled;
+}
+
+bool IsEnabled() {
+    std::lock_guard lock(GetState().mutex);
+    return GetState().enabled;
+}
+
+void SetVerbose(bool verbose) {
+    std::lock_guard lock(GetState().mutex);
+    GetState().verbose = verbose;
+}
+
+void SetFile(const std::string& path) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (state.file) std::fclose(state.file);
+    state.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+int AddSink(Sink sink) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.sinks[state.nextSink] = std::move(sink);
+    return state.nextSink++;
+}
+
+void RemoveSink(int id) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.sinks.erase(id);
+}
+
+void Write(Level level, std::string_view line) {
+    State& state = GetState();
+    std::map<int, Sink> sinks;
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.enabled) return;
+        if (state.file) {
+            std::fprintf(state.file, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
+            std::fflush(state.file);
+        }
+        if (level != Level::Info || state.verbose)
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
+        sinks = state.sinks;
+    }
+    // Sinks run outside the lock so that one may log in turn.
+    for (auto& [id, sink] : sinks) sink(level, line);
+}
+
+}  // namespace vorn::log

@@ -1,0 +1,71 @@
+#include "engine/scene/SceneManager.h"
+
+#include "platform/Log.h"
+
+namespace vorn {
+
+SceneManager::SceneManager() : kept(std::make_unique<Scene>("KeptAcrossScenes")) {}
+
+SceneManager& SceneManager::Instance() {
+    static SceneManager manager;
+    return manager;
+}
+
+void SceneManager::Register(std::string sceneName, Builder builder) {
+    builders[std::move(sceneName)] = builder;
+}
+
+void SceneManager::Load(const std::string& sceneName) {
+    loading.reset();
+    Activate(sceneName);
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& sceneName) {
+    loading = std::make_shared<SceneLoad>();
+    loading->sceneName = sceneName;
+    loadFrames = 0;
+    return loading;
+}
+
+void SceneManager::Advance() {
+    if (active) active->FlushDestroyed();
+    kept->FlushDestroyed();
+    if (!loading) return;
+    // Building takes a frame; then the load waits at 0.9 for its gate.
+    if (++loadFrames >= 1) loading->progress = 0.9f;
+    if (loading->allowSceneActivation && loading->progress >= 0.9f) {
+        auto done = std::move(loading);
+        Activate(done->sceneName);
+        done->progress = 1;
+        done->isDone = true;
+    }
+}
+
+void SceneManager::Activate(const std::string& sceneName) {
+    auto builder = builders.find(sceneName);
+    if (builder == builders.end()) {
+        log::Error("SceneManager - Load - No Scene Named: {}", sceneName);
+        return;
+    }
+    if (active) active->DestroyAll();
+    active.reset();
+    active = std::make_unique<Scene>(sceneName);
+    builder->second(*active);
+    if (onSceneChanged) onSceneChanged(sceneName);
+}
+
+void SceneManager::Reset() {
+    loading.reset();
+    if (active) active->DestroyAll();
+    active.reset();
+    kept->DestroyAll();
+}
+
+void SceneManager::KeepAcrossScenes(Object& object) {
+    Object* top = &object;
+    while (top->Parent()) top = top->Parent();
+    if (top->IsKeptAcrossScenes()) return;
+    top->SetParent(&kept->Root(), true);
+}
+
+}  // namespace vorn

@@ -1,0 +1,108 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+#include <vector>
+
+namespace vorn {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+Vector2 Apply(const Matrix4& m, float x, float y) {
+    glm::vec4 p = m * glm::vec4(x, y, 0, 1);
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    Uint32 pixel = 0xFFFFFFFF;
+    white = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white) {
+        SDL_UpdateTexture(white, nullptr, &pixel, 4);
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+    }
+}
+
+Renderer::~Renderer() {
+    if (white) SDL_DestroyTexture(white);
+}
+
+Vector2 Renderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::Clear(Color color) {
+    height = OutputSize().y;
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(sdl);
+    drawCalls = 0;
+}
+
+void Renderer::SetClip(std::optional<Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height - clip->YMax())),
+               static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
+    SDL_RenderSetClipRect(sdl, &r);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
+                           Color tint) {
+    if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
+    if (height == 0) height = OutputSize().y;
+    Vector2 origin = Apply(toScreen, local.x, local.y);
+    Vector2 ax = Apply(toScreen, local.XMax(), local.y) - origin;  // the local x edge on screen
+    Vector2 ay = Apply(toScreen, local.x, local.YMax()) - origin;  // the local y edge on screen
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                 static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+    if (src.w <= 0 || src.h <= 0) return;
+    ++drawCalls;
+    constexpr float kFlat = 1e-3f;
+    if (std::abs(ax.y) < kFlat && std::abs(ay.x) < kFlat && ax.x > 0 && ay.y > 0) {
+        SDL_FRect dst{origin.x, height - origin.y - ay.y, ax.x, ay.y};
+        SDL_RenderCopyF(sdl, texture, &src, &dst);
+        return;
+    }
+    // Rotated or mirrored: SDL mirrors first and then turns about the centre.
+    float det = ax.x * ay.y - ax.y * ay.x;
+    bool mirrored = det < 0;
+    float angle = mirrored ? std::atan2(-ax.y, -ax.x) : std::atan2(ax.y, ax.x);
+    float w = glm::length(ax), h = glm::length(ay);
+    Vector2 center = origin + (ax + ay) * 0.5f;
+    SDL_FRect dst{center.x - w / 2, height - center.y - h / 2, w, h};
+    SDL_RenderCopyExF(sdl, texture, &src, &dst, -glm::degrees(angle), nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::FillRect(const Rect& local, const Matrix4& toScreen, Color color) {
+    DrawTexture(white, {0, 0, 1, 1}, local, toScreen, color);
+}
+
+void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
+                             const Matrix4& toScreen, Color tint) {
+    if (points.size() < 3 || tint.a <= 0) return;
+    if (height == 0) height = OutputSize().y;
+    std::vector<SDL_Vertex> vertices(points.size());
+    SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vector2 p = Apply(toScreen, points[i].x, points[i].y);
+        vertices[i].position = {p.x, height - p.y};
+        vertices[i].color = color;
+        vertices[i].tex_coord = i < uvs.size() ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
+    }
+    ++drawCalls;
+    SDL_RenderGeometry(sdl, texture ? texture : white, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                       0);
+}
+
+}  // namespace vorn

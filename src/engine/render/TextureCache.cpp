@@ -1,0 +1,147 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "engine/assets/Assets.h"
+#include "platform/Log.h"
+
+namespace vorn {
+
+int RasterStep(float pixels) {
+    if (!(pixels > 1)) return 1;
+    if (pixels <= 16) return static_cast<int>(std::ceil(pixels));
+    // Sixteen times the powers of the fourth root of two: 16, 19, 23, 27, 32, 38, 45, 54, 64, ...
+    double k = std::ceil(4 * std::log2(pixels / 16.0) - 1e-9);
+    return static_cast<int>(std::ceil(16 * std::pow(2.0, k / 4) - 1e-6));
+}
+
+TextureCache& TextureCache::Instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+void TextureCache::SetRenderer(SDL_Renderer* value) {
+    if (renderer != value) Clear();
+    renderer = value;
+}
+
+void TextureCache::SetSlices(const std::string& path, SliceBorders borders) {
+    slices[path] = borders;
+    auto it = infos.find(path);
+    if (it != infos.end() && it->second) it->second->slices = borders;
+}
+
+void TextureCache::LoadSlices(const std::string& folder) {
+    if (sliceFolders.contains(folder)) return;
+    sliceFolders[folder] = true;
+    auto text = assets::Read(folder + "/slices.json");
+    if (!text) return;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        log::Error("TextureCache - Slices - {}/slices.json is not a JSON object", folder);
+        return;
+    }
+    for (auto& [file, value] : json.items()) {
+        SliceBorders b;
+        b.left = value.value("left", 0.0f);
+        b.right = value.value("right", 0.0f);
+        b.top = value.value("top", 0.0f);
+        b.bottom = value.value("bottom", 0.0f);
+        slices.try_emplace(folder + "/" + file, b);
+    }
+}
+
+const SvgInfo* TextureCache::Info(const std::string& path) {
+    auto found = infos.find(path);
+    if (found != infos.end()) return found->second ? &*found->second : nullptr;
+    auto bytes = assets::Read(path);
+    std::optional<SvgInfo> info;
+    static const std::regex viewBox(R"(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))");
+    std::smatch match;
+    if (!bytes) {
+        log::Error("TextureCache - Info - Missing picture: {}", path);
+    } else if (std::string head = bytes->substr(0, 2048); !std::regex_search(head, match, viewBox)) {
+        log::Error("TextureCache - Info - {} has no viewBox", path);
+    } else {
+        info = SvgInfo{std::move(*bytes), std::stof(match[3]), std::stof(match[4]), {}};
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos) LoadSlices(path.substr(0, slash));
+        if (auto s = slices.find(path); s != slices.end()) info->slices = s->second;
+    }
+    auto [it, inserted] = infos.emplace(path, std::move(info));
+    return it->second ? &*it->second : nullptr;
+}
+
+RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float pixelHeight) {
+    const SvgInfo* info = Info(path);
+    if (!info || info->width <= 0 || info->height <= 0) return {};
+    float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
+    return GetAtScale(path, scale);
+}
+
+RasterTexture TextureCache::GetAtScale(const std::string& path, float pixelsPerUnit) {
+    const SvgInfo* info = Info(path);
+    if (!info || !renderer || !(pixelsPerUnit > 0)) return {};
+    float longest = std::max(info->width, info->height);
+    int step = std::min(RasterStep(longest * pixelsPerUnit), 4096);
+    float scale = step / longest;
+    int width = std::max(1, static_cast<int>(std::lround(info->width * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(info->height * scale)));
+    std::string key = path + "@" + std::to_string(step);
+    auto it = rasters.find(key);
+    if (it != rasters.end()) {
+        uses.splice(uses.begin(), uses, it->second.use);
+        return it->second.raster;
+    }
+    RasterTexture raster = Rasterise(path, *info, width, height);
+    if (!raster.texture) return {};
+    uses.push_front(key);
+    rasters[key] = {raster, uses.begin()};
+    bytes += static_cast<size_t>(raster.width) * raster.height * 4;
+    ++rasterCount;
+    return raster;
+}
+
+RasterTexture TextureCache::Rasterise(const std::string& path, const SvgInfo& info, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    if (!surface) {
+        log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    RasterTexture result{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        log::Error("TextureCache - Rasterise - {}: {}", path, SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return result;
+}
+
+void TextureCache::Trim(size_t budgetBytes) {
+    while (bytes > budgetBytes && !uses.empty()) {
+        auto it = rasters.find(uses.back());
+        uses.pop_back();
+        if (it == rasters.end()) continue;
+        bytes -= static_cast<size_t>(it->second.raster.width) * it->second.raster.height * 4;
+        SDL_DestroyTexture(it->second.raster.texture);
+        rasters.erase(it);
+    }
+}
+
+void TextureCache::Clear() {
+    for (auto& [key, entry] : rasters) SDL_DestroyTexture(entry.raster.texture);
+    rasters.clear();
+    uses.clear();
+    bytes = 0;
+}
+
+}  // namespace vorn

@@ -1,0 +1,74 @@
+#pragma once
+// SVG pictures rasterised at the size they are shown, and kept while they are used.
+#include <SDL.h>
+
+#include <list>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Math.h"
+
+namespace vorn {
+
+// The nine-slice borders of a picture, in its own units (its viewBox).
+struct SliceBorders {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool Any() const { return left > 0 || right > 0 || top > 0 || bottom > 0; }
+};
+
+struct SvgInfo {
+    std::string bytes;
+    float width = 0, height = 0;  // the viewBox size
+    SliceBorders slices;
+};
+
+struct RasterTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // pixels
+};
+
+class TextureCache {
+public:
+    static TextureCache& Instance();
+
+    void SetRenderer(SDL_Renderer* renderer);  // textures belong to one renderer; changing it empties the cache
+    // The picture's size and borders; nullptr (logged once) when the file is missing or not an SVG.
+    const SvgInfo* Info(const std::string& path);
+    // The picture rasterised so that it covers at least `pixelWidth` x `pixelHeight` at its own aspect. Sizes
+    // are rounded up to steps of about a fifth, so a picture that scales is rasterised only a few times.
+    RasterTexture Get(const std::string& path, float pixelWidth, float pixelHeight);
+    // Rasterised at exactly this many pixels per picture unit (rounded to the same steps).
+    RasterTexture GetAtScale(const std::string& path, float pixelsPerUnit);
+
+    // Frees the least recently used textures above the budget.
+    void Trim(size_t budgetBytes);
+    void Clear();
+    size_t Bytes() const { return bytes; }
+    size_t RasterCount() const { return rasterCount; }
+
+    // Slice borders for pictures, read from "art/**/slices.json" files next to them.
+    void SetSlices(const std::string& path, SliceBorders borders);
+
+private:
+    struct Entry {
+        RasterTexture raster;
+        std::list<std::string>::iterator use;
+    };
+    RasterTexture Rasterise(const std::string& path, const SvgInfo& info, int width, int height);
+    void LoadSlices(const std::string& folder);
+
+    SDL_Renderer* renderer = nullptr;
+    std::unordered_map<std::string, std::optional<SvgInfo>> infos;
+    std::unordered_map<std::string, SliceBorders> slices;
+    std::unordered_map<std::string, bool> sliceFolders;
+    std::unordered_map<std::string, Entry> rasters;
+    std::list<std::string> uses;  // most recent first
+    size_t bytes = 0;
+    size_t rasterCount = 0;
+};
+
+// The step of sizes that pictures are rasterised at: the smallest of them at or above `pixels`.
+int RasterStep(float pixels);
+
+}  // namespace vorn

@@ -1,0 +1,23 @@
+#include "engine/widgets/Image.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+
+namespace vorn {
+
+void Image::SetFillAmount(float amount) { style.fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::Draw(DrawContext& context) {
+    Matrix4 m = context.toScreen * GetObject().WorldMatrix();
+    Rect local = GetObject().LocalRect();
+    if (sprite.empty()) {
+        if (style.mode == DrawMode::Filled && style.fillMethod == FillMethod::Horizontal)
+            local.width *= style.fillAmount;
+        context.renderer.FillRect(local, m, color.WithAlpha(color.a * context.alpha));
+        return;
+    }
+    DrawPicture(context, sprite, local, m, color, style);
+}
+
+}  // namespace vorn

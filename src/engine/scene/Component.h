@@ -59,6 +59,7 @@ class Component {
   private:
     friend class Object;
     friend class Scene;
+    friend class Engine;  // runs Start once
     friend void RunDestroyHooks(Object&);
     friend void Destroy(Component&);
     Object* object = nullptr;

@@ -1,0 +1,247 @@
+#include "engine/app/Engine.h"
+
+#include <SDL_image.h>
+
+#include "engine/async/Scheduler.h"
+#include "engine/async/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Hooks.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sound/SoundSystem.h"
+#include "engine/tween/Tween.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+namespace vorn {
+namespace {
+Engine* current = nullptr;
+constexpr size_t kTextureBudget = 48u << 20;
+}  // namespace
+
+Engine& Engine::Instance() {
+    static Engine engine;
+    current = &engine;
+    return engine;
+}
+
+Engine* Engine::IfAny() { return current; }
+
+bool Engine::Init(const Options& wanted, std::string& error) {
+    options = wanted;
+    current = this;
+    Uint32 systems = options.window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
+    if (SDL_Init(systems) != 0) {
+        error = std::string("Vorn needs a graphical display to open its window: ") + SDL_GetError();
+        return false;
+    }
+    if (options.window) {
+        if (options.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            error = std::string("Vorn could not open its window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window, 270, 360);
+        sdlRenderer = SDL_CreateRenderer(window, -1, options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0);
+        if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_StopTextInput();
+    } else {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    if (!sdlRenderer) {
+        error = std::string("Vorn could not start drawing: ") + SDL_GetError();
+        return false;
+    }
+    renderer = std::make_unique<Renderer>(sdlRenderer);
+    TextureCache::Instance().SetRenderer(sdlRenderer);
+    sound = options.sound ? SoundSystem::OpenDevice() : SoundSystem::Silent();
+    EventSystem::Instance().onTextInput = [this](bool on) {
+        if (!window) return;
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    };
+    SyncScreenSize();
+    initialised = true;
+    return true;
+}
+
+void Engine::Shutdown() {
+    if (!initialised) return;
+    Scheduler::Instance().Clear();
+    TweenManager::Instance().Clear();
+    SceneManager::Instance().Reset();
+    EventSystem::Instance().Reset();
+    TextureCache::Instance().Clear();
+    TextureCache::Instance().SetRenderer(nullptr);
+    renderer.reset();
+    sound.reset();
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    sdlRenderer = nullptr;
+    window = nullptr;
+    surface = nullptr;
+    initialised = false;
+    SDL_Quit();
+}
+
+void Engine::SyncScreenSize() {
+    if (window) {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(sdlRenderer, &pw, &ph);
+        SDL_GetWindowSize(window, &ww, &wh);
+        Screen::width = pw;
+        Screen::height = ph;
+        Screen::dpiScale = ww > 0 ? static_cast<float>(pw) / ww : 1;
+    } else if (surface) {
+        Screen::width = surface->w;
+        Screen::height = surface->h;
+        Screen::dpiScale = 1;
+    }
+}
+
+void Engine::Resize(int width, int height) {
+    if (window) {
+        SDL_SetWindowSize(window, width, height);
+    } else if (surface && (surface->w != width || surface->h != height)) {
+        SDL_DestroyRenderer(sdlRenderer);
+        SDL_FreeSurface(surface);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<Renderer>(sdlRenderer);
+        TextureCache::Instance().SetRenderer(sdlRenderer);
+    }
+    SyncScreenSize();
+}
+
+bool Engine::PumpEvents() {
+    SDL_Event e;
+    bool open = true;
+    auto toScreen = [](int x, int y) {
+        return Vector2{x * Screen::dpiScale, Screen::height - y * Screen::dpiScale};
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: Input::PointerMove(toScreen(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEWHEEL: Input::wheel += e.wheel.preciseY; break;
+            case SDL_TEXTINPUT: Input::typed += e.text.text; break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE) Input::backspace = true;
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::enter = true;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::back = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
+                }
+                break;
+        }
+    }
+    return open;
+}
+
+void Engine::SetFocus(bool nowFocused) {
+    if (focused == nowFocused) return;
+    focused = nowFocused;
+    if (onFocus) onFocus(nowFocused);
+    SceneManager::Instance().ForEachScene([&](Scene& scene) {
+        scene.ForEachActiveComponent([&](Component& c) {
+            CallHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(nowFocused); });
+        });
+    });
+}
+
+void Engine::NotifyQuit() {
+    if (onQuit) onQuit();
+    SceneManager::Instance().ForEachScene([&](Scene& scene) {
+        scene.ForEachActiveComponent(
+            [&](Component& c) { CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    });
+}
+
+void Engine::UpdateComponents() {
+    auto& scenes = SceneManager::Instance();
+    // Start runs before a component's first Update; what is made during this pass starts next frame.
+    std::vector<Component*> all;
+    scenes.ForEachScene([&](Scene& scene) { scene.ForEachActiveComponent([&](Component& c) { all.push_back(&c); }); });
+    for (Component* c : all) {
+        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+        if (!c->started) {
+            c->started = true;
+            CallHook(*c, "Start", [c] { c->Start(); });
+        }
+    }
+    for (Component* c : all)
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) CallHook(*c, "Update", [c] { c->Update(); });
+    Scheduler::Instance().RunFrame();
+    TweenManager::Instance().Update(Time::deltaTime, Time::unscaledDeltaTime);
+    for (Component* c : all)
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+}
+
+void Engine::RunFrame(double realSeconds, bool draw) {
+    Time::Advance(realSeconds);
+    painter.Collect();
+    EventSystem::Instance().Process(painter);
+    UpdateComponents();
+    for (auto& work : perFrame) work();
+    if (sound) sound->Update(realSeconds);
+    if (draw && !minimised) {
+        painter.Collect();
+        painter.Draw(*renderer);
+        if (window) SDL_RenderPresent(sdlRenderer);
+        ++framesDrawn;
+    }
+    Scheduler::Instance().RunEndOfFrame();
+    SceneManager::Instance().Advance();
+    TextureCache::Instance().Trim(kTextureBudget);
+    Input::BeginFrame();
+}
+
+SDL_Surface* Engine::Capture() {
+    painter.Collect();
+    painter.Draw(*renderer);
+    if (surface) return SDL_DuplicateSurface(surface);
+    int w = Screen::width, h = Screen::height;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot) SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    return shot;
+}
+
+void Engine::Run() {
+    double frame = 1.0 / std::max(1, options.framesPerSecond);
+    double last = DeviceClock().Monotonic();
+    while (!quitRequested) {
+        if (!PumpEvents()) break;
+        double now = DeviceClock().Monotonic();
+        double dt = std::min(now - last, 0.1);  // a stall is not a leap in game time
+        last = now;
+        RunFrame(dt, true);
+        double spent = DeviceClock().Monotonic() - now;
+        if (minimised)
+            SDL_Delay(50);  // nothing is drawn; idle gently
+        else if (spent < frame)
+            SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    }
+    NotifyQuit();
+}
+
+}  // namespace vorn

@@ -1,0 +1,138 @@
+#include "engine/app/Painter.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/Layout.h"
+
+namespace vorn {
+namespace {
+std::optional<Rect> Narrow(std::optional<Rect> clip, const Rect& by) {
+    return clip ? clip->Intersect(by) : by;
+}
+}  // namespace
+
+void Painter::GatherWorld(Object& object, std::optional<Rect> clip, const Matrix4& toScreen) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (auto* canvas = object.Get<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+        canvases.push_back({canvas, std::nullopt, 1, true, SortingLayers::IndexOf(canvas->sortingLayer),
+                            canvas->sortingOrder, sequence++});
+        return;
+    }
+    if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled()) clip = Narrow(clip, mask->ScreenRect(toScreen));
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* drawable = dynamic_cast<Drawable*>(&object.ComponentAt(i));
+        if (drawable && drawable->IsEnabled() && !drawable->IsDestroyed())
+            world.push_back({drawable, clip, 1, SortingLayers::IndexOf(drawable->sortingLayer), drawable->sortingOrder,
+                             sequence++, false});
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) GatherWorld(object.Child(i), clip, toScreen);
+}
+
+void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha, bool blocks, bool top) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (!top) {
+        if (auto* canvas = object.Get<Canvas>(); canvas && canvas->overrideSorting && canvas->IsEnabled()) {
+            canvases.push_back({canvas, clip, alpha, blocks, SortingLayers::IndexOf(canvas->sortingLayer),
+                                canvas->sortingOrder, sequence++});
+            return;
+        }
+    }
+    if (auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
+        alpha *= group->alpha;
+        blocks = blocks && group->blocksRaycasts;
+    }
+    if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled()) clip = Narrow(clip, mask->ScreenRect(Matrix4(1)));
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* drawable = dynamic_cast<Drawable*>(&object.ComponentAt(i));
+        if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
+        if (alpha > 0) ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true});
+        if (auto* graphic = dynamic_cast<Graphic*>(drawable); graphic && graphic->raycastTarget && blocks)
+            canvasHits.push_back({graphic, clip});
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) GatherCanvas(object.Child(i), clip, alpha, blocks, false);
+}
+
+void Painter::Collect() {
+    world.clear();
+    ui.clear();
+    canvases.clear();
+    raycast.clear();
+    sequence = 0;
+    Camera* camera = Camera::Main();
+    Matrix4 toScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
+    SceneManager::Instance().ForEachScene([&](Scene& scene) {
+        Object& root = scene.Root();
+        for (size_t i = 0; i < root.ChildCount(); ++i) GatherWorld(root.Child(i), std::nullopt, toScreen);
+    });
+    if (!camera) world.clear();
+    std::stable_sort(world.begin(), world.end(), [](const Item& a, const Item& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+
+    // Canvases: fit and lay out first, then gather each; nested sorted canvases join the list as they are met.
+    for (auto& batch : canvases) {
+        batch.canvas->FitToScreen();
+        ApplyLayout(batch.canvas->GetObject());
+    }
+    std::vector<std::vector<RaycastItem>> hitsPerCanvas;
+    std::vector<std::pair<size_t, size_t>> spans;  // range of `ui` for each canvas
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        CanvasBatch batch = canvases[i];
+        size_t first = ui.size();
+        canvasHits.clear();
+        GatherCanvas(batch.canvas->GetObject(), batch.clip, batch.alpha, batch.blocks, true);
+        spans.push_back({first, ui.size()});
+        std::vector<RaycastItem> hits;
+        for (auto& [graphic, clip] : canvasHits) hits.push_back({graphic, clip});
+        hitsPerCanvas.push_back(std::move(hits));
+    }
+    std::vector<size_t> order(canvases.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const CanvasBatch &x = canvases[a], &y = canvases[b];
+        if (x.layer != y.layer) return x.layer < y.layer;
+        if (x.order != y.order) return x.order < y.order;
+        return x.sequence < y.sequence;
+    });
+    std::vector<Item> sorted;
+    for (size_t index : order)
+        for (size_t k = spans[index].first; k < spans[index].second; ++k) sorted.push_back(ui[k]);
+    ui = std::move(sorted);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto& hits = hitsPerCanvas[*it];
+        for (auto h = hits.rbegin(); h != hits.rend(); ++h) raycast.push_back(*h);
+    }
+}
+
+void Painter::Draw(Renderer& renderer) {
+    Camera* camera = Camera::Main();
+    renderer.Clear(camera ? camera->backgroundColor : Color::Rgb(0x2A2A72));
+    DrawContext context{renderer};
+    std::optional<Rect> currentClip;
+    bool clipSet = false;
+    auto draw = [&](const Item& item, const Matrix4& toScreen) {
+        if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
+        if (!clipSet || item.clip.has_value() != currentClip.has_value() ||
+            (item.clip && (item.clip->x != currentClip->x || item.clip->y != currentClip->y ||
+                           item.clip->width != currentClip->width || item.clip->height != currentClip->height))) {
+            renderer.SetClip(item.clip);
+            currentClip = item.clip;
+            clipSet = true;
+        }
+        context.toScreen = toScreen;
+        context.alpha = item.alpha;
+        context.clip = item.clip;
+        item.drawable->Draw(context);
+    };
+    if (camera) {
+        Matrix4 toScreen = camera->WorldToScreenMatrix();
+        for (const Item& item : world) draw(item, toScreen);
+    }
+    for (const Item& item : ui) draw(item, Matrix4(1));
+    renderer.SetClip(std::nullopt);
+}
+
+}  // namespace vorn

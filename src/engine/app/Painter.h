@@ -1,0 +1,53 @@
+#pragma once
+// Gathers what a frame shows, in drawing order: the world by sorting layer and order through the main camera,
+// then each canvas by its layer and order, its elements in hierarchy order. The same order, reversed, is what
+// the pointer hits.
+#include <optional>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Canvas.h"
+
+namespace vorn {
+
+class Painter {
+public:
+    struct RaycastItem {
+        Graphic* graphic;
+        std::optional<Rect> clip;
+    };
+
+    // Fits the canvases to the screen, lays the interface out and gathers the lists.
+    void Collect();
+    void Draw(Renderer& renderer);
+    // Top first: what covers the screen point. Only elements that take the pointer.
+    const std::vector<RaycastItem>& RaycastOrder() const { return raycast; }
+    size_t ItemCount() const { return world.size() + ui.size(); }
+
+private:
+    struct Item {
+        Drawable* drawable;
+        std::optional<Rect> clip;
+        float alpha;
+        int layer, order, sequence;
+        bool inCanvas;
+    };
+    struct CanvasBatch {
+        Canvas* canvas;
+        std::optional<Rect> clip;
+        float alpha;
+        bool blocks;
+        int layer, order, sequence;
+    };
+    void GatherWorld(Object& object, std::optional<Rect> clip, const Matrix4& toScreen);
+    void GatherCanvas(Object& object, std::optional<Rect> clip, float alpha, bool blocks, bool top);
+
+    std::vector<Item> world, ui;
+    std::vector<CanvasBatch> canvases;
+    std::vector<RaycastItem> raycast;
+    std::vector<std::pair<Graphic*, std::optional<Rect>>> canvasHits;
+    int sequence = 0;
+};
+
+}  // namespace vorn

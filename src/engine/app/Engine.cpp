@@ -26,7 +26,9 @@ Engine& Engine::Instance() {
     return engine;
 }
 
-Engine* Engine::IfAny() { return current; }
+Engine* Engine::IfAny() {
+    return current;
+}
 
 bool Engine::Init(const Options& wanted, std::string& error) {
     options = wanted;
@@ -123,21 +125,27 @@ void Engine::Resize(int width, int height) {
 bool Engine::PumpEvents() {
     SDL_Event e;
     bool open = true;
-    auto toScreen = [](int x, int y) {
-        return Vector2{x * Screen::dpiScale, Screen::height - y * Screen::dpiScale};
-    };
+    auto toScreen = [](int x, int y) { return Vector2{x * Screen::dpiScale, Screen::height - y * Screen::dpiScale}; };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(toScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(toScreen(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: Input::PointerMove(toScreen(e.motion.x, e.motion.y)); break;
-            case SDL_MOUSEWHEEL: Input::wheel += e.wheel.preciseY; break;
-            case SDL_TEXTINPUT: Input::typed += e.text.text; break;
+            case SDL_MOUSEMOTION:
+                Input::PointerMove(toScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                Input::wheel += e.wheel.preciseY;
+                break;
+            case SDL_TEXTINPUT:
+                Input::typed += e.text.text;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) Input::backspace = true;
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::enter = true;
@@ -145,12 +153,22 @@ bool Engine::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        SetFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        SetFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        SyncScreenSize();
+                        break;
                 }
                 break;
         }
@@ -163,9 +181,8 @@ void Engine::SetFocus(bool nowFocused) {
     focused = nowFocused;
     if (onFocus) onFocus(nowFocused);
     SceneManager::Instance().ForEachScene([&](Scene& scene) {
-        scene.ForEachActiveComponent([&](Component& c) {
-            CallHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(nowFocused); });
-        });
+        scene.ForEachActiveComponent(
+            [&](Component& c) { CallHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(nowFocused); }); });
     });
 }
 

@@ -17,9 +17,9 @@ namespace vorn {
 class SoundSystem;
 
 class Engine {
-public:
+  public:
     struct Options {
-        bool window = true;  // false: off screen, drawing only when asked
+        bool window = true;             // false: off screen, drawing only when asked
         int width = 540, height = 960;  // window points, or pixels off screen
         std::string title = "Vorn";
         bool softwareRenderer = false;
@@ -65,7 +65,7 @@ public:
     std::function<void(bool)> onFocus;
     std::function<void()> onQuit;
 
-private:
+  private:
     void UpdateComponents();
     void SyncScreenSize();
 

@@ -7,7 +7,7 @@
 namespace vorn {
 
 class EventSystem {
-public:
+  public:
     static EventSystem& Instance();
 
     float dragThreshold = 12;  // screen pixels (times the display's density)
@@ -27,7 +27,7 @@ public:
 
     void Reset();
 
-private:
+  private:
     static PointerHandler* Handler(const Weak<Component>& component);
     Weak<Component> FindHandler(Object* from, bool (PointerHandler::*wants)() const) const;
 

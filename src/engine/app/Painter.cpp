@@ -44,7 +44,8 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
     }
-    if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled()) clip = Narrow(clip, mask->ScreenRect(Matrix4(1)));
+    if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled())
+        clip = Narrow(clip, mask->ScreenRect(Matrix4(1)));
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* drawable = dynamic_cast<Drawable*>(&object.ComponentAt(i));
         if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;

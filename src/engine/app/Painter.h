@@ -12,7 +12,7 @@
 namespace vorn {
 
 class Painter {
-public:
+  public:
     struct RaycastItem {
         Graphic* graphic;
         std::optional<Rect> clip;
@@ -25,7 +25,7 @@ public:
     const std::vector<RaycastItem>& RaycastOrder() const { return raycast; }
     size_t ItemCount() const { return world.size() + ui.size(); }
 
-private:
+  private:
     struct Item {
         Drawable* drawable;
         std::optional<Rect> clip;

@@ -12,11 +12,17 @@ std::vector<std::string>& Current() {
 }
 }  // namespace
 
-void SetFolders(std::vector<std::string> folders) { Current() = std::move(folders); }
+void SetFolders(std::vector<std::string> folders) {
+    Current() = std::move(folders);
+}
 
-void AddFolderFirst(const std::string& folder) { Current().insert(Current().begin(), folder); }
+void AddFolderFirst(const std::string& folder) {
+    Current().insert(Current().begin(), folder);
+}
 
-const std::vector<std::string>& Folders() { return Current(); }
+const std::vector<std::string>& Folders() {
+    return Current();
+}
 
 std::optional<std::string> Find(const std::string& relative) {
     // An asset path never leaves its folder.

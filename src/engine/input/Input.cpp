@@ -15,7 +15,9 @@ void Input::PointerDown(Vector2 at) {
     wentDown = true;
 }
 
-void Input::PointerMove(Vector2 at) { pointer = at; }
+void Input::PointerMove(Vector2 at) {
+    pointer = at;
+}
 
 void Input::PointerUp(Vector2 at) {
     pointer = at;

@@ -14,7 +14,7 @@ struct PointerEvent {
 // that wants presses on the hit element or above it, a drag to the first that wants drags, a wheel turn to
 // the first that wants scrolling. A press that turns into a drag of another handler is cancelled.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual bool WantsPress() const { return false; }
     virtual bool WantsDrag() const { return false; }

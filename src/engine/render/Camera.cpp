@@ -7,7 +7,9 @@
 
 namespace vorn {
 
-Camera* Camera::Main() { return FindComponent<Camera>(); }
+Camera* Camera::Main() {
+    return FindComponent<Camera>();
+}
 
 Rect Camera::PixelViewport() const {
     return {viewport.x * Screen::width, viewport.y * Screen::height, viewport.width * Screen::width,

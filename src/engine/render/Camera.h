@@ -8,7 +8,7 @@ namespace vorn {
 // An orthographic camera: it looks down the z axis at its object's position; `orthographicSize` is half the
 // height it shows, in world units, inside its viewport (a part of the screen, 0..1 on each axis).
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Rect viewport{0, 0, 1, 1};
     Color backgroundColor = Color::Rgb(0x2A2A72);

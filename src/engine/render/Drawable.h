@@ -21,14 +21,14 @@ struct DrawContext {
 
 // The sorting layers, drawn in this order; sprites of one layer are drawn by their order within it.
 class SortingLayers {
-public:
+  public:
     static void Set(std::vector<std::string> names);
     static int IndexOf(const std::string& name);  // unknown names sort with "Default"
 };
 
 // A component that draws. Under a canvas it draws in hierarchy order; elsewhere by sorting layer and order.
 class Drawable : public Component {
-public:
+  public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     virtual void Draw(DrawContext& context) = 0;

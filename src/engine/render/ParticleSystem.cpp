@@ -15,7 +15,9 @@ Random& EffectRandom() {
     static Random random(7);
     return random;
 }
-float Pick(const ParticleSystem::Range& r) { return r.min + (r.max - r.min) * EffectRandom().Float01(); }
+float Pick(const ParticleSystem::Range& r) {
+    return r.min + (r.max - r.min) * EffectRandom().Float01();
+}
 }  // namespace
 
 void ParticleSystem::Awake() {
@@ -98,7 +100,9 @@ void ParticleSystem::Draw(DrawContext& context) {
     }
 }
 
-void Animator::AddState(std::string name, State state) { states.emplace_back(std::move(name), std::move(state)); }
+void Animator::AddState(std::string name, State state) {
+    states.emplace_back(std::move(name), std::move(state));
+}
 
 const Animator::State* Animator::Find(const std::string& name) const {
     for (auto& [stateName, state] : states)

@@ -9,7 +9,7 @@ namespace vorn {
 // A small particle system: bursts and a steady rate of sprites that fly, fall, spin, shrink and fade.
 // Particles live in world space once emitted, so moving the emitter leaves them where they are.
 class ParticleSystem : public Drawable {
-public:
+  public:
     struct Range {
         float min = 0, max = 0;
     };
@@ -17,13 +17,13 @@ public:
     std::vector<Color> colors{colors::White};
     bool playOnAwake = false;
     bool loop = false;
-    float duration = 1;      // seconds of emission
-    float rate = 0;          // particles a second while emitting
-    int burst = 10;          // particles at the start of each round
+    float duration = 1;  // seconds of emission
+    float rate = 0;      // particles a second while emitting
+    int burst = 10;      // particles at the start of each round
     Range lifetime{0.6f, 1.0f};
-    Range speed{2, 4};       // units a second
+    Range speed{2, 4};  // units a second
     Range size{0.2f, 0.35f};
-    Range spin{-180, 180};   // degrees a second
+    Range spin{-180, 180};  // degrees a second
     float spreadDegrees = 360;
     float directionDegrees = 90;  // up
     float gravity = 0;            // units a second squared, downwards
@@ -41,7 +41,7 @@ public:
     void Update() override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     struct Particle {
         Vector3 position, velocity;
         float age, life, size, angle, spin;
@@ -56,7 +56,7 @@ private:
 
 // Shows frame pictures by state name on a sprite or image: Play("Walk") runs that state's frames.
 class Animator : public Component {
-public:
+  public:
     struct State {
         std::vector<std::string> frames;
         float framesPerSecond = 12;
@@ -75,7 +75,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     const State* Find(const std::string& name) const;
     std::string current;
     float time = 0;

@@ -71,8 +71,8 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
     }
 }
 
-void DrawSliced(DrawContext& context, const std::string& path, const Rect& local, const Matrix4& toScreen,
-                Color tint, const PictureStyle& style, const SvgInfo& info) {
+void DrawSliced(DrawContext& context, const std::string& path, const Rect& local, const Matrix4& toScreen, Color tint,
+                const PictureStyle& style, const SvgInfo& info) {
     const SliceBorders& b = info.slices;
     float ppu = context.PixelsPerUnit(toScreen);
     float unit = style.unitScale;
@@ -120,8 +120,8 @@ void DrawTiled(DrawContext& context, const std::string& path, const Rect& local,
 
 }  // namespace
 
-void DrawPicture(DrawContext& context, const std::string& path, const Rect& local, const Matrix4& toScreen,
-                 Color tint, const PictureStyle& style) {
+void DrawPicture(DrawContext& context, const std::string& path, const Rect& local, const Matrix4& toScreen, Color tint,
+                 const PictureStyle& style) {
     if (path.empty() || local.width == 0 || local.height == 0) return;
     tint.a *= context.alpha;
     if (tint.a <= 0) return;

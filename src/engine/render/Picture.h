@@ -23,7 +23,7 @@ struct PictureStyle {
 };
 
 // Draws the picture at `path` into `local` (a rectangle of the space that `toScreen` maps to the screen).
-void DrawPicture(DrawContext& context, const std::string& path, const Rect& local, const Matrix4& toScreen,
-                 Color tint, const PictureStyle& style);
+void DrawPicture(DrawContext& context, const std::string& path, const Rect& local, const Matrix4& toScreen, Color tint,
+                 const PictureStyle& style);
 
 }  // namespace vorn

@@ -6,7 +6,9 @@
 namespace vorn {
 namespace {
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
 
 Vector2 Apply(const Matrix4& m, float x, float y) {
     glm::vec4 p = m * glm::vec4(x, y, 0, 1);
@@ -101,8 +103,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& p
         vertices[i].tex_coord = i < uvs.size() ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
     }
     ++drawCalls;
-    SDL_RenderGeometry(sdl, texture ? texture : white, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                       0);
+    SDL_RenderGeometry(sdl, texture ? texture : white, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 }  // namespace vorn

@@ -10,7 +10,7 @@
 namespace vorn {
 
 class Renderer {
-public:
+  public:
     // Takes no ownership of the SDL renderer.
     explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
@@ -38,7 +38,7 @@ public:
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
 
-private:
+  private:
     SDL_Renderer* sdl;
     SDL_Texture* white = nullptr;
     int drawCalls = 0;

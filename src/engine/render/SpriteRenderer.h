@@ -7,7 +7,7 @@ namespace vorn {
 
 // A picture in the world (or under a canvas), centred on its object at `pivot`, `size` world units large.
 class SpriteRenderer : public Drawable {
-public:
+  public:
     std::string sprite;  // asset path of an SVG picture; empty draws nothing
     Vector2 size{1, 1};
     Vector2 pivot{0.5f, 0.5f};
@@ -22,7 +22,7 @@ public:
 // Clips whatever lies below its object to its rectangle: the object's interface rectangle when it has one,
 // else `size` around the object.
 class RectMask : public Component {
-public:
+  public:
     Vector2 size{1, 1};
     // The clip in screen pixels, given the object's world-to-screen matrix.
     Rect ScreenRect(const Matrix4& toScreen) const;

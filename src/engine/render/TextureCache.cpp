@@ -60,7 +60,8 @@ const SvgInfo* TextureCache::Info(const std::string& path) {
     if (found != infos.end()) return found->second ? &*found->second : nullptr;
     auto bytes = assets::Read(path);
     std::optional<SvgInfo> info;
-    static const std::regex viewBox(R"(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))");
+    static const std::regex viewBox(
+        R"(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))");
     std::smatch match;
     if (!bytes) {
         log::Error("TextureCache - Info - Missing picture: {}", path);

@@ -29,7 +29,7 @@ struct RasterTexture {
 };
 
 class TextureCache {
-public:
+  public:
     static TextureCache& Instance();
 
     void SetRenderer(SDL_Renderer* renderer);  // textures belong to one renderer; changing it empties the cache
@@ -50,7 +50,7 @@ public:
     // Slice borders for pictures, read from "art/**/slices.json" files next to them.
     void SetSlices(const std::string& path, SliceBorders borders);
 
-private:
+  private:
     struct Entry {
         RasterTexture raster;
         std::list<std::string>::iterator use;

@@ -9,7 +9,7 @@ namespace vorn {
 // that the reference resolution fits the screen (the longer side gets the extra room). A canvas below another
 // one with `overrideSorting` draws in its own sorting layer and order instead of in hierarchy order.
 class Canvas : public Component {
-public:
+  public:
     Vector2 referenceResolution{1080, 1920};
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
@@ -26,7 +26,7 @@ public:
 
 // Fades and blocks a whole interface branch.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -34,7 +34,7 @@ public:
 
 // A drawable interface element: an image, a text.
 class Graphic : public Drawable {
-public:
+  public:
     Color color = colors::White;
     bool raycastTarget = true;
     // The point (screen pixels, y up) lies on the element's rectangle (which may be turned or scaled).

@@ -33,8 +33,12 @@ void Button::Sink(bool down) {
 void Button::OnPointerDown(const PointerEvent&) {
     if (IsInteractable()) Sink(true);
 }
-void Button::OnPointerUp(const PointerEvent&) { Sink(false); }
-void Button::OnPointerCancel() { Sink(false); }
+void Button::OnPointerUp(const PointerEvent&) {
+    Sink(false);
+}
+void Button::OnPointerCancel() {
+    Sink(false);
+}
 
 void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) Click();

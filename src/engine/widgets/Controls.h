@@ -12,7 +12,7 @@ namespace vorn {
 
 // A control that can be switched off, by itself or by a canvas group above it.
 class Selectable : public Component, public PointerHandler {
-public:
+  public:
     bool interactable = true;
     bool IsInteractable() const;
     bool WantsPress() const override { return true; }
@@ -20,7 +20,7 @@ public:
 
 // Sinks while pressed (its `face` moves down and shrinks a little) and reports a click.
 class Button : public Selectable {
-public:
+  public:
     Signal<> onClick;
     Object* face = nullptr;  // the part that sinks; none: nothing moves
     float sinkDepth = 10;    // units
@@ -36,14 +36,14 @@ public:
     // What a click does, also for a tap of the headless player.
     void Click();
 
-private:
+  private:
     void Sink(bool down);
     bool pressed = false;
     Vector2 faceRest{};
 };
 
 class Toggle : public Selectable {
-public:
+  public:
     Signal<bool> onValueChanged;
     Object* checkmark = nullptr;  // shown while on
     Object* offMark = nullptr;    // shown while off
@@ -54,13 +54,13 @@ public:
     void OnPointerClick(const PointerEvent&) override;
     void Awake() override { SetIsOn(on, false); }
 
-private:
+  private:
     bool on = false;
 };
 
 // A value between two ends, set by pressing or dragging along it. The fill grows from the start side.
 class Slider : public Selectable {
-public:
+  public:
     Signal<float> onValueChanged;
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
@@ -76,7 +76,7 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void Awake() override { Refresh(); }
 
-private:
+  private:
     void SetFromScreen(Vector2 screen);
     void Refresh();
     float value = 0;

@@ -6,7 +6,9 @@
 
 namespace vorn {
 
-void Image::SetFillAmount(float amount) { style.fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    style.fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Draw(DrawContext& context) {
     Matrix4 m = context.toScreen * GetObject().WorldMatrix();

@@ -8,7 +8,7 @@ namespace vorn {
 
 // A picture filling its element's rectangle; with no sprite, a flat rectangle of its colour.
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;
     PictureStyle style;
 

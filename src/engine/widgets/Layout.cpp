@@ -96,8 +96,8 @@ void RowLayout::Apply() {
     float extra = innerW - total;
     if (controlWidth && extra > 0) {
         for (size_t i = 0; i < children.size(); ++i) {
-            float share = flexSum > 0 ? Flexible(*children[i], true) / flexSum
-                                      : (expandWidth ? 1.0f / children.size() : 0);
+            float share =
+                flexSum > 0 ? Flexible(*children[i], true) / flexSum : (expandWidth ? 1.0f / children.size() : 0);
             sizes[i].x += extra * share;
         }
         if (flexSum > 0 || expandWidth) extra = 0;
@@ -142,8 +142,10 @@ void ColumnLayout::Apply() {
     for (Object* child : children) {
         Vector2 s = PreferredSizeOf(*child, controlWidth ? innerW : 0);
         if (!controlHeight) s.y = child->Size().y;
-        if (controlWidth) s.x = expandWidth ? innerW : std::min(s.x, innerW);
-        else s.x = child->Size().x;
+        if (controlWidth)
+            s.x = expandWidth ? innerW : std::min(s.x, innerW);
+        else
+            s.x = child->Size().x;
         sizes.push_back(s);
         total += s.y;
         flexSum += Flexible(*child, false);
@@ -151,8 +153,8 @@ void ColumnLayout::Apply() {
     float extra = innerH - total;
     if (controlHeight && extra > 0) {
         for (size_t i = 0; i < children.size(); ++i) {
-            float share = flexSum > 0 ? Flexible(*children[i], false) / flexSum
-                                      : (expandHeight ? 1.0f / children.size() : 0);
+            float share =
+                flexSum > 0 ? Flexible(*children[i], false) / flexSum : (expandHeight ? 1.0f / children.size() : 0);
             sizes[i].y += extra * share;
         }
         if (flexSum > 0 || expandHeight) extra = 0;

@@ -12,7 +12,7 @@ struct LayoutDirection {
 
 // Anything that knows the size it would like (a text, say).
 class PreferredSizeSource {
-public:
+  public:
     virtual ~PreferredSizeSource() = default;
     // `width` is the width it will get (0: as much as it likes).
     virtual Vector2 PreferredSize(float width) const = 0;
@@ -20,7 +20,7 @@ public:
 
 // Overrides what a layout reads of an element.
 class LayoutElement : public Component {
-public:
+  public:
     float preferredWidth = -1, preferredHeight = -1;  // -1: the element's own
     float flexibleWidth = 0, flexibleHeight = 0;      // share of the room left over
     bool ignoreLayout = false;
@@ -31,7 +31,7 @@ struct Padding {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     float spacing = 0;
     // Where the block of children sits when it does not fill the group: x 0 start .. 1 end, y 0 top .. 1 bottom.
@@ -44,24 +44,24 @@ public:
     virtual void Apply() = 0;
     virtual Vector2 Preferred(float width) const = 0;
 
-protected:
+  protected:
     std::vector<Object*> LaidChildren() const;
 };
 
 class RowLayout : public LayoutGroup {
-public:
+  public:
     void Apply() override;
     Vector2 Preferred(float width) const override;
 };
 
 class ColumnLayout : public LayoutGroup {
-public:
+  public:
     void Apply() override;
     Vector2 Preferred(float width) const override;
 };
 
 class GridLayout : public LayoutGroup {
-public:
+  public:
     Vector2 cellSize{100, 100};
     Vector2 cellSpacing{0, 0};
     int columns = 0;  // 0: as many as fit the width
@@ -72,7 +72,7 @@ public:
 
 // Sizes its element to what its layout group or text would like.
 class ContentSizeFitter : public Component {
-public:
+  public:
     bool fitWidth = false, fitHeight = true;
     void Fit();
 };

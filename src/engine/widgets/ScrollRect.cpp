@@ -87,7 +87,9 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
     MoveTo(target);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging = false; }
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+    dragging = false;
+}
 
 void ScrollRect::OnScroll(const PointerEvent& e) {
     if (!content) return;
@@ -162,12 +164,16 @@ void ScrollRect::ScrollIntoView(const Object& target) {
     Rect v = View().LocalRect();
     Vector2 shift{0, 0};
     if (vertical) {
-        if (hi.y > v.YMax()) shift.y = v.YMax() - hi.y;
-        else if (lo.y < v.y) shift.y = v.y - lo.y;
+        if (hi.y > v.YMax())
+            shift.y = v.YMax() - hi.y;
+        else if (lo.y < v.y)
+            shift.y = v.y - lo.y;
     }
     if (horizontal) {
-        if (hi.x > v.XMax()) shift.x = v.XMax() - hi.x;
-        else if (lo.x < v.x) shift.x = v.x - lo.x;
+        if (hi.x > v.XMax())
+            shift.x = v.XMax() - hi.x;
+        else if (lo.x < v.x)
+            shift.x = v.x - lo.x;
     }
     velocity = {0, 0};
     MoveTo(content->Layout().anchoredPosition + shift);

@@ -9,13 +9,13 @@ namespace vorn {
 // A list that scrolls: its `content` moves inside its viewport (this object, or `viewport`) by drag, wheel and
 // inertia, and springs back when pulled past an end.
 class ScrollRect : public Component, public PointerHandler {
-public:
+  public:
     enum class Movement { Elastic, Clamped, Unrestricted };
     Object* content = nullptr;
     Object* viewport = nullptr;  // none: this object
     bool horizontal = false, vertical = true;
     Movement movement = Movement::Elastic;
-    float elasticity = 0.1f;      // seconds to spring back
+    float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
     float wheelStep = 120;            // units a wheel notch moves
@@ -38,7 +38,7 @@ public:
     void OnScroll(const PointerEvent& e) override;
     void LateUpdate() override;
 
-private:
+  private:
     Object& View() const { return viewport ? *viewport : GetObject(); }
     // How far the content lies past the allowed range, in viewport units (0 when inside).
     Vector2 Overshoot(Vector2 anchored) const;

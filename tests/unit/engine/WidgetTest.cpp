@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollRect.h"
+
+namespace vorn {
+namespace {
+
+// An off-screen engine of 540 x 960 pixels: half the reference canvas, so one canvas unit is half a pixel.
+class WidgetTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        Engine::Options options;
+        options.window = false;
+        options.sound = false;
+        ASSERT_TRUE(engine.Init(options, error)) << error;
+        SceneManager::Instance().Register("UI", [](Scene&) {});
+        SceneManager::Instance().Load("UI");
+        canvasObject = &SceneManager::Instance().Active()->CreateObject("Canvas");
+        canvasObject->Add<Canvas>();
+    }
+    void TearDown() override { engine.Shutdown(); }
+
+    void Frame() { engine.RunFrame(1.0 / 60, false); }
+    // Screen pixels of a canvas point given from the canvas centre.
+    static Vector2 At(float x, float y) { return {270 + x / 2, 480 + y / 2}; }
+    void Tap(Vector2 at) {
+        Input::PointerDown(at);
+        Frame();
+        Input::PointerUp(at);
+        Frame();
+    }
+    Button& MakeButton(Object& parent, const std::string& name, Vector2 size, int* clicks) {
+        Object& o = MakeRect(parent, name, size);
+        o.Add<Image>();
+        Button& b = o.Add<Button>();
+        b.onClick.Connect([clicks] { ++*clicks; });
+        return b;
+    }
+
+    Engine engine;
+    Object* canvasObject = nullptr;
+};
+
+TEST_F(WidgetTest, TheTopmostElementTakesThePointer) {
+    int under = 0, over = 0;
+    MakeButton(*canvasObject, "Under", {400, 400}, &under);
+    Button& top = MakeButton(*canvasObject, "Over", {200, 200}, &over);
+    Frame();
+    Tap(At(0, 0));
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+    Tap(At(150, 0));
+    EXPECT_EQ(under, 1);
+
+    // A non-interactive cover still swallows the tap; a group that lets the pointer through does not.
+    Object& cover = MakeRect(*canvasObject, "Cover", {1080, 1920});
+    cover.Add<Image>().color = Color{0, 0, 0, 0.5f};
+    Frame();
+    Tap(At(0, 0));
+    EXPECT_EQ(over, 1);
+    cover.Add<CanvasGroup>().blocksRaycasts = false;
+    Frame();
+    Tap(At(0, 0));
+    EXPECT_EQ(over, 2);
+
+    top.interactable = false;
+    Tap(At(0, 0));
+    EXPECT_EQ(over, 2) << "a switched-off button ignores the tap";
+}
+
+TEST_F(WidgetTest, ARowRunsFromTheStartOfTheReadingDirection) {
+    Object& row = MakeRect(*canvasObject, "Row", {600, 100});
+    row.Add<RowLayout>().spacing = 0;
+    Object& first = MakeRect(row, "First", {100, 100});
+    Object& second = MakeRect(row, "Second", {100, 100});
+    LayoutDirection::rightToLeft = false;
+    Frame();
+    EXPECT_LT(first.Position().x, second.Position().x);
+    LayoutDirection::rightToLeft = true;
+    Frame();
+    EXPECT_GT(first.Position().x, second.Position().x);
+    LayoutDirection::rightToLeft = false;
+}
+
+TEST_F(WidgetTest, AListScrollsByDragWithInertiaAndAPressedItemLetsGo) {
+    Object& view = MakeRect(*canvasObject, "View", {600, 600});
+    view.Add<Image>();
+    view.Add<RectMask>();
+    ScrollRect& scroll = view.Add<ScrollRect>();
+    Object& content = MakeRect(view, "Content", {600, 0});
+    content.Layout().anchorMin = {0, 1};
+    content.Layout().anchorMax = {1, 1};
+    content.Layout().pivot = {0.5f, 1};
+    content.Layout().sizeDelta = {0, 0};
+    auto& column = content.Add<ColumnLayout>();
+    column.controlWidth = column.expandWidth = true;
+    content.Add<ContentSizeFitter>();
+    scroll.content = &content;
+    int clicks = 0;
+    for (int i = 0; i < 20; ++i) MakeButton(content, "Item", {600, 150}, &clicks);
+    Frame();
+    EXPECT_FLOAT_EQ(content.Size().y, 3000);
+
+    // Drag up by 200 canvas units over a button: the list moves, the button does not click.
+    Input::PointerDown(At(0, 0));
+    Frame();
+    for (int step = 1; step <= 10; ++step) {
+        Input::PointerMove(At(0, step * 20.0f));
+        Frame();
+    }
+    Input::PointerUp(At(0, 200));
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    float released = content.Layout().anchoredPosition.y;
+    EXPECT_GT(released, 150);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_GT(content.Layout().anchoredPosition.y, released) << "inertia carries it on";
+
+    // Pulled past the top it springs back.
+    scroll.SetNormalizedPosition({0, 0});
+    content.Layout().anchoredPosition.y -= 100;
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 0, 1e-3);
+
+    Object& last = content.Child(19);
+    scroll.ScrollIntoView(last);
+    Frame();
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 1e-3);
+}
+
+TEST_F(WidgetTest, ASliderFollowsTheFingerAndAToggleFlips) {
+    Object& track = MakeRect(*canvasObject, "Track", {400, 60});
+    track.Add<Image>();
+    Slider& slider = track.Add<Slider>();
+    float heard = -1;
+    slider.onValueChanged.Connect([&](float v) { heard = v; });
+    Frame();
+    Tap(At(100, 0));
+    EXPECT_NEAR(slider.Value(), 0.75f, 0.01f);
+    EXPECT_NEAR(heard, 0.75f, 0.01f);
+
+    Object& box = MakeRect(*canvasObject, "Box", {100, 100});
+    box.SetLocalPosition({0, 400, 0});
+    box.Add<Image>();
+    Toggle& toggle = box.Add<Toggle>();
+    Frame();
+    Tap(At(0, 400));
+    EXPECT_TRUE(toggle.IsOn());
+}
+
+}  // namespace
+}  // namespace vorn

@@ -83,13 +83,13 @@ int main(int argc, char** argv) {
     paragraph.hAlign = HAlign::Start;
     paragraph.vAlign = VAlign::Top;
     paragraph.color = colors::Ink;
-    ok &= Save(engine->Render("ورم‌ها را با کشیدن سر یا دمشان در مسیرها جابه‌جا کن تا پیش از پایان زمان به "
-                              "سوراخ "
-                              "هم‌رنگ خودشان برسند. هر مرحله ۶۰ ثانیه وقت دارد و با بوستر Timer می‌توانی ۱۵ "
-                              "ثانیه "
-                              "بیشتر بگیری؛ گیج، ژاله، چای و پژواک را فراموش نکن.",
-                              paragraph, 420, 300),
-               colors::Cream, out / "paragraph.png");
+    const std::string story = std::string("ورم‌ها را با کشیدن سر یا دمشان ") +
+                              "در مسیرها جابه‌جا کن تا پیش از " +
+                              "پایان زمان به سوراخ هم‌رنگ خودشان " +
+                              "برسند. هر مرحله ۶۰ ثانیه وقت دارد " +
+                              "و با بوستر Timer می‌توانی ۱۵ ثانیه " +
+                              "بیشتر بگیری؛ گیج، ژاله، چای و " + "پژواک را فراموش نکن.";
+    ok &= Save(engine->Render(story, paragraph, 420, 300), colors::Cream, out / "paragraph.png");
 
     TextStyle title;
     title.fontSize = 56;
@@ -111,9 +111,8 @@ int main(int argc, char** argv) {
     fit.autoSize = true;
     fit.minFontSize = 10;
     fit.maxFontSize = 48;
-    ok &= Save(engine->Render("برای گرفتن جایزهٔ بزرگ این هفته، همهٔ مأموریت‌های روزانه را کامل "
-                              "کن",
-                              fit, 300, 90),
-               dark, out / "autosize.png");
+    const std::string task = std::string("برای گرفتن جایزهٔ بزرگ این هفته، ") +
+                             "همهٔ مأموریت‌های روزانه را کامل کن";
+    ok &= Save(engine->Render(task, fit, 300, 90), dark, out / "autosize.png");
     return ok ? 0 : 1;
 }

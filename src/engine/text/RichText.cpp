@@ -1,6 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include "engine/text/Unicode.h"
+#include <limits>
 
 namespace vorn::text {
 
@@ -44,7 +44,9 @@ StyledText ParseRichText(std::u32string_view text) {
     while (i < text.size()) {
         if (text[i] == U'<') {
             size_t length = 0;
-            if (std::optional<Color> color = ReadOpenTag(text, i, length)) {
+            std::optional<Color> color = ReadOpenTag(text, i, length);
+            // (A text with more tags than the palette can number shows the rest as typed.)
+            if (color && styled.palette.size() < std::numeric_limits<uint16_t>::max()) {
                 styled.palette.push_back(*color);
                 open.push_back(static_cast<uint16_t>(styled.palette.size()));
                 i += length;

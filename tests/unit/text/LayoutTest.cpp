@@ -86,7 +86,8 @@ TEST_F(LayoutTest, AutoSizePicksTheLargestSizeThatFits) {
     EXPECT_EQ(shortText.fontSize, 60);
 
     std::string text =
-        "برای گرفتن جایزهٔ بزرگ این هفته همهٔ مأموریت‌های روزانه را کامل "
+        "برای گرفتن جایزهٔ بزرگ این هفته همهٔ مأموریت‌های روزانه را "
+        "کامل "
         "کن";
     TextLayout longText = engine->Layout(text, style, Width, Height);
     EXPECT_LT(longText.fontSize, 30);

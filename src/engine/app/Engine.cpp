@@ -10,7 +10,9 @@
 #include "engine/scene/Hooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sound/SoundSystem.h"
+#include "engine/text/TextEngine.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Label.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -19,6 +21,9 @@ namespace {
 Engine* current = nullptr;
 constexpr size_t kTextureBudget = 48u << 20;
 }  // namespace
+
+Engine::Engine() = default;
+Engine::~Engine() { Shutdown(); }
 
 Engine& Engine::Instance() {
     static Engine engine;
@@ -60,6 +65,12 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     }
     renderer = std::make_unique<Renderer>(sdlRenderer);
     TextureCache::Instance().SetRenderer(sdlRenderer);
+    text::FontConfig fonts;
+    for (auto it = options.fontFolders.rbegin(); it != options.fontFolders.rend(); ++it)
+        fonts.searchPaths.insert(fonts.searchPaths.begin(), *it);
+    textEngine = text::TextEngine::Create(fonts, error);
+    if (!textEngine) return false;
+    Label::SetEngine(textEngine.get());
     sound = options.sound ? SoundSystem::OpenDevice() : SoundSystem::Silent();
     EventSystem::Instance().onTextInput = [this](bool on) {
         if (!window) return;
@@ -83,6 +94,8 @@ void Engine::Shutdown() {
     TextureCache::Instance().SetRenderer(nullptr);
     renderer.reset();
     sound.reset();
+    Label::SetEngine(nullptr);
+    textEngine.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
     if (surface) SDL_FreeSurface(surface);

@@ -15,6 +15,9 @@
 namespace vorn {
 
 class SoundSystem;
+namespace text {
+class TextEngine;
+}
 
 class Engine {
   public:
@@ -25,8 +28,11 @@ class Engine {
         bool softwareRenderer = false;
         int framesPerSecond = 60;
         bool sound = true;  // false: a silent mixer that only records what plays
+        std::vector<std::string> fontFolders;  // searched before the system's fonts
     };
 
+    Engine();
+    ~Engine();
     static Engine& Instance();
     static Engine* IfAny();
 
@@ -75,6 +81,7 @@ class Engine {
     SDL_Surface* surface = nullptr;  // off screen
     std::unique_ptr<Renderer> renderer;
     std::shared_ptr<SoundSystem> sound;
+    std::unique_ptr<text::TextEngine> textEngine;
     Painter painter;
     bool quitRequested = false, minimised = false, initialised = false, focused = true;
     int framesDrawn = 0;

@@ -1,0 +1,100 @@
+#include "engine/widgets/Label.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Digits.h"
+
+namespace vorn {
+namespace {
+text::TextEngine* textEngine = nullptr;
+
+// Pixel scales come in steps of a quarter octave around the resting scale, so a label that grows or shrinks in
+// an animation is rendered again only a few times.
+float Stepped(float ratio) {
+    if (!(ratio > 0)) return 1;
+    return std::pow(2.0f, std::round(std::log2(ratio) * 4) / 4);
+}
+}  // namespace
+
+Label::Label() { raycastTarget = false; }
+
+Label::~Label() {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+void Label::SetEngine(text::TextEngine* engine) { textEngine = engine; }
+text::TextEngine* Label::Engine() { return textEngine; }
+
+std::string Label::ShownText() const { return localizeDigits ? text::LocalizeDigits(source, digitLocale) : source; }
+
+text::TextStyle Label::StyleAt(float k) const {
+    text::TextStyle style;
+    style.fontSize = fontSize * k;
+    style.autoSize = autoSize;
+    style.minFontSize = minFontSize * k;
+    style.maxFontSize = maxFontSize * k;
+    style.color = colors::White;  // tinted when drawn; spans keep their own colours
+    style.outlineColor = outlineColor;
+    style.outlineWidth = outlineWidth * k;
+    style.hAlign = hAlign;
+    style.vAlign = vAlign;
+    style.wrap = wrap;
+    style.richText = richText;
+    style.lineSpacing = lineSpacing;
+    style.direction = direction;
+    return style;
+}
+
+Vector2 Label::PreferredSize(float width) const {
+    if (!textEngine) return GetObject().Size();
+    constexpr float k = 2;  // measure at a fixed, fine scale
+    text::TextMeasure m = textEngine->Measure(ShownText(), StyleAt(k), static_cast<int>(std::ceil(width * k)));
+    return {m.width / k, m.height / k};
+}
+
+void Label::Draw(DrawContext& context) {
+    if (!textEngine || source.empty()) return;
+    Object& o = GetObject();
+    Matrix4 m = context.toScreen * o.WorldMatrix();
+    Rect local = o.HasRect() ? o.LocalRect() : Rect{-2, -0.5f, 4, 1};
+    float full = context.PixelsPerUnit(m);
+    float base = full;
+    if (Canvas* canvas = o.GetInParent<Canvas>())
+        base = canvas->ScaleFactor();
+    else if (Camera* camera = Camera::Main())
+        base = camera->PixelsPerUnit();
+    float k = base * Stepped(full / base);
+    int w = static_cast<int>(std::ceil(local.width * k)), h = static_cast<int>(std::ceil(local.height * k));
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
+    SDL_Renderer* sdl = context.renderer.Sdl();
+    if (textureOwner != sdl) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+        textureOwner = sdl;
+        uploaded = -1;
+    }
+    cache.Update(*textEngine, ShownText(), StyleAt(k), w, h);
+    const text::TextImage& image = cache.Image();
+    if (image.width <= 0 || image.height <= 0) return;
+    if (uploaded != cache.Revision() || !texture) {
+        int tw = 0, th = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (!texture || tw != image.width || th != image.height) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                        image.height);
+            if (!texture) return;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+        uploaded = cache.Revision();
+    }
+    Rect drawn{local.x, local.YMax() - image.height / k, image.width / k, image.height / k};
+    context.renderer.DrawTexture(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
+                                 drawn, m, color.WithAlpha(color.a * context.alpha));
+}
+
+}  // namespace vorn

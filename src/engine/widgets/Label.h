@@ -1,0 +1,57 @@
+#pragma once
+// A text on screen: shaped, right to left where it should be, wrapped or shrunk to its rectangle, with digits
+// in the selected language's form.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/text/CachedTextImage.h"
+#include "engine/text/TextEngine.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Layout.h"
+
+namespace vorn {
+
+class Label : public Graphic, public PreferredSizeSource {
+public:
+    Label();
+    ~Label() override;
+
+    // Sizes are in the element's own units (canvas units under a canvas, world units elsewhere).
+    float fontSize = 48;
+    bool autoSize = false;
+    float minFontSize = 24, maxFontSize = 48;
+    Color outlineColor = colors::Ink;
+    float outlineWidth = 0;
+    text::HAlign hAlign = text::HAlign::Center;
+    text::VAlign vAlign = text::VAlign::Middle;
+    bool wrap = true;
+    bool richText = false;  // <color=#RRGGBB> spans; never for what a player typed
+    float lineSpacing = 1;
+    text::Direction direction = text::Direction::Auto;
+    bool localizeDigits = true;  // names that people type stay as typed
+
+    const std::string& Text() const { return source; }
+    void SetText(std::string value) { source = std::move(value); }
+    // The text as shown: digits in the language's form.
+    std::string ShownText() const;
+
+    Vector2 PreferredSize(float width) const override;
+    void Draw(DrawContext& context) override;
+
+    // The one text engine and the language whose digits the labels show.
+    static void SetEngine(text::TextEngine* engine);
+    static text::TextEngine* Engine();
+    static inline std::string digitLocale = "fa-IR";
+
+private:
+    text::TextStyle StyleAt(float pixelsPerUnit) const;
+    std::string source;
+    text::CachedTextImage cache;
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* textureOwner = nullptr;
+    int uploaded = -1;
+};
+
+}  // namespace vorn

@@ -23,7 +23,9 @@ constexpr size_t kTextureBudget = 48u << 20;
 }  // namespace
 
 Engine::Engine() = default;
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 Engine& Engine::Instance() {
     static Engine engine;

@@ -27,7 +27,7 @@ class Engine {
         std::string title = "Vorn";
         bool softwareRenderer = false;
         int framesPerSecond = 60;
-        bool sound = true;  // false: a silent mixer that only records what plays
+        bool sound = true;                     // false: a silent mixer that only records what plays
         std::vector<std::string> fontFolders;  // searched before the system's fonts
     };
 

@@ -60,7 +60,7 @@ std::string DemangledName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && raw ? raw.get() : type.name();
     // The program's own namespace is no part of a type's name in logs.
-    for (std::string_view prefix : {"vorn::"}) {
+    for (std::string_view prefix : {"(anonymous namespace)::", "vorn::"}) {
         for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix))
             name.erase(at, prefix.size());
     }

@@ -18,16 +18,24 @@ float Stepped(float ratio) {
 }
 }  // namespace
 
-Label::Label() { raycastTarget = false; }
+Label::Label() {
+    raycastTarget = false;
+}
 
 Label::~Label() {
     if (texture) SDL_DestroyTexture(texture);
 }
 
-void Label::SetEngine(text::TextEngine* engine) { textEngine = engine; }
-text::TextEngine* Label::Engine() { return textEngine; }
+void Label::SetEngine(text::TextEngine* engine) {
+    textEngine = engine;
+}
+text::TextEngine* Label::Engine() {
+    return textEngine;
+}
 
-std::string Label::ShownText() const { return localizeDigits ? text::LocalizeDigits(source, digitLocale) : source; }
+std::string Label::ShownText() const {
+    return localizeDigits ? text::LocalizeDigits(source, digitLocale) : source;
+}
 
 text::TextStyle Label::StyleAt(float k) const {
     text::TextStyle style;
@@ -83,8 +91,8 @@ void Label::Draw(DrawContext& context) {
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         if (!texture || tw != image.width || th != image.height) {
             if (texture) SDL_DestroyTexture(texture);
-            texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                        image.height);
+            texture =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
             if (!texture) return;
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

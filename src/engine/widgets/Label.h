@@ -14,7 +14,7 @@
 namespace vorn {
 
 class Label : public Graphic, public PreferredSizeSource {
-public:
+  public:
     Label();
     ~Label() override;
 
@@ -45,7 +45,7 @@ public:
     static text::TextEngine* Engine();
     static inline std::string digitLocale = "fa-IR";
 
-private:
+  private:
     text::TextStyle StyleAt(float pixelsPerUnit) const;
     std::string source;
     text::CachedTextImage cache;

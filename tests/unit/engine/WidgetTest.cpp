@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollRect.h"
 
@@ -154,6 +155,34 @@ TEST_F(WidgetTest, ASliderFollowsTheFingerAndAToggleFlips) {
     Frame();
     Tap(At(0, 400));
     EXPECT_TRUE(toggle.IsOn());
+}
+
+TEST_F(WidgetTest, AFieldTakesPersianWithinItsLimitAndEndsItsEditOnATapElsewhere) {
+    Object& field = MakeRect(*canvasObject, "nameInput", {600, 120});
+    field.Add<Image>();
+    Label& shown = MakeRect(field, "Text", {560, 100}).Add<Label>();
+    InputField& input = field.Add<InputField>();
+    input.textLabel = &shown;
+    input.characterLimit = 5;
+    std::string ended;
+    input.onEndEdit.Connect([&](const std::string& t) { ended = t; });
+    Frame();
+    Tap(At(0, 0));
+    EXPECT_TRUE(input.IsFocused());
+    Input::typed = "سلام دنیا";  // nine characters
+    Frame();
+    EXPECT_EQ(input.Text(), "سلام ");
+    Input::backspace = true;
+    Input::typed = "<b>";
+    Frame();
+    EXPECT_EQ(input.Text(), "سلام") << "backspace takes one whole letter; the rest is cut at the limit";
+    Input::typed = "\n\t";
+    Frame();
+    EXPECT_EQ(input.Text(), "سلام") << "control characters are dropped";
+    Tap(At(0, 700));
+    EXPECT_FALSE(input.IsFocused());
+    EXPECT_EQ(ended, "سلام");
+    EXPECT_FALSE(shown.localizeDigits);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ template <Record T>
 using Fields = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
 
 // Calls visit(name, field) for each field, in order.
-template <Record T, class Visit>
+template <class T, class Visit>
+requires Record<std::remove_const_t<T>>
 void ForEachField(T& record, Visit&& visit) {
     boost::mp11::mp_for_each<Fields<std::remove_const_t<T>>>(
         [&](auto field) { visit(std::string_view(field.name), record.*field.pointer); });

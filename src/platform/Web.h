@@ -1,0 +1,57 @@
+#pragma once
+// Web requests, run by libcurl's multi interface and advanced by Web::Poll(), which the frame loop calls once a
+// frame. Nothing here blocks a frame: name lookup runs in libcurl's resolver thread, transfers advance only
+// as far as the sockets allow. Every result reaches its callback exactly once, on the main thread, from Poll()
+// (never from inside Send), unless the request is cancelled first.
+//
+// Limits: the reply is capped at maxReplyBytes (a longer one is a failure), the whole request at its time-out,
+// TLS certificates and host names are verified, only http and https are spoken (redirects too), and a header
+// whose name or value holds CR, LF or NUL is refused: the request fails and nothing is sent.
+// EscapeURL for query values is in platform/Url.h.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Url.h"
+
+namespace vorn {
+
+struct WebRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;           // raw UTF-8, sent unchanged with a POST
+    double timeoutSeconds = 0;  // for the whole request, connecting included; 0: no limit of its own
+};
+
+struct WebResponse {
+    bool success = false;  // the transfer completed and the status is 2xx
+    long status = 0;       // the HTTP status; 0 when no reply came
+    std::string text;      // the reply body (also for an error status)
+    std::string error;     // why it failed: a transport error, or "HTTP 404"; empty on success
+};
+
+class Web {
+  public:
+    using Callback = std::function<void(const WebResponse&)>;
+    static constexpr std::size_t maxReplyBytes = std::size_t{1} << 20;
+
+    // Starts a request; the returned id (above 0) may be cancelled. `done` may be empty.
+    static int Send(WebRequest request, Callback done);
+    // Advances every transfer and delivers finished results. Once a frame, main thread. A call made from
+    // inside a result callback does nothing.
+    static void Poll();
+    // Drops a request; its callback is never called. Unknown ids are ignored.
+    static void Cancel(int id);
+    // Requests sent and not yet delivered.
+    static int Pending();
+    // Trusts this certificate file (PEM) in place of the system's authorities; empty: back to the system's.
+    // For tests with a loopback TLS server.
+    static void SetCertificateAuthorities(std::string pemFile);
+};
+
+}  // namespace vorn

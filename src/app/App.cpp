@@ -1,0 +1,119 @@
+#include "app/App.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/Scenes.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Vibration.h"
+#include "platform/Web.h"
+
+namespace vorn {
+
+App& App::Instance() {
+    static App app;
+    return app;
+}
+
+App::~App() {
+    Shutdown();
+}
+
+bool App::Launch(const LaunchOptions& wanted, std::string& error) {
+    options = wanted;
+    std::filesystem::path folder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "Vorn cannot use its data folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    DataFolder::Set(folder);
+    lock = InstanceLock::Acquire(folder, error);
+    if (!lock) return false;
+    log::SetFile((folder / "vorn.log").string());
+    log::Info("App - Launch - Data Folder: {}", folder.string());
+
+    std::vector<std::string> assetFolders = options.assetFolders;
+    assetFolders.push_back(VORN_ASSETS_DIR);
+    assets::SetFolders(assetFolders);
+    GameRandom().Seed(options.seed);
+    SetPreferences(std::make_unique<PreferenceStore>(folder / "preferences.db"));
+    Vibration::Init();
+
+    Engine::Options engineOptions;
+    engineOptions.window = !options.headless;
+    engineOptions.sound = !options.headless;
+    engineOptions.width = options.width;
+    engineOptions.height = options.height;
+    engineOptions.framesPerSecond = options.framesPerSecond;
+    engineOptions.softwareRenderer = options.softwareRenderer;
+    Engine& engine = Engine::Instance();
+    if (!engine.Init(engineOptions, error)) return false;
+
+    // The store reaches the disk whenever the game might not come back: focus lost, a scene change, quitting.
+    engine.onFocus = [](bool focused) {
+        if (!focused) Preferences().Flush();
+    };
+    engine.onQuit = [] { Preferences().Flush(); };
+    SceneManager::Instance().onSceneChanged = [](const std::string&) { Preferences().Flush(); };
+    engine.perFrame.push_back([] { Web::Poll(); });
+
+    RegisterScenes();
+    SceneManager::Instance().Load("Loading");
+    launched = true;
+    return true;
+}
+
+void App::Shutdown() {
+    if (!launched) return;
+    launched = false;
+    Engine::Instance().Shutdown();
+    Preferences().Flush();
+    Vibration::Shutdown();
+    log::SetFile("");
+    lock.reset();
+}
+
+int RunGame(int argc, char** argv) {
+    CLI::App cli{"Vorn: lead the coloured Vorns into their holes before the time runs out."};
+    LaunchOptions options;
+    std::string data, size;
+    bool version = false;
+    cli.add_option("--data", data, "Folder of the saved game (default: the user's data folder)");
+    cli.add_flag("--develop", options.develop, "Show the developer panel");
+    cli.add_option("--size", size, "Window size in points, e.g. 540x960");
+    cli.add_flag("--software", options.softwareRenderer, "Draw without the graphics card");
+    cli.add_flag("--version", version, "Print the version and exit");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (version) {
+        std::printf("Vorn %s\n", VORN_VERSION);
+        return 0;
+    }
+    if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
+        std::fprintf(stderr, "--size: expected WIDTHxHEIGHT, such as 540x960\n");
+        return 2;
+    }
+    options.dataFolder = data;
+    App& app = App::Instance();
+    std::string error;
+    if (!app.Launch(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    Engine::Instance().Run();
+    app.Shutdown();
+    return 0;
+}
+
+}  // namespace vorn

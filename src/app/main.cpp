@@ -1,5 +1,5 @@
-#include <cstdio>
+#include "app/App.h"
 
-int main() {
-    std::puts("Vorn");
+int main(int argc, char** argv) {
+    return vorn::RunGame(argc, argv);
 }

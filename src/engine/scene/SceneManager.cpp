@@ -47,8 +47,10 @@ void SceneManager::Activate(const std::string& sceneName) {
         log::Error("SceneManager - Load - No Scene Named: {}", sceneName);
         return;
     }
+    unloading = true;
     if (active) active->DestroyAll();
     active.reset();
+    unloading = false;
     active = std::make_unique<Scene>(sceneName);
     builder->second(*active);
     if (onSceneChanged) onSceneChanged(sceneName);
@@ -56,9 +58,11 @@ void SceneManager::Activate(const std::string& sceneName) {
 
 void SceneManager::Reset() {
     loading.reset();
+    unloading = true;
     if (active) active->DestroyAll();
     active.reset();
     kept->DestroyAll();
+    unloading = false;
 }
 
 void SceneManager::KeepAcrossScenes(Object& object) {

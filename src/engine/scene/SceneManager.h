@@ -34,6 +34,8 @@ class SceneManager {
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& sceneName);
 
     Scene* Active() { return active.get(); }
+    // True while a scene's objects are being destroyed because the scene ends.
+    bool IsUnloading() const { return unloading; }
     Scene& Kept() { return *kept; }
     std::string ActiveName() const { return active ? active->Name() : ""; }
 
@@ -62,6 +64,7 @@ class SceneManager {
     std::unique_ptr<Scene> kept;
     std::shared_ptr<SceneLoad> loading;
     int loadFrames = 0;
+    bool unloading = false;
 };
 
 // The first active component of type T in the loaded scenes.

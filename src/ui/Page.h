@@ -1,0 +1,58 @@
+#pragma once
+// The base of every screen. A page's visible content is its first child; the page object itself stays active
+// while the page is closed. Opening and closing are driven by the page manager; a page never opens itself.
+#include <any>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Image.h"
+
+namespace vorn {
+
+using PageData = std::any;
+
+enum class PageType { None, FullPage, PopUp };
+
+class Page : public Component {
+  public:
+    std::string pageName;
+    PageType pageType = PageType::FullPage;
+    float delayToActive = 0;
+    bool isActivated = false;
+    bool isPrefab = false;
+    bool isScale = true;
+    bool backState = true;
+    Image* background = nullptr;
+    static constexpr int backgroundFade = 245;
+    static constexpr float transformScale = 0.7f;
+    bool effectState = false;
+    Tween transformTween;
+    Tween backgroundTween;
+
+    virtual void SetPageEvents() = 0;
+    virtual void SetPageProperty() = 0;
+    virtual void ShowPage(const PageData& data) = 0;
+    virtual void HidePage(const PageData& data) = 0;
+    virtual void Back();
+    virtual void FocusOnPage(const PageData& data);
+    // The page's clean-up: pages remove their event listeners here.
+    virtual void Destroy() {}
+
+    void ChangePageState(bool active, PageData data, bool showEffect);
+    void SetPageEffect(bool showEffect);
+    void SetPageUnScale(bool showEffect);
+    void ResetAnimation();
+    Object* Content() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    static Task SetProperty(Page* self);
+    static Task SetPageActive(Page* self, bool active, PageData data, bool showEffect);
+    bool cleanedUp = false;
+    void CleanUpOnce();
+};
+
+}  // namespace vorn

@@ -1,0 +1,74 @@
+#pragma once
+// The headless player: the real game on a virtual clock, driven one command at a time, only as a player could
+// drive it (every tap and drag goes in through the pointer). Also the fixture of the game's own tests.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+namespace vorn {
+
+class Object;
+class VirtualClock;
+
+class Driver {
+  public:
+    struct Options {
+        std::string dataFolder;  // empty: a fresh temporary folder, removed at the end
+        std::string saveFile;
+        std::string levelFile;
+        std::string assetsFolder;
+        std::string now = "2027-01-10T10:00:00";
+        std::uint64_t seed = 1;
+        int width = 540, height = 960;
+        int framesPerSecond = 60;
+        bool develop = false;
+    };
+
+    // Parses the command line of `vorn_drive`; nothing (and `error`) on a usage error.
+    static std::optional<Options> ParseArguments(int argc, char** argv, std::string& error, bool& helpShown);
+
+    explicit Driver(const Options& options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    bool Started() const { return started; }
+    const std::string& StartError() const { return startError; }
+
+    // One command line in, one reply out.
+    nlohmann::json Execute(const std::string& line);
+    nlohmann::json State();
+
+    // Frames of the virtual clock.
+    void RunSeconds(double seconds);
+    void RunFrame();
+
+  private:
+    nlohmann::json Fail(const std::string& why) const { return {{"ok", false}, {"error", why}}; }
+    nlohmann::json Ok() const { return {{"ok", true}}; }
+    nlohmann::json Tap(const std::string& name);
+    nlohmann::json Until(const std::string& key, const std::string& value);
+    nlohmann::json Shot(const std::string& file);
+    nlohmann::json Pointer(const std::string& verb, const std::string& argument);
+
+    struct Control {
+        std::string name;
+        Object* object;
+    };
+    std::vector<Control> Controls(bool reachableOnly);
+    bool Reachable(Object& object);
+    std::vector<std::string> Texts();
+
+    Options options;
+    VirtualClock* clock = nullptr;
+    std::string temporaryFolder;
+    bool started = false;
+    std::string startError;
+    int errorSink = 0;
+    std::vector<std::string> errors;
+};
+
+}  // namespace vorn

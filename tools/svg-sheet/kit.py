@@ -106,14 +106,20 @@ for col in COLOURS:
 
 # Counter pill: the dark see-through bar of the top bar.
 write("counter-pill.svg", svg(200, 72,
-      rect(3, 3, 194, 66, 33, f'fill="#120C30" fill-opacity="0.62" stroke="{INK}" stroke-width="6"') +
+      rect(3, 3, 194, 66, 33, f'fill="#140F36" fill-opacity="0.78" stroke="{INK}" stroke-width="6"') +
       rect(20, 8, 160, 8, 4, 'fill="#000000" fill-opacity="0.22"') +
-      rect(24, 56, 152, 5, 2.5, 'fill="#FFFFFF" fill-opacity="0.10"')), (38, 38, 35, 35))
+      rect(24, 56, 152, 5, 2.5, 'fill="#FFFFFF" fill-opacity="0.10"')), (38, 38, 32, 32))
+
+# Dark see-through panel with rounded corners (the level and timer box of the top bar).
+write("panel-dark.svg", svg(160, 120,
+      rect(3, 3, 154, 114, 28, f'fill="#140F36" fill-opacity="0.78" stroke="{INK}" stroke-width="6"') +
+      rect(24, 8, 112, 8, 4, 'fill="#000000" fill-opacity="0.22"') +
+      rect(26, 104, 108, 5, 2.5, 'fill="#FFFFFF" fill-opacity="0.10"')), (36, 36, 36, 36))
 
 # Progress bar: frame and fills that sit inside it (frame inner height 38 = fill height).
 write("progress-frame.svg", svg(300, 50,
       rect(3, 3, 294, 44, 22, f'fill="#3A2B5C" stroke="{INK}" stroke-width="6"') +
-      rect(10, 8, 280, 9, 4.5, 'fill="#1C1236" fill-opacity="0.55"')), (26, 26, 24, 24))
+      rect(10, 8, 280, 9, 4.5, 'fill="#1C1236" fill-opacity="0.55"')), (26, 26, 22, 22))
 for name, (light, base, dark) in {"progress-fill.svg": ("#FFFFFF", "#E6E6EE", "#B4B4C4"),
                                   "progress-fill-green.svg": ("#9AF07E", "#4CC64E", "#2F9A3C"),
                                   "progress-fill-gold.svg": ("#FFE98A", "#FFC631", "#E0931A")}.items():
@@ -121,12 +127,12 @@ for name, (light, base, dark) in {"progress-fill.svg": ("#FFFFFF", "#E6E6EE", "#
           rect(0, 0, 200, 38, 19, 'fill="url(#f)"') +
           rect(12, 6, 176, 9, 4.5, 'fill="#FFFFFF" fill-opacity="0.55"') +
           rect(8, 29, 184, 5, 2.5, f'fill="{dark}" fill-opacity="0.6"'),
-          lg("f", 0, 38, [(0, light), (0.5, base), (1, base)])), (20, 20, 18, 18))
+          lg("f", 0, 38, [(0, light), (0.5, base), (1, base)])), (20, 20, 17, 17))
 
 # Notification badges, red: a circle and a rounded square.
 badge_defs = lg("b", 4, 60, [(0, "#FF8378"), (0.6, "#EE3F4C"), (1, "#D22E3E")])
 write("badge-circle.svg", svg(64, 64,
-      f'<circle cx="32" cy="32" r="28.5" fill="url(#b)" X
+      f'<circle cx="32" cy="32" r="29" fill="url(#b)" stroke="{INK}" stroke-width="4.5"/>\n'
       '<path d="M14,26 A19,19 0 0 1 30,12" fill="none" stroke="#FFFFFF" stroke-opacity="0.7" stroke-width="5" stroke-linecap="round"/>\n',
       badge_defs))
 write("badge-qube.svg", svg(64, 64,
@@ -135,7 +141,7 @@ write("badge-qube.svg", svg(64, 64,
 
 # Toggle: complete on and off images, and the knob alone for an animated switch.
 def knob(cx, cy, r):
-    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#A9A6BC" X
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#A9A6BC" stroke="{INK}" stroke-width="4.5"/>\n'
             f'<ellipse cx="{cx}" cy="{cy - 3}" rx="{r - 3}" ry="{r - 5.5}" fill="url(#k)"/>\n'
             f'<path d="M{cx - r * 0.55},{cy - r * 0.25} A{r * 0.6},{r * 0.6} 0 0 1 {cx - r * 0.05},{cy - r * 0.65}" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>\n')
 
@@ -151,10 +157,10 @@ write("toggle-knob.svg", svg(72, 72, knob(36, 36, 32), knob_defs))
 # Slider: track, fill and handle.
 write("slider-track.svg", svg(300, 36,
       rect(3, 3, 294, 30, 15, f'fill="#3A2B5C" stroke="{INK}" stroke-width="6"') +
-      rect(12, 7, 276, 6, 3, 'fill="#1C1236" fill-opacity="0.55"')), (18, 18, 17, 17))
+      rect(12, 7, 276, 6, 3, 'fill="#1C1236" fill-opacity="0.55"')), (18, 18, 16, 16))
 write("slider-fill.svg", svg(200, 24,
       rect(0, 0, 200, 24, 12, 'fill="url(#f)"') + rect(10, 4, 180, 6, 3, 'fill="#FFFFFF" fill-opacity="0.5"'),
-      lg("f", 0, 24, [(0, "#8FD3FF"), (0.5, "#3592F0"), (1, "#3592F0")])), (12, 12, 11, 11))
+      lg("f", 0, 24, [(0, "#8FD3FF"), (0.5, "#3592F0"), (1, "#3592F0")])), (12, 12, 10, 10))
 write("slider-handle.svg", svg(72, 72, knob(36, 36, 32), knob_defs))
 
 # Tabs: the active one is cream and joins the panel below; the inactive one is wood and lower.
@@ -192,10 +198,10 @@ def frame(inner_top, inner, inner_edge):
     body = rect(3.5, 3.5, w - 7, h - 7, 46, f'fill="#7A4A2B" stroke="{INK}" stroke-width="7"')
     body += rect(6, 6, w - 12, h - 22, 44, 'fill="url(#w)"')
     body += rect(30, 16, w - 60, 7, 3.5, 'fill="#FFFFFF" fill-opacity="0.28"')
-    body += rect(24, 26, w - 48, h - 52, 26, f'fill="{inner_edge}"')
-    body += rect(27, 30, w - 54, h - 57, 23, 'fill="url(#c)"')
+    body += rect(28, 30, w - 56, h - 60, 26, f'fill="{inner_edge}"')
+    body += rect(31, 34, w - 62, h - 65, 23, 'fill="url(#c)"')
     return svg(w, h, body, lg("w", 6, h - 16, [(0, "#D39658"), (0.5, "#B9793F"), (1, "#A86B36")]) +
-               lg("c", 30, 84, [(0, inner_top), (1, inner)]))
+               lg("c", 34, 88, [(0, inner_top), (1, inner)]))
 
 
 write("popup-frame.svg", frame("#F4E2BE", "#FFF4DC", "#8C5A33"), (60, 60, 90, 60))
@@ -214,17 +220,17 @@ def ribbon():
     body = ""
     for flip in (False, True):
         t = f' transform="translate({w} 0) scale(-1 1)"' if flip else ""
-        body += (f'<g{t}>\n<path d="M5,44 H88 V122 H5 L28,83 Z" fill="#C8323F" stroke="{INK}" stroke-width="6" '
+        body += (f'<g{t}>\n<path d="M5,42 H116 V122 H5 L34,82 Z" fill="#C8323F" stroke="{INK}" stroke-width="6" '
                  f'stroke-linejoin="round"/>\n'
-                 f'<path d="M12,50 H84" stroke="#E65562" stroke-width="5" stroke-linecap="round"/>\n'
-                 f'<path d="M56,98 L88,122 V98 Z" fill="#7E1C2C" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n</g>\n')
-    body += rect(52, 6, w - 104, 92, 22, f'fill="url(#r)" stroke="{INK}" stroke-width="6"')
-    body += rect(70, 15, w - 140, 18, 9, 'fill="#FFFFFF" fill-opacity="0.45"')
-    body += rect(60, 82, w - 120, 9, 4.5, 'fill="#B3283A" fill-opacity="0.55"')
+                 f'<path d="M16,50 H80" stroke="#E65562" stroke-width="5" stroke-linecap="round"/>\n'
+                 f'<path d="M78,98 L116,122 V98 Z" fill="#7E1C2C" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n</g>\n')
+    body += rect(72, 6, w - 144, 92, 22, f'fill="url(#r)" stroke="{INK}" stroke-width="6"')
+    body += rect(90, 15, w - 180, 18, 9, 'fill="#FFFFFF" fill-opacity="0.45"')
+    body += rect(80, 82, w - 160, 9, 4.5, 'fill="#B3283A" fill-opacity="0.55"')
     return svg(w, h, body, lg("r", 6, 98, [(0, "#FF7F7A"), (0.55, "#EE4A55"), (1, "#E03B4A")]))
 
 
-write("ribbon.svg", ribbon(), (112, 112, 60, 60))
+write("ribbon.svg", ribbon(), (140, 140, 60, 60))
 
 with open(os.path.join(UI, "slices.json"), "w") as f:
     json.dump(dict(sorted(slices.items())), f, indent=2)

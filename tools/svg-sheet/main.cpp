@@ -134,6 +134,9 @@ public:
         if (!img) return;
         int l = int(s.left * pxPerUnit + 0.5f), r = int(s.right * pxPerUnit + 0.5f);
         int t = int(s.top * pxPerUnit + 0.5f), b = int(s.bottom * pxPerUnit + 0.5f);
+        // Keep at least one source pixel in the middle so a small raster still stretches.
+        l = std::min(l, (img->w - 1) / 2), r = std::min(r, (img->w - 1) / 2);
+        t = std::min(t, (img->h - 1) / 2), b = std::min(b, (img->h - 1) / 2);
         int sx[4] = {0, l, img->w - r, img->w};
         int sy[4] = {0, t, img->h - b, img->h};
         int dx[4] = {to.x, to.x + l, to.x + to.w - r, to.x + to.w};
@@ -195,11 +198,11 @@ int Mock(const fs::path& art, const fs::path& out) {
         // Top bar.
         kit.Nine(s, "ui/counter-pill.svg", {P(60), P(60), P(250), P(84)}, u);
         kit.Put(s, "icons/coin.svg", P(70), P(102), P(110));
-        kit.Put(s, "icons/plus-small.svg", P(290), P(102), P(76));
+        kit.Put(s, "icons/plus-green.svg", P(290), P(102), P(76));
         if (screen == 1) {
             kit.Nine(s, "ui/counter-pill.svg", {P(400), P(60), P(250), P(84)}, u);
             kit.Put(s, "icons/heart.svg", P(410), P(102), P(110));
-            kit.Put(s, "icons/plus-small.svg", P(630), P(102), P(76));
+            kit.Put(s, "icons/plus-green.svg", P(630), P(102), P(76));
             kit.Put(s, "ui/square-button-blue.svg", P(960), P(100), P(130));
             kit.Put(s, "icons/gear.svg", P(960), P(95), P(86));
             kit.Nine(s, "ui/button-purple.svg", {P(140), P(200), P(800), P(140)}, u);
@@ -221,7 +224,7 @@ int Mock(const fs::path& art, const fs::path& out) {
             kit.Nine(s, "ui/button-orange.svg", {P(340), P(1700), P(400), P(120)}, u);
             kit.Put(s, "icons/shop-bag.svg", P(410), P(1755), P(90));
         } else {
-            kit.Nine(s, "ui/counter-pill.svg", {P(340), P(50), P(300), P(170)}, u);
+            kit.Nine(s, "ui/panel-dark.svg", {P(340), P(50), P(300), P(170)}, u);
             kit.Put(s, "icons/stopwatch.svg", P(400), P(160), P(84));
             kit.Put(s, "ui/square-button-blue.svg", P(820), P(100), P(130));
             kit.Put(s, "icons/reload.svg", P(820), P(95), P(86));

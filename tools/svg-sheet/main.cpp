@@ -65,7 +65,8 @@ void Checker(SDL_Surface* dst, SDL_Rect area, int square) {
         for (int x = 0; x < area.w; x += square) {
             bool dark = ((x / square) + (y / square)) % 2 == 0;
             SDL_Rect r{area.x + x, area.y + y, std::min(square, area.w - x), std::min(square, area.h - y)};
-            SDL_FillRect(dst, &r, dark ? SDL_MapRGB(dst->format, 118, 118, 124) : SDL_MapRGB(dst->format, 142, 142, 148));
+            SDL_FillRect(dst, &r,
+                         dark ? SDL_MapRGB(dst->format, 118, 118, 124) : SDL_MapRGB(dst->format, 142, 142, 148));
         }
     }
 }
@@ -112,14 +113,14 @@ int Sheet(const fs::path& folder, const fs::path& out, int cell, int columns) {
 
 // Draws file into dst stretched to `to` by nine-slicing: corners keep their size, edges and middle stretch.
 class Kit {
-public:
+  public:
     explicit Kit(fs::path root) : root_(std::move(root)) {
         std::ifstream in(root_ / "ui" / "slices.json");
         if (in) {
             auto j = nlohmann::json::parse(in);
             for (auto& [name, s] : j.items()) {
-                slices_.push_back({name, {s.value("left", 0.f), s.value("right", 0.f), s.value("top", 0.f),
-                                          s.value("bottom", 0.f)}});
+                slices_.push_back(
+                    {name, {s.value("left", 0.f), s.value("right", 0.f), s.value("top", 0.f), s.value("bottom", 0.f)}});
             }
         }
     }
@@ -168,7 +169,7 @@ public:
         SDL_FreeSurface(img);
     }
 
-private:
+  private:
     Slices Find(const std::string& file) const {
         std::string name = fs::path(file).filename().string();
         for (auto& [n, s] : slices_) {
@@ -182,15 +183,15 @@ private:
     std::vector<std::pair<std::string, Slices>> slices_;
 };
 
-// Three screens side by side at half of 1080 x 1920: a level, the menu and a reward pop-up.
+// Four screens side by side at half of 1080 x 1920: a level, the menu, a reward pop-up and settings.
 int Mock(const fs::path& art, const fs::path& out) {
     const int W = 540, H = 960;
-    SDL_Surface* sheet = NewCanvas(W * 3 + 40, H + 20);
+    SDL_Surface* sheet = NewCanvas(W * 4 + 50, H + 20);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 30, 30, 34));
     Kit kit(art);
     const float u = 0.5f;  // pixels per layout unit (layout is 1080 wide)
     auto P = [&](int v) { return int(v * u); };
-    for (int screen = 0; screen < 3; ++screen) {
+    for (int screen = 0; screen < 4; ++screen) {
         SDL_Surface* s = NewCanvas(W, H);
         kit.Stretch(s, "backdrop/dusk.svg", {0, 0, W, H});
         kit.Put(s, "backdrop/leaves-left.svg", P(170), H - P(230), P(360));
@@ -218,12 +219,12 @@ int Mock(const fs::path& art, const fs::path& out) {
                 int cx = P(i % 2 == 0 ? 150 : 930), cy = P(490 + (i / 2) * 240);
                 kit.Put(s, round[i], cx, cy, P(150));
                 kit.Put(s, glyph[i], cx, cy - P(6), P(96));
-                kit.Nine(s, "ui/counter-pill.svg", {cx - P(80), cy + P(60), P(160), P(50)}, u);
+                kit.Nine(s, "ui/counter-pill.svg", {cx - P(80), cy + P(60), P(160), P(50)}, u * 0.6f);
             }
             kit.Nine(s, "ui/button-green.svg", {P(240), P(1420), P(600), P(220)}, u * 1.4f);
             kit.Nine(s, "ui/button-orange.svg", {P(340), P(1700), P(400), P(120)}, u);
             kit.Put(s, "icons/shop-bag.svg", P(410), P(1755), P(90));
-        } else {
+        } else if (screen != 3) {
             kit.Nine(s, "ui/panel-dark.svg", {P(340), P(50), P(300), P(170)}, u);
             kit.Put(s, "icons/stopwatch.svg", P(400), P(160), P(84));
             kit.Put(s, "ui/square-button-blue.svg", P(820), P(100), P(130));
@@ -268,6 +269,41 @@ int Mock(const fs::path& art, const fs::path& out) {
             kit.Nine(s, "ui/button-green.svg", {P(560), P(1220), P(360), P(150)}, u);
             kit.Put(s, "ui/round-button-red.svg", P(930), P(350), P(110));
             kit.Put(s, "icons/close.svg", P(930), P(345), P(70));
+        }
+        if (screen == 3) {
+            kit.Stretch(s, "ui/dim.svg", {0, 0, W, H});
+            kit.Nine(s, "ui/tab-inactive.svg", {P(120), P(250), P(280), P(120)}, u);
+            kit.Nine(s, "ui/tab-active.svg", {P(400), P(240), P(280), P(130)}, u);
+            kit.Nine(s, "ui/tab-inactive.svg", {P(680), P(250), P(280), P(120)}, u);
+            kit.Put(s, "icons/gear.svg", P(540), P(300), P(80));
+            kit.Put(s, "icons/profile.svg", P(260), P(315), P(70));
+            kit.Put(s, "icons/mail.svg", P(820), P(315), P(70));
+            kit.Nine(s, "ui/popup-frame.svg", {P(70), P(360), P(940), P(1240)}, u);
+            const char* rows[4] = {"icons/music.svg", "icons/speaker.svg", "icons/vibration.svg", "icons/globe.svg"};
+            for (int i = 0; i < 4; ++i) {
+                int y = P(430 + i * 190);
+                kit.Nine(s, "ui/list-row.svg", {P(130), y, P(820), P(160)}, u);
+                kit.Put(s, "ui/round-button-blue.svg", P(220), y + P(76), P(120));
+                kit.Put(s, i == 3 ? "icons/globe.svg" : rows[i], P(220), y + P(70), P(80));
+                if (i < 2) {
+                    kit.Nine(s, "ui/slider-track.svg", {P(330), y + P(62), P(440), P(36)}, u);
+                    kit.Nine(s, "ui/slider-fill.svg", {P(336), y + P(68), P(260), P(24)}, u);
+                    kit.Put(s, "ui/slider-handle.svg", P(596), y + P(80), P(80));
+                } else if (i == 2) {
+                    kit.Put(s, "ui/toggle-on.svg", P(800), y + P(80), P(180));
+                    kit.Put(s, "ui/toggle-off.svg", P(560), y + P(80), P(180));
+                } else {
+                    kit.Put(s, "ui/square-button-white.svg", P(850), y + P(76), P(110));
+                    kit.Put(s, "icons/arrow-right.svg", P(850), y + P(72), P(66));
+                    kit.Put(s, "ui/square-button-white-pressed.svg", P(720), y + P(76), P(110));
+                    kit.Put(s, "icons/arrow-left.svg", P(720), y + P(78), P(66));
+                }
+            }
+            kit.Nine(s, "ui/button-red.svg", {P(150), P(1240), P(360), P(150)}, u);
+            kit.Put(s, "icons/close.svg", P(330), P(1305), P(80));
+            kit.Nine(s, "ui/button-green-pressed.svg", {P(570), P(1240), P(360), P(150)}, u);
+            kit.Put(s, "icons/check.svg", P(750), P(1317), P(80));
+            kit.Put(s, "ui/badge-qube.svg", P(900), P(250), P(70));
         }
         Blit(s, sheet, 10 + screen * (W + 10), 10);
         SDL_FreeSurface(s);

@@ -1,0 +1,679 @@
+#!/usr/bin/env python3
+"""Writes the icon SVGs under assets/art/icons/ (128 x 128 user units each).
+
+Construction: every icon has an ink underlayer (its silhouette stroked 15 wide, so 7.5 of outline shows outside,
+about 6% of the icon), then its colour layers on top, lit from the top left. Glyph icons that sit on coloured
+buttons (pause, reload, close, ...) are white with a cool grey shade.
+"""
+import math
+import os
+import sys
+
+INK = "#2B1B3D"
+OUTLINE = 15
+OUT = os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..",
+                                                                    "assets", "art"), "icons")
+
+GOLD = [(0, "#FFEB8A"), (0.45, "#FFC83A"), (1, "#F29A1F")]
+GOLD_DARK = "#C9821A"
+WHITE = [(0, "#FFFFFF"), (0.55, "#F4F6FB"), (1, "#C9D3E6")]
+RED = [(0, "#FF8A8A"), (0.5, "#F2485A"), (1, "#D42F45")]
+WOOD = [(0, "#D8A066"), (1, "#8F5A31")]
+STEEL = [(0, "#F4F7FC"), (0.5, "#C6CFDD"), (1, "#8D98AE")]
+BLUE = [(0, "#8FD6FF"), (0.5, "#3C9BF2"), (1, "#2266C4")]
+GREEN = [(0, "#9AF07E"), (0.5, "#48C24C"), (1, "#2B8A3A")]
+PURPLE = [(0, "#C19BFF"), (0.5, "#8E58EA"), (1, "#5A30A8")]
+
+
+def fmt(v):
+    return f"{v:.2f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
+
+
+def el(tag, **a):
+    attrs = " ".join(f'{k.rstrip("_").replace("_", "-")}="{fmt(v)}"' for k, v in a.items() if v is not None)
+    return f"<{tag} {attrs}/>"
+
+
+class Icon:
+    def __init__(self, name):
+        self.name = name
+        self.defs = []
+        self.layers = []
+        self.count = 0
+
+    def grad(self, stops, y1=12, y2=116, x1=0, x2=0):
+        self.count += 1
+        gid = f"g{self.count}"
+        s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
+        self.defs.append(f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{fmt(x1)}" y1="{fmt(y1)}" '
+                         f'x2="{fmt(x2)}" y2="{fmt(y2)}">{s}</linearGradient>')
+        return f"url(#{gid})"
+
+    def add(self, text):
+        self.layers.append(text)
+
+    def ink(self, *shapes, width=OUTLINE):
+        """Outline underlayer of filled shapes."""
+        for tag, a in shapes:
+            self.add(el(tag, **a, fill=INK, stroke=INK, stroke_width=width, stroke_linejoin="round",
+                        stroke_linecap="round"))
+
+    def fill(self, paint, *shapes, round_corners=0):
+        for tag, a in shapes:
+            extra = dict(stroke=paint, stroke_width=round_corners, stroke_linejoin="round") if round_corners else {}
+            self.add(el(tag, **a, fill=paint, **extra))
+
+    def line(self, d, width, paint, cap="round", outline=True, opacity=None):
+        """A stroked path; with outline, an ink stroke wider by the outline goes under it."""
+        if outline:
+            self.add(el("path", d=d, fill="none", stroke=INK, stroke_width=width + OUTLINE, stroke_linecap=cap,
+                        stroke_linejoin="round"))
+        self.add(el("path", d=d, fill="none", stroke=paint, stroke_width=width, stroke_linecap=cap,
+                    stroke_linejoin="round", stroke_opacity=opacity))
+
+    def shine(self, d, width=6, opacity=0.7):
+        self.add(el("path", d=d, fill="none", stroke="#FFFFFF", stroke_width=width, stroke_linecap="round",
+                    stroke_opacity=opacity))
+
+    def save(self):
+        defs = f"<defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
+        text = ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n' + defs +
+                "\n".join(self.layers) + "\n</svg>\n")
+        with open(os.path.join(OUT, self.name + ".svg"), "w") as f:
+            f.write(text)
+
+
+def P(tag, **a):
+    return (tag, a)
+
+
+def circ(cx, cy, r):
+    return P("circle", cx=cx, cy=cy, r=r)
+
+
+def rect(x, y, w, h, rx=0, **k):
+    return P("rect", x=x, y=y, width=w, height=h, rx=rx, **k)
+
+
+def path(d, **k):
+    return P("path", d=d, **k)
+
+
+def pts(points):
+    return " ".join(f"{fmt(float(x))},{fmt(float(y))}" for x, y in points)
+
+
+def polar(cx, cy, r, deg):
+    a = math.radians(deg)
+    return cx + r * math.cos(a), cy + r * math.sin(a)
+
+
+def star_points(cx, cy, R, r, n=5, rot=-90):
+    out = []
+    for i in range(2 * n):
+        out.append(polar(cx, cy, R if i % 2 == 0 else r, rot + i * 180 / n))
+    return out
+
+
+def arc(cx, cy, r, a0, a1):
+    """Path of a circular arc from angle a0 to a1 (degrees, clockwise on screen)."""
+    x0, y0 = polar(cx, cy, r, a0)
+    x1, y1 = polar(cx, cy, r, a1)
+    large = 1 if abs(a1 - a0) > 180 else 0
+    sweep = 1 if a1 > a0 else 0
+    return f"M{fmt(x0)},{fmt(y0)} A{fmt(r)},{fmt(r)} 0 {large} {sweep} {fmt(x1)},{fmt(y1)}"
+
+
+def ring_path(cx, cy, r):
+    return (f"M{fmt(cx - r)},{fmt(cy)} a{fmt(r)},{fmt(r)} 0 1 0 {fmt(2 * r)},0 "
+            f"a{fmt(r)},{fmt(r)} 0 1 0 {fmt(-2 * r)},0 Z")
+
+
+HEART = ("M64,114 C30,94 12,72 12,47 C12,29 25,16 42,16 C52,16 59,21 64,29 C69,21 76,16 86,16 "
+         "C103,16 116,29 116,47 C116,72 98,94 64,114 Z")
+
+
+def infinity_path(cx, cy, w, h):
+    a, b = w / 4, h / 2
+    return (f"M{cx},{cy} C{cx - a * 0.6},{cy - b * 1.25} {cx - 2 * a},{cy - b * 1.25} {cx - 2 * a},{cy} "
+            f"C{cx - 2 * a},{cy + b * 1.25} {cx - a * 0.6},{cy + b * 1.25} {cx},{cy} "
+            f"C{cx + a * 0.6},{cy - b * 1.25} {cx + 2 * a},{cy - b * 1.25} {cx + 2 * a},{cy} "
+            f"C{cx + 2 * a},{cy + b * 1.25} {cx + a * 0.6},{cy + b * 1.25} {cx},{cy} Z")
+
+
+def coin():
+    i = Icon("coin")
+    i.ink(circ(64, 64, 52))
+    i.fill(i.grad(GOLD), circ(64, 64, 52))
+    i.add(el("circle", cx=64, cy=64, r=38, fill=i.grad([(0, "#F0A52A"), (1, "#FFD95A")], 26, 102),
+             stroke=GOLD_DARK, stroke_width=4))
+    i.add(el("polygon", points=pts(star_points(64, 66, 25, 11.5)), fill=i.grad([(0, "#FFF8D0"), (1, "#FFD545")], 40, 90),
+             stroke=GOLD_DARK, stroke_width=4, stroke_linejoin="round"))
+    i.shine(arc(64, 64, 45, 195, 250), 7, 0.75)
+    i.add(el("path", d=arc(64, 64, 46, 25, 155), fill="none", stroke="#D9861A", stroke_width=5, stroke_linecap="round",
+             stroke_opacity=0.6))
+    i.save()
+
+
+def star():
+    i = Icon("star")
+    s = star_points(64, 68, 56, 27)
+    i.ink(P("polygon", points=pts(s)))
+    i.fill(i.grad(GOLD), P("polygon", points=pts(s)), round_corners=1)
+    i.add(el("polygon", points=pts(star_points(64, 68, 34, 16)), fill="#FFF6C0", fill_opacity=0.45))
+    i.shine("M36,52 L47,51", 7, 0.85)
+    i.save()
+
+
+def heart(name="heart"):
+    i = Icon(name)
+    i.ink(path(HEART))
+    i.fill(i.grad(RED, 16, 114), path(HEART))
+    i.add(el("path", d="M30,76 C44,92 54,100 64,106", fill="none", stroke="#B8283C", stroke_width=6,
+             stroke_linecap="round", stroke_opacity=0.45))
+    if name == "heart":
+        i.add(el("ellipse", cx=38, cy=42, rx=12, ry=7.5, transform="rotate(-35 38 42)", fill="#FFFFFF",
+                 fill_opacity=0.75))
+        i.add(el("circle", cx=53, cy=30, r=4, fill="#FFFFFF", fill_opacity=0.75))
+    else:
+        i.shine("M26,40 C28,32 34,27 41,27", 6, 0.75)
+        i.line(infinity_path(64, 60, 62, 26), 9, "#FFFFFF", outline=False)
+        i.add(el("path", d=infinity_path(64, 60, 62, 26), fill="none", stroke=INK, stroke_width=17,
+                 stroke_linejoin="round"))
+        i.add(el("path", d=infinity_path(64, 60, 62, 26), fill="none", stroke="#FFFFFF", stroke_width=8,
+                 stroke_linejoin="round"))
+    i.save()
+
+
+def key():
+    i = Icon("key")
+    g = '<g transform="rotate(45 64 64)">'
+    bow = path(ring_path(34, 64, 22) + " " + ring_path(34, 64, 8.5), fill_rule="evenodd")
+    parts = [rect(50, 57, 66, 14, 5), rect(99, 64, 13, 24, 4), rect(81, 64, 11, 18, 4), bow]
+    i.add(g)
+    i.ink(*parts)
+    paint = i.grad(GOLD, 40, 90)
+    i.fill(paint, *parts)
+    i.shine("M20,56 A16,16 0 0 1 32,47", 5, 0.8)
+    i.shine("M58,61 H100", 4, 0.6)
+    i.add("</g>")
+    i.save()
+
+
+def gear():
+    i = Icon("gear")
+    p = []
+    for t in range(8):
+        a = t * 45
+        p += [polar(64, 64, 40, a - 17), polar(64, 64, 52, a - 10), polar(64, 64, 52, a + 10), polar(64, 64, 40, a + 17)]
+    d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in p) + " Z " + ring_path(64, 64, 16)
+    shape = path(d, fill_rule="evenodd")
+    i.ink(shape)
+    i.fill(i.grad(WHITE), shape, round_corners=3)
+    i.add(el("path", d=ring_path(64, 64, 16), fill="none", stroke="#C9D3E6", stroke_width=4))
+    i.shine(arc(64, 64, 32, 200, 245), 6, 0.9)
+    i.save()
+
+
+def pause():
+    i = Icon("pause")
+    bars = [rect(30, 22, 26, 84, 10), rect(72, 22, 26, 84, 10)]
+    i.ink(*bars)
+    i.fill(i.grad(WHITE, 22, 106), *bars)
+    i.save()
+
+
+def reload():
+    i = Icon("reload")
+    cx, cy, r = 64, 66, 36
+    a0, a1 = 30, 292
+    i.line(arc(cx, cy, r, a0, a1), 18, "#FFFFFF", outline=True)
+    ex, ey = polar(cx, cy, r, a1)
+    t = math.radians(a1)
+    tx, ty = -math.sin(t), math.cos(t)
+    nx, ny = math.cos(t), math.sin(t)
+    head = [(ex + nx * 21, ey + ny * 21), (ex + tx * 24, ey + ty * 24), (ex - nx * 21, ey - ny * 21)]
+    tri = P("polygon", points=pts(head))
+    i.ink(tri)
+    i.add(el("path", d=arc(cx, cy, r, a0, a1), fill="none", stroke=i.grad(WHITE, 26, 106), stroke_width=18,
+             stroke_linecap="round"))
+    i.fill("#FFFFFF", tri, round_corners=4)
+    i.save()
+
+
+def close():
+    i = Icon("close")
+    d = "M34,34 L94,94 M94,34 L34,94"
+    i.add(el("path", d=d, stroke=INK, stroke_width=24 + OUTLINE, stroke_linecap="round"))
+    i.add(el("path", d=d, stroke=i.grad(WHITE, 24, 104), stroke_width=24, stroke_linecap="round"))
+    i.save()
+
+
+def play():
+    i = Icon("play")
+    tri = P("polygon", points="42,24 104,64 42,104")
+    i.ink(tri)
+    i.fill(i.grad(WHITE, 24, 104), tri, round_corners=8)
+    i.save()
+
+
+def video_ad():
+    i = Icon("video-ad")
+    body = rect(12, 26, 104, 78, 20)
+    i.ink(body)
+    i.fill(i.grad(WHITE, 26, 104), body)
+    i.add(el("polygon", points="52,46 84,65 52,84", fill=INK, stroke=INK, stroke_width=8, stroke_linejoin="round"))
+    i.shine("M26,40 H50", 6, 0.9)
+    i.save()
+
+
+def plus(name="plus"):
+    i = Icon(name)
+    d = "M64,28 V100 M28,64 H100"
+    if name == "plus-green":
+        box = rect(10, 10, 108, 108, 28)
+        i.ink(box)
+        i.fill("#2B8A3A", box)
+        i.fill(i.grad(GREEN[:2] + [(1, "#45C04A")], 10, 104), rect(11, 11, 106, 95, 27))
+        i.shine("M30,24 H60", 7, 0.6)
+        d = "M64,36 V92 M36,64 H92"
+        i.add(el("path", d=d, stroke=INK, stroke_width=20 + 10, stroke_linecap="round"))
+        i.add(el("path", d=d, stroke="#FFFFFF", stroke_width=20, stroke_linecap="round"))
+    else:
+        i.add(el("path", d=d, stroke=INK, stroke_width=26 + OUTLINE, stroke_linecap="round"))
+        i.add(el("path", d=d, stroke=i.grad(WHITE, 28, 100), stroke_width=26, stroke_linecap="round"))
+    i.save()
+
+
+def check(name="check", paint=WHITE):
+    i = Icon(name)
+    d = "M28,66 L52,90 L100,38"
+    i.add(el("path", d=d, fill="none", stroke=INK, stroke_width=24 + OUTLINE, stroke_linecap="round",
+             stroke_linejoin="round"))
+    i.add(el("path", d=d, fill="none", stroke=i.grad(paint, 38, 92), stroke_width=24, stroke_linecap="round",
+             stroke_linejoin="round"))
+    i.save()
+
+
+def lock():
+    i = Icon("lock")
+    shackle = "M40,62 V44 A24,24 0 0 1 88,44 V62"
+    i.line(shackle, 13, i.grad(STEEL, 20, 64), cap="butt")
+    body = rect(22, 56, 84, 60, 16)
+    i.ink(body)
+    i.fill(i.grad(GOLD, 56, 116), body)
+    i.add(el("path", d="M64,76 V92", stroke="#7A4A2B", stroke_width=9, stroke_linecap="round"))
+    i.add(el("circle", cx=64, cy=77, r=9, fill="#7A4A2B"))
+    i.shine("M34,68 H56", 6, 0.8)
+    i.save()
+
+
+def shop_bag():
+    i = Icon("shop-bag")
+    handle = "M44,52 V40 A20,20 0 0 1 84,40 V52"
+    i.line(handle, 9, "#8F3B2B")
+    body = path("M24,46 H104 L110,106 Q111,116 100,116 H28 Q17,116 18,106 Z")
+    i.ink(body)
+    i.fill(i.grad([(0, "#FF9A66"), (0.5, "#FF6A48"), (1, "#D9413A")], 46, 116), body, round_corners=2)
+    i.add(el("rect", x=23, y=46, width=82, height=16, fill="#FFB286", fill_opacity=0.7))
+    i.add(el("circle", cx=44, cy=54, r=4.5, fill=INK))
+    i.add(el("circle", cx=84, cy=54, r=4.5, fill=INK))
+    i.add(el("polygon", points=pts(star_points(64, 88, 16, 7.5)), fill="#FFD545", stroke=GOLD_DARK, stroke_width=3,
+             stroke_linejoin="round"))
+    i.save()
+
+
+def trophy():
+    i = Icon("trophy")
+    ears = "M34,32 C12,30 12,64 38,64 M94,32 C116,30 116,64 90,64"
+    i.line(ears, 9, "#F5B02E")
+    cup = path("M28,18 H100 V44 C100,70 84,84 64,84 C44,84 28,70 28,44 Z")
+    stem = rect(55, 80, 18, 18, 3)
+    base = rect(34, 94, 60, 22, 7)
+    i.ink(cup, stem, base)
+    i.fill(i.grad(GOLD, 18, 84), cup)
+    i.fill(GOLD_DARK, stem)
+    i.fill(i.grad(WOOD, 94, 116), base)
+    i.add(el("rect", x=46, y=101, width=36, height=7, rx=3.5, fill="#FFE08A", fill_opacity=0.9))
+    i.add(el("polygon", points=pts(star_points(64, 48, 16, 7.5)), fill="#FFF6C8", stroke=GOLD_DARK, stroke_width=3,
+             stroke_linejoin="round"))
+    i.shine("M38,28 V46", 6, 0.8)
+    i.save()
+
+
+def gift():
+    i = Icon("gift")
+    loops = [P("ellipse", cx=46, cy=32, rx=18, ry=11, transform="rotate(25 46 32)"),
+             P("ellipse", cx=82, cy=32, rx=18, ry=11, transform="rotate(-25 82 32)")]
+    box = rect(20, 56, 88, 58, 9)
+    lid = rect(12, 40, 104, 24, 9)
+    i.ink(*loops, box, lid)
+    i.fill(i.grad(GOLD, 20, 44), *loops)
+    i.add(el("ellipse", cx=46, cy=32, rx=7, ry=4, transform="rotate(25 46 32)", fill="#C9821A"))
+    i.add(el("ellipse", cx=82, cy=32, rx=7, ry=4, transform="rotate(-25 82 32)", fill="#C9821A"))
+    i.fill(i.grad(RED, 56, 114), box)
+    i.fill(i.grad([(0, "#FF9D9A"), (1, "#F2485A")], 40, 64), lid)
+    i.add(el("rect", x=20, y=64, width=88, height=6, fill="#A8263A", fill_opacity=0.5))
+    i.add(el("rect", x=55, y=40, width=18, height=74, fill=i.grad(GOLD, 40, 114)))
+    i.add(el("circle", cx=64, cy=40, r=9, fill="#FFD545", stroke=INK, stroke_width=4))
+    i.shine("M24,47 H44", 5, 0.8)
+    i.save()
+
+
+def stopwatch():
+    i = Icon("stopwatch")
+    parts = [rect(52, 10, 24, 14, 5), rect(58, 20, 12, 10), rect(92, 26, 14, 12, 4, transform="rotate(45 99 32)"),
+             circ(64, 72, 46)]
+    i.ink(*parts)
+    i.fill(i.grad([(0, "#FFD27A"), (1, "#F08A1E")], 10, 38), *parts[:3])
+    i.fill(i.grad([(0, "#FFCB5A"), (0.6, "#FF9A2E"), (1, "#E0761A")], 26, 118), parts[3])
+    i.add(el("circle", cx=64, cy=72, r=34, fill="#FFFDF4", stroke="#D2711A", stroke_width=3))
+    for t in range(12):
+        a = t * 30 - 90
+        x0, y0 = polar(64, 72, 28, a)
+        x1, y1 = polar(64, 72, 24 if t % 3 else 21, a)
+        i.add(el("line", x1=x0, y1=y0, x2=x1, y2=y1, stroke="#C9B89A", stroke_width=3, stroke_linecap="round"))
+    i.add(el("path", d="M64,72 L64,50 M64,72 L79,80", stroke=INK, stroke_width=6, stroke_linecap="round",
+             fill="none"))
+    i.add(el("circle", cx=64, cy=72, r=5, fill="#EE4752", stroke=INK, stroke_width=2))
+    i.shine(arc(64, 72, 40, 200, 250), 5, 0.7)
+    i.save()
+
+
+def snowflake():
+    i = Icon("snowflake")
+    d = ""
+    for t in range(6):
+        a = t * 60 - 90
+        x, y = polar(64, 64, 50, a)
+        d += f"M64,64 L{fmt(x)},{fmt(y)} "
+        bx, by = polar(64, 64, 30, a)
+        for s in (-1, 1):
+            ex, ey = polar(bx, by, 15, a + s * 50)
+            d += f"M{fmt(bx)},{fmt(by)} L{fmt(ex)},{fmt(ey)} "
+    i.add(el("path", d=d, fill="none", stroke=INK, stroke_width=10 + 12, stroke_linecap="round",
+             stroke_linejoin="round"))
+    i.add(el("path", d=d, fill="none", stroke=i.grad([(0, "#FFFFFF"), (0.6, "#E8F6FF"), (1, "#A8DCFA")], 14, 114),
+             stroke_width=10, stroke_linecap="round", stroke_linejoin="round"))
+    i.add(el("polygon", points=pts([polar(64, 64, 11, a) for a in range(-90, 270, 60)]), fill="#BFE6FF",
+             stroke="#BFE6FF", stroke_width=3, stroke_linejoin="round"))
+    i.save()
+
+
+def hammer():
+    i = Icon("hammer")
+    i.add('<g transform="rotate(38 64 66) translate(0 4) scale(0.92) translate(5 5)">')
+    handle = rect(56, 44, 16, 76, 7)
+    head = rect(24, 12, 80, 38, 9)
+    i.ink(handle, head)
+    i.fill(i.grad(WOOD, 0, 0, 56, 72), handle)
+    i.add(el("rect", x=58, y=98, width=12, height=18, rx=5, fill="#7A4A2B"))
+    i.fill(i.grad(STEEL, 12, 50), head)
+    i.add(el("rect", x=24, y=12, width=14, height=38, rx=6, fill="#8D98AE", fill_opacity=0.8))
+    i.add(el("rect", x=90, y=12, width=14, height=38, rx=6, fill="#8D98AE", fill_opacity=0.8))
+    i.shine("M44,21 H84", 6, 0.9)
+    i.add("</g>")
+    i.save()
+
+
+def magnet():
+    i = Icon("magnet")
+    u = "M36,18 V62 A28,28 0 0 0 92,62 V18"
+    i.add(el("path", d="M36,12 V62 A28,28 0 0 0 92,62 V12", fill="none", stroke=INK, stroke_width=26 + OUTLINE,
+             stroke_linejoin="round"))
+    i.add(el("path", d=u, fill="none", stroke=i.grad(RED, 20, 104, 0, 0), stroke_width=26))
+    i.add(el("path", d="M36,18 V38 M92,18 V38", fill="none", stroke=i.grad(STEEL, 18, 40), stroke_width=26))
+    i.add(el("path", d="M23,40 H49 M79,40 H105", stroke=INK, stroke_width=4))
+    i.shine("M30,48 V64", 5, 0.7)
+    i.shine("M30,20 V32", 5, 0.9)
+    i.save()
+
+
+def scissors():
+    i = Icon("scissors")
+    blade_l = path("M54,86 L58,62 Q70,36 96,12 Q88,44 72,70 Z")
+    blade_r = path("M74,86 L70,62 Q58,36 32,12 Q40,44 56,70 Z")
+    i.ink(blade_l, blade_r)
+    i.add(el("path", d=ring_path(44, 98, 14), fill="none", stroke=INK, stroke_width=10 + OUTLINE))
+    i.add(el("path", d=ring_path(84, 98, 14), fill="none", stroke=INK, stroke_width=10 + OUTLINE))
+    st = i.grad(STEEL, 12, 86)
+    i.fill(st, blade_r, blade_l)
+    i.add(el("path", d="M88,22 Q78,42 68,60", fill="none", stroke="#FFFFFF", stroke_width=3.5, stroke_linecap="round",
+             stroke_opacity=0.9))
+    red = i.grad(RED, 82, 114)
+    i.add(el("path", d=ring_path(44, 98, 14), fill="none", stroke=red, stroke_width=10))
+    i.add(el("path", d=ring_path(84, 98, 14), fill="none", stroke=red, stroke_width=10))
+    i.add(el("circle", cx=64, cy=72, r=5.5, fill="#5B6478", stroke=INK, stroke_width=2.5))
+    i.save()
+
+
+def hourglass():
+    i = Icon("hourglass")
+    glass = path("M36,24 C36,50 58,54 58,64 C58,74 36,78 36,104 H92 C92,78 70,74 70,64 C70,54 92,50 92,24 Z")
+    plates = [rect(24, 10, 80, 16, 7), rect(24, 102, 80, 16, 7)]
+    i.ink(glass, *plates)
+    i.fill("#E6F6FF", glass)
+    i.add(el("path", d="M44,34 C48,48 60,52 63,60 C66,52 80,48 84,34 Z", fill="#FFC83A"))
+    i.add(el("path", d="M40,102 C42,88 56,84 64,82 C72,84 86,88 88,102 Z", fill=i.grad(GOLD, 82, 102)))
+    i.add(el("path", d="M64,62 V84", stroke="#FFC83A", stroke_width=3.5, stroke_linecap="round"))
+    i.shine("M44,30 C44,42 50,48 54,52", 4.5, 0.95)
+    i.fill(i.grad(WOOD, 10, 26), plates[0])
+    i.fill(i.grad(WOOD, 102, 118), plates[1])
+    i.add(el("rect", x=32, y=13, width=40, height=4, rx=2, fill="#FFFFFF", fill_opacity=0.4))
+    i.save()
+
+
+def clipboard():
+    i = Icon("clipboard")
+    board = rect(20, 18, 88, 100, 14)
+    clip = rect(42, 8, 44, 22, 8)
+    i.ink(board, clip)
+    i.fill(i.grad(WOOD, 18, 118), board)
+    i.add(el("rect", x=31, y=30, width=66, height=78, rx=7, fill="#FFFCF2"))
+    i.fill(i.grad(STEEL, 8, 30), clip)
+    i.add(el("rect", x=54, y=12, width=20, height=6, rx=3, fill="#5B6478"))
+    for row, y in enumerate((50, 72, 94)):
+        c = "#3FB843" if row < 2 else "#C9C2D6"
+        i.add(el("path", d=f"M38,{y} L43,{y + 5} L51,{y - 5}", fill="none", stroke=c, stroke_width=5,
+                 stroke_linecap="round", stroke_linejoin="round"))
+        i.add(el("path", d=f"M58,{y} H88", stroke="#C9C2D6", stroke_width=5, stroke_linecap="round"))
+    i.save()
+
+
+def mountain():
+    i = Icon("mountain")
+    hill = path("M8,110 L48,36 Q52,29 56,36 L74,66 L84,50 Q88,44 92,50 L120,110 Z")
+    i.ink(hill)
+    i.fill(i.grad([(0, "#A9BCE4"), (0.6, "#7187BE"), (1, "#55679A")], 30, 110), hill)
+    i.add(el("path", d="M56,36 L74,66 L84,50 L120,110 H76 Z", fill="#4A5A8C", fill_opacity=0.45))
+    i.add(el("path", d="M37,56 L48,36 Q52,29 56,36 L67,55 L60,51 L53,58 L46,51 Z", fill="#FFFFFF",
+             stroke="#FFFFFF", stroke_width=2, stroke_linejoin="round"))
+    i.add(el("path", d="M80,56 L84,50 Q88,44 92,50 L97,59 L90,56 L86,61 Z", fill="#FFFFFF"))
+    i.line("M52,31 V10", 4, "#7A4A2B", outline=False)
+    i.add(el("path", d="M53,10 L70,15 L53,21 Z", fill="#EE4752", stroke=INK, stroke_width=3, stroke_linejoin="round"))
+    i.save()
+
+
+def island_flag():
+    i = Icon("island-flag")
+    sand = path("M12,96 C12,80 36,70 64,70 C92,70 116,80 116,96 C116,108 94,114 64,114 C34,114 12,108 12,96 Z")
+    i.line("M62,78 V16", 6, "#7A4A2B")
+    flag = path("M65,16 L104,29 L65,44 Z")
+    i.ink(sand, flag)
+    i.fill(i.grad([(0, "#FFE6A6"), (0.5, "#F6C56A"), (1, "#D99A45")], 70, 114), sand)
+    i.add(el("path", d="M16,92 C30,80 46,76 64,76 C82,76 98,80 112,92 C98,86 82,84 64,84 C46,84 30,86 16,92 Z",
+             fill="#5CCB6A"))
+    i.fill(i.grad(RED, 16, 44), flag, round_corners=3)
+    i.add(el("path", d="M62,76 V16", stroke="#A86B36", stroke_width=6, stroke_linecap="round"))
+    i.shine("M30,100 H46", 4, 0.6)
+    i.save()
+
+
+def infinity():
+    i = Icon("infinity")
+    d = infinity_path(64, 64, 96, 40)
+    i.add(el("path", d=d, fill="none", stroke=INK, stroke_width=18 + OUTLINE, stroke_linejoin="round"))
+    i.add(el("path", d=d, fill="none", stroke=i.grad(WHITE, 34, 94), stroke_width=18, stroke_linejoin="round"))
+    i.save()
+
+
+def crown():
+    i = Icon("crown")
+    top = P("polygon", points="20,96 14,42 42,66 64,26 86,66 114,42 108,96")
+    balls = [circ(14, 40, 8), circ(64, 24, 8), circ(114, 40, 8)]
+    band = rect(18, 88, 92, 24, 8)
+    i.ink(top, *balls, band)
+    i.fill(i.grad(GOLD, 26, 96), top, round_corners=4)
+    i.fill("#FFD545", *balls)
+    i.fill(i.grad([(0, "#FFC83A"), (1, "#D98A1A")], 88, 112), band)
+    i.add(el("circle", cx=64, cy=100, r=7, fill="#EE4752", stroke=INK, stroke_width=3))
+    i.add(el("circle", cx=38, cy=100, r=5, fill="#3C9BF2", stroke=INK, stroke_width=3))
+    i.add(el("circle", cx=90, cy=100, r=5, fill="#3C9BF2", stroke=INK, stroke_width=3))
+    i.shine("M26,58 L28,80", 5, 0.8)
+    i.save()
+
+
+def ticket():
+    i = Icon("ticket")
+    i.add('<g transform="rotate(-14 64 64)">')
+    d = ("M20,30 H108 Q114,30 114,36 V52 A12,12 0 0 0 114,76 V92 Q114,98 108,98 H20 Q14,98 14,92 V76 "
+         "A12,12 0 0 0 14,52 V36 Q14,30 20,30 Z")
+    i.ink(path(d))
+    i.fill(i.grad(PURPLE, 30, 98), path(d))
+    i.add(el("path", d="M84,38 V90", stroke="#FFFFFF", stroke_width=4, stroke_dasharray=None, stroke_opacity=0.0))
+    for y in range(38, 92, 10):
+        i.add(el("rect", x=82, y=y, width=4, height=6, rx=2, fill="#E0CCFF"))
+    i.add(el("polygon", points=pts(star_points(50, 65, 20, 9)), fill="#FFD545", stroke=INK, stroke_width=4,
+             stroke_linejoin="round"))
+    i.shine("M24,40 H62", 5, 0.6)
+    i.add("</g>")
+    i.save()
+
+
+def music():
+    i = Icon("music")
+    heads = [P("ellipse", cx=38, cy=96, rx=17, ry=13, transform="rotate(-20 38 96)"),
+             P("ellipse", cx=92, cy=84, rx=17, ry=13, transform="rotate(-20 92 84)")]
+    beam = path("M46,94 V34 L104,20 V82 L96,82 V40 L54,50 V94 Z")
+    i.ink(beam, *heads)
+    w = i.grad(WHITE, 20, 110)
+    i.fill(w, beam, *heads)
+    i.shine("M28,90 C30,86 34,84 38,84", 4, 0.9)
+    i.save()
+
+
+def speaker(name="speaker"):
+    i = Icon(name)
+    cone = path("M18,50 H38 L66,26 V102 L38,78 H18 Z")
+    i.ink(cone)
+    i.fill(i.grad(WHITE, 26, 102), cone, round_corners=6)
+    if name == "speaker":
+        i.line(arc(68, 64, 18, -45, 45), 9, "#FFFFFF")
+        i.line(arc(68, 64, 36, -45, 45), 9, "#FFFFFF")
+    else:
+        d = "M82,48 L110,76 M110,48 L82,76"
+        i.add(el("path", d=d, stroke=INK, stroke_width=12 + OUTLINE, stroke_linecap="round"))
+        i.add(el("path", d=d, stroke="#EE4752", stroke_width=12, stroke_linecap="round"))
+    i.save()
+
+
+def vibration():
+    i = Icon("vibration")
+    body = rect(40, 14, 48, 100, 13)
+    i.ink(body)
+    i.fill(i.grad(WHITE, 14, 114), body)
+    i.add(el("rect", x=47, y=24, width=34, height=70, rx=5, fill=i.grad(BLUE, 24, 94)))
+    i.add(el("circle", cx=64, cy=104, r=4, fill="#9AA6BE"))
+    i.shine("M52,30 V48", 4, 0.7)
+    for s in (-1, 1):
+        x = 64 + s * 40
+        d = f"M{x},36 L{x - s * 8},48 L{x},60 L{x - s * 8},72 L{x},84 L{x - s * 8},92"
+        i.line(d, 6, "#FFFFFF")
+    i.save()
+
+
+def globe():
+    i = Icon("globe")
+    i.ink(circ(64, 64, 50))
+    i.fill(i.grad(BLUE, 14, 114), circ(64, 64, 50))
+    i.add(el("path", d="M40,34 C50,30 58,38 54,46 C50,54 38,50 34,58 C30,64 22,58 22,52 C24,44 30,38 40,34 Z",
+             fill="#5CCB6A"))
+    i.add(el("path", d="M78,62 C88,58 100,64 98,76 C96,88 86,96 78,92 C72,88 76,80 72,74 C70,68 72,64 78,62 Z",
+             fill="#5CCB6A"))
+    lines = ("M64,14 C40,30 40,98 64,114 M64,14 C88,30 88,98 64,114 M64,14 V114 M14,64 H114 "
+             "M22,38 C46,46 82,46 106,38 M22,90 C46,82 82,82 106,90")
+    i.add(el("path", d=lines, fill="none", stroke="#FFFFFF", stroke_width=4, stroke_opacity=0.8,
+             stroke_linecap="round"))
+    i.shine(arc(64, 64, 40, 200, 245), 6, 0.8)
+    i.save()
+
+
+def mail():
+    i = Icon("mail")
+    env = rect(12, 28, 104, 74, 12)
+    i.ink(env)
+    i.fill(i.grad([(0, "#FFFFFF"), (1, "#FFEFD0")], 28, 102), env)
+    i.add(el("path", d="M14,96 L52,64 M114,96 L76,64", stroke="#E2C89A", stroke_width=5, stroke_linecap="round"))
+    i.add(el("path", d="M18,36 L64,72 L110,36", fill="#FFF4DC", stroke=INK, stroke_width=6, stroke_linejoin="round",
+             stroke_linecap="round"))
+    i.add(el("path", d=HEART, transform="translate(52 58) scale(0.19)", fill="#EE4752", stroke=INK, stroke_width=18))
+    i.save()
+
+
+def profile():
+    i = Icon("profile")
+    head = circ(64, 42, 24)
+    body = path("M18,114 C18,86 40,72 64,72 C88,72 110,86 110,114 Z")
+    i.ink(head, body)
+    w = i.grad(WHITE, 18, 114)
+    i.fill(i.grad(WHITE, 20, 80), body)
+    i.fill(w, head)
+    i.shine(arc(64, 42, 16, 200, 250), 5, 0.9)
+    i.save()
+
+
+def no_ads():
+    i = Icon("no-ads")
+    body = rect(30, 42, 68, 48, 13)
+    i.ink(body)
+    i.fill(i.grad(PURPLE, 42, 90), body)
+    i.add(el("polygon", points="56,55 75,66 56,77", fill="#FFFFFF", stroke="#FFFFFF", stroke_width=6,
+             stroke_linejoin="round"))
+    d = ring_path(64, 64, 48) + " M30,30 L98,98"
+    i.add(el("path", d=d, fill="none", stroke=INK, stroke_width=12 + OUTLINE, stroke_linecap="round"))
+    i.add(el("path", d=d, fill="none", stroke=i.grad(RED, 16, 112), stroke_width=12, stroke_linecap="round"))
+    i.save()
+
+
+def arrow(name, flip):
+    i = Icon(name)
+    shape = P("polygon", points="18,64 62,22 62,46 108,46 108,82 62,82 62,106")
+    if flip:
+        i.add('<g transform="translate(128 0) scale(-1 1)">')
+    i.ink(shape)
+    i.fill(i.grad(WHITE, 22, 106), shape, round_corners=8)
+    if flip:
+        i.add("</g>")
+    i.save()
+
+
+def info():
+    i = Icon("info")
+    dot = circ(64, 28, 14)
+    stem = rect(52, 50, 24, 62, 10)
+    i.ink(dot, stem)
+    i.fill(i.grad(WHITE, 14, 112), dot, stem)
+    i.save()
+
+
+os.makedirs(OUT, exist_ok=True)
+for f in (coin, star, heart, key, gear, pause, reload, close, play, video_ad, plus, check, lock, shop_bag, trophy,
+          gift, stopwatch, snowflake, hammer, magnet, scissors, hourglass, clipboard, mountain,
+          island_flag, infinity, crown, ticket, music, speaker, vibration, globe, mail, profile, no_ads, info):
+    f()
+heart("heart-infinite")
+plus("plus-green")
+check("check-green", GREEN)
+speaker("speaker-off")
+arrow("arrow-left", False)
+arrow("arrow-right", True)

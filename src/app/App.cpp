@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Scenes.h"
+#include "core/LocalizeSetting.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Vibration.h"
 #include "platform/Web.h"
+#include "ui/LogViewer.h"
 
 namespace vorn {
 
@@ -65,6 +67,16 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     SceneManager::Instance().onSceneChanged = [](const std::string&) { Preferences().Flush(); };
     engine.perFrame.push_back([] { Web::Poll(); });
 
+    LogBook::Install();
+    auto tables = assets::Find("text/UI.fa-IR.json");
+    if (!tables) {
+        error = "Missing string tables: assets/text/UI.fa-IR.json";
+        return false;
+    }
+    const char* lang = std::getenv("LANG");
+    if (!LocalizeSetting::InitService(std::filesystem::path(*tables).parent_path().string(),
+                                      options.headless || !lang ? "fa" : lang, error))
+        return false;
     RegisterScenes();
     SceneManager::Instance().Load("Loading");
     launched = true;

@@ -1,35 +1,69 @@
 #include "app/Scenes.h"
 
+#include "app/App.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
+#include "engine/scene/Templates.h"
+#include "ui/LoadingController.h"
+#include "ui/LoadingManager.h"
+#include "ui/LogViewer.h"
+#include "ui/PageManager.h"
+#include "ui/kit/Kit.h"
 
 namespace vorn {
 namespace {
 
-void BuildScene(Scene& scene, const char* title) {
-    scene.CreateObject("Main Camera").Add<Camera>();
-    Object& canvas = scene.CreateObject("Canvas");
-    canvas.Add<Canvas>();
-    Object& backdrop = MakeRect(canvas, "Backdrop");
+// What every scene has: a camera, the interface canvas with its page manager, and the dusk backdrop.
+Object& SceneBase(Scene& scene) {
+    Camera& camera = scene.CreateObject("Main Camera").Add<Camera>();
+    camera.backgroundColor = Color::Rgb(0x2A2A72);
+    Object& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.Layout();
+    Canvas& canvas = canvasObject.Add<Canvas>();
+    canvas.sortingLayer = "UI";
+    Object& backdrop = kit::Element(canvasObject, "Backdrop", {1080, 1920});
     backdrop.Stretch();
-    backdrop.Add<Image>().sprite = "art/backdrop/dusk.svg";
-    Object& name = MakeRect(canvas, "Title", {900, 200});
-    Label& label = name.Add<Label>();
-    label.SetText(title);
-    label.fontSize = 96;
-    label.outlineWidth = 8;
+    Image& sky = backdrop.Add<Image>();
+    sky.sprite = "art/backdrop/dusk.svg";
+    sky.raycastTarget = false;
+    canvasObject.Add<PageManager>().canvas = &canvas;
+    return canvasObject;
+}
+
+// The developer's corner: a button that opens the log viewer.
+void DeveloperCorner(Object& canvas) {
+    if (!App::Instance().Options().develop) return;
+    kit::ButtonRef logs = kit::RoundButton(canvas, "Logs", kit::Tone::White, "info", 110);
+    logs.object.Layout().anchorMin = logs.object.Layout().anchorMax = {0, 0};
+    logs.object.Layout().anchoredPosition = {80, 80};
+    logs.OnClick(*logs.object.Get<Button>(), [] {
+        if (PageManager* pages = PageManager::Instance) pages->ShowPageByName("LogViewer", true);
+    });
 }
 
 }  // namespace
 
 void RegisterScenes() {
+    SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});
+    templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
+    templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });
+
     SceneManager& scenes = SceneManager::Instance();
-    scenes.Register("Loading", [](Scene& scene) { BuildScene(scene, "ورن"); });
-    scenes.Register("Menu", [](Scene& scene) { BuildScene(scene, "Menu"); });
-    scenes.Register("Game", [](Scene& scene) { BuildScene(scene, "Game"); });
+    scenes.Register("Loading", [](Scene& scene) {
+        Object& canvas = SceneBase(scene);
+        DeveloperCorner(canvas);
+        scene.CreateObject("LoadingManager").Add<LoadingManager>();
+    });
+    scenes.Register("Menu", [](Scene& scene) {
+        Object& canvas = SceneBase(scene);
+        DeveloperCorner(canvas);
+        if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
+    });
+    scenes.Register("Game", [](Scene& scene) {
+        Object& canvas = SceneBase(scene);
+        DeveloperCorner(canvas);
+        if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
+    });
 }
 
 }  // namespace vorn

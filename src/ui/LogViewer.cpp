@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/LocalizedText.h"
 
 namespace vorn {
 namespace {
@@ -42,12 +43,17 @@ std::deque<std::string> LogBook::Lines() {
     return book.lines;
 }
 
-void LogViewerController::ShowPage(const PageData&) { Fill(); }
+void LogViewerController::ShowPage(const PageData&) {
+    Fill();
+}
 
 void LogViewerController::Fill() {
     if (!list) return;
     for (size_t i = 0; i < list->ChildCount(); ++i) vorn::Destroy(list->Child(i));
     auto lines = LogBook::Lines();
+    if (caption)
+        if (auto* text = caption->Get<LocalizedText>())
+            text->Set("LOG_VIEWER_CAPTION", {{"{count}", std::to_string(lines.size())}});
     // The newest first: what just happened is what the developer looks for.
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         Label& line = kit::Plain(*list, *it, 30, kit::palette::Ink, {740, 44});
@@ -61,6 +67,7 @@ void LogViewerController::Fill() {
 
 Object& LogViewerView(Object& parent) {
     auto [page, body] = kit::PopUp<LogViewerController>(parent, "LogViewer", "LOG_VIEWER_TITLE");
+    page.caption = &kit::Key(body, "LOG_VIEWER_CAPTION", 44, kit::palette::Muted, {780, 70}).GetObject();
     Object& card = kit::Card(body, "Lines", {780, 1000});
     page.list = &kit::ScrollList(card, "List", {760, 980}, 8);
     kit::WideButton(body, "Done", kit::Tone::Green, "CLOSE").OnClick(page, &Page::Back);

@@ -9,7 +9,7 @@ namespace vorn {
 
 // Keeps the latest lines of the log for the viewer.
 class LogBook {
-public:
+  public:
     static constexpr size_t capacity = 300;
     static void Install();
     static void Uninstall();
@@ -17,8 +17,9 @@ public:
 };
 
 class LogViewerController : public Page {
-public:
+  public:
     Object* list = nullptr;  // the content of the scrolling list
+    Object* caption = nullptr;
     void SetPageEvents() override {}
     void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;

@@ -71,7 +71,11 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
     ++drawCalls;
     constexpr float kFlat = 1e-3f;
     if (std::abs(ax.y) < kFlat && std::abs(ay.x) < kFlat && ax.x > 0 && ay.y > 0) {
-        SDL_FRect dst{origin.x, height - origin.y - ay.y, ax.x, ay.y};
+        // Edges snap to whole pixels, each on its own, so that the pieces of a sliced picture meet without a seam.
+        float x0 = std::round(origin.x), x1 = std::round(origin.x + ax.x);
+        float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         SDL_RenderCopyF(sdl, texture, &src, &dst);
         return;
     }

@@ -9,21 +9,29 @@ namespace {
 
 const char* ToneName(Tone tone) {
     switch (tone) {
-        case Tone::Green: return "green";
-        case Tone::Purple: return "purple";
-        case Tone::Red: return "red";
-        case Tone::Orange: return "orange";
-        case Tone::Blue: return "blue";
-        case Tone::White: return "white";
+        case Tone::Green:
+            return "green";
+        case Tone::Purple:
+            return "purple";
+        case Tone::Red:
+            return "red";
+        case Tone::Orange:
+            return "orange";
+        case Tone::Blue:
+            return "blue";
+        case Tone::White:
+            return "white";
     }
     return "green";
 }
 
-std::string Art(const std::string& name) { return "art/" + name + ".svg"; }
+std::string Art(const std::string& name) {
+    return "art/" + name + ".svg";
+}
 
 // Shows the pressed picture (no lip) while its button is held.
 class ButtonLook : public Component {
-public:
+  public:
     Button* button = nullptr;
     Image* image = nullptr;
     std::string normal, pressed;
@@ -32,8 +40,8 @@ public:
     }
 };
 
-Object& MakeButtonBase(Object& parent, const std::string& operation, const std::string& shape, Tone tone,
-                       Vector2 size, float svgHeight, DrawMode mode) {
+Object& MakeButtonBase(Object& parent, const std::string& operation, const std::string& shape, Tone tone, Vector2 size,
+                       float svgHeight, DrawMode mode) {
     Object& o = Element(parent, operation, size);
     Image& image = o.Add<Image>();
     image.sprite = Art("ui/" + shape + ToneName(tone));
@@ -61,7 +69,9 @@ ButtonRef Ref(Object& o) {
 
 }  // namespace
 
-Object& Element(Object& parent, const std::string& name, Vector2 size) { return MakeRect(parent, name, size); }
+Object& Element(Object& parent, const std::string& name, Vector2 size) {
+    return MakeRect(parent, name, size);
+}
 
 Label& Plain(Object& parent, const std::string& text, float size, Color color, Vector2 box) {
     Object& o = Element(parent, "Text", box);
@@ -255,7 +265,8 @@ PopUpParts PopUpFrame(Object&, Page& page, const std::string& pageName, const st
     page.pageType = PageType::PopUp;
     page.isPrefab = true;
     Image& dim = root.Add<Image>();
-    dim.color = palette::Dim.WithAlpha(Page::backgroundFade / 255.0f);  // takes the pointer: nothing below is reached
+    dim.sprite = Art("ui/dim");                                          // translucent: the game shows dimly through
+    dim.color = colors::White.WithAlpha(Page::backgroundFade / 255.0f);  // takes the pointer: nothing below is reached
     page.background = &dim;
 
     Object& content = Element(root, "Content", {1080, 1920});

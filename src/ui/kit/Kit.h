@@ -30,8 +30,8 @@ Object& Element(Object& parent, const std::string& name, Vector2 size);
 // Text. `Key` labels follow the language; `Plain` ones show what they are given.
 Label& Plain(Object& parent, const std::string& text, float size = 52, Color color = palette::Ink,
              Vector2 box = {800, 90});
-Label& Key(Object& parent, const std::string& key, float size = 52, Color color = palette::Ink,
-           Vector2 box = {800, 90}, const std::string& table = "UI");
+Label& Key(Object& parent, const std::string& key, float size = 52, Color color = palette::Ink, Vector2 box = {800, 90},
+           const std::string& table = "UI");
 // Light text with an ink outline, as on buttons and ribbons.
 void Outlined(Label& label, float width = 7);
 Label& Title(Object& parent, const std::string& key);
@@ -49,15 +49,13 @@ struct ButtonRef {
 
     // The click calls an operation of `owner` (a page, say) and ends with it.
     template <class C, class B>
-        requires std::is_base_of_v<B, C>
-    ButtonRef& OnClick(C& owner, void (B::*operation)()) {
+    requires std::is_base_of_v<B, C> ButtonRef& OnClick(C& owner, void (B::*operation)()) {
         B* target = &owner;
         button.onClick.Connect(owner, [target, operation] { (target->*operation)(); });
         return *this;
     }
     template <class F>
-        requires std::is_invocable_v<F>
-    ButtonRef& OnClick(const Component& owner, F call) {
+    requires std::is_invocable_v<F> ButtonRef& OnClick(const Component& owner, F call) {
         button.onClick.Connect(owner, std::move(call));
         return *this;
     }

@@ -9,7 +9,7 @@
 namespace vorn {
 
 class LocalizedText : public Component {
-public:
+  public:
     std::string table = "UI";
     std::string key;
     std::vector<std::pair<std::string, std::string>> replacements;
@@ -19,7 +19,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     int listener = 0;
 };
 

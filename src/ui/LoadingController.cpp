@@ -1,0 +1,129 @@
+#include "ui/LoadingController.h"
+
+#include "core/EventManager.h"
+#include "engine/async/Awaiters.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/Canvas.h"
+#include "ui/kit/Kit.h"
+
+namespace vorn {
+
+bool LoadingController::IsShown() const {
+    return loading && loading->ActiveSelf();
+}
+
+void LoadingController::ShowPage(const std::any& data) {
+    const LoadData* load = std::any_cast<LoadData>(&data);
+    if (!load) return;
+    if (loadText) loadText->SetActive(false);
+    if (loadingBack) loadingBack->SetActive(false);
+    if (gameBack) gameBack->SetActive(false);
+    if (isFirstTime) {
+        if (loadingBack) loadingBack->SetActive(true);
+        loadTime = fromLoadingLoadTime;
+    } else {
+        if (gameBack) gameBack->SetActive(true);
+        loadTime = fromGameLoadTime;
+    }
+    isFirstTime = false;
+    loadData = *load;
+    if (slider) slider->SetValue(0, false);
+    if (sliderImage) sliderImage->SetFillAmount(0);
+    loadingLevel.reset();
+    PreloadScene();
+    if (loading) loading->SetActive(true);
+    EventManager::Instance().SendGlobalEvent("LeaveTheGame");
+}
+
+void LoadingController::TweenBar(float to, float seconds) {
+    if (slider) {
+        Slider* s = slider;
+        TweenTo<float>(
+            s->Life(), [s] { return s->Value(); }, [s](float v) { s->SetValue(v, false); }, to, seconds)
+            .SetEase(Ease::Linear);
+    }
+    if (sliderImage) {
+        Image* image = sliderImage;
+        TweenTo<float>(
+            image->Life(), [image] { return image->FillAmount(); }, [image](float v) { image->SetFillAmount(v); }, to,
+            seconds)
+            .SetEase(Ease::Linear);
+    }
+}
+
+void LoadingController::PreloadScene() {
+    preloadTime = DeviceClock().Monotonic();
+    TweenBar(0.9f, loadTime);
+    if (loadText) loadText->SetActive(true);
+    loadingLevel = SceneManager::Instance().LoadAsync(loadData.toScene);
+    loadingLevel->allowSceneActivation = false;
+    Invoke(loadTime, [this] { SceneLoaded(); });
+}
+
+void LoadingController::SceneLoaded() {
+    StartCoroutine(ShowScene(this));
+}
+
+Task LoadingController::ShowScene(LoadingController* self) {
+    double remaining = self->loadTime - (DeviceClock().Monotonic() - self->preloadTime);
+    if (remaining > 0) co_await Seconds(remaining);
+    self->TweenBar(1, self->minSliderTime);
+    co_await Seconds(self->minSliderTime);
+    if (self->loadingLevel) self->loadingLevel->allowSceneActivation = true;
+}
+
+void LoadingController::HidePage(const std::any&) {
+    if (loading) loading->SetActive(false);
+    if (slider) slider->SetValue(0, false);
+    if (sliderImage) sliderImage->SetFillAmount(0);
+    if (loadText) loadText->SetActive(false);
+}
+
+Object& LoadingView(Object& parent) {
+    Object& root = parent.AddChild("LoadingController");
+    root.SetActive(false);
+    root.Layout();
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.sortingLayer = "Loading";
+    LoadingController& controller = root.Add<LoadingController>();
+
+    Object& screen = kit::Element(root, "Loading", {1080, 1920});
+    screen.Stretch();
+    // The screen takes every touch while it is up, so no tap reaches the scene below it.
+    Image& blocker = screen.Add<Image>();
+    blocker.color = Color::Rgb(0x2A2A72);
+    controller.loading = &screen;
+
+    Object& first = kit::Element(screen, "LoadingBack", {1080, 1920});
+    first.Stretch();
+    first.Add<Image>().sprite = "art/backdrop/dusk.svg";
+    first.Get<Image>()->raycastTarget = false;
+    kit::Picture(first, "illustrations/loading", {1080, 1920}).GetObject().Stretch();
+    Label& title = kit::Plain(first, "ورن", 220, colors::White, {900, 300});
+    kit::Outlined(title, 16);
+    title.GetObject().Layout().anchoredPosition = {0, 620};
+    controller.loadingBack = &first;
+
+    Object& later = kit::Element(screen, "GameBack", {1080, 1920});
+    later.Stretch();
+    later.Add<Image>().sprite = "art/backdrop/dusk.svg";
+    later.Get<Image>()->raycastTarget = false;
+    kit::Picture(later, "illustrations/game-loading", {1080, 1920}).GetObject().Stretch();
+    controller.gameBack = &later;
+
+    kit::BarRef bar = kit::Bar(screen, "Bar", {720, 70}, "gold");
+    bar.object.Layout().anchoredPosition = {0, -700};
+    Slider& slider = bar.object.Add<Slider>();
+    slider.interactable = false;
+    slider.fillRect = &bar.fill.GetObject();
+    controller.slider = &slider;
+    Label& caption = kit::Key(screen, "LOADING", 54, colors::White, {800, 90});
+    kit::Outlined(caption, 6);
+    caption.GetObject().Layout().anchoredPosition = {0, -790};
+    controller.loadText = &caption.GetObject();
+    screen.SetActive(false);
+    root.SetActive(true);
+    return root;
+}
+
+}  // namespace vorn

@@ -1,0 +1,56 @@
+#pragma once
+// Runs every change between the scenes behind a loading screen: the bar runs for a set time while the new scene
+// loads with its activation held back; the screen stays up until the new scene's first page hides it.
+#include <any>
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/async/Task.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "platform/Clock.h"
+
+namespace vorn {
+
+struct SceneLoad;
+
+struct LoadData {
+    std::string fromScene;
+    std::string toScene;
+};
+
+class LoadingController : public MonoSingleton<LoadingController> {
+  public:
+    Object* loading = nullptr;
+    Object* loadingBack = nullptr;
+    Object* gameBack = nullptr;
+    Image* sliderImage = nullptr;
+    Slider* slider = nullptr;
+    Object* loadText = nullptr;
+    double preloadTime = 0;  // device seconds when the current load began
+    float fromLoadingLoadTime = 3.5f;
+    float fromGameLoadTime = 1.5f;
+    float minSliderTime = 0.2f;
+    std::shared_ptr<SceneLoad> loadingLevel;
+    LoadData loadData;
+    bool isFirstTime = true;
+    float loadTime = 0;
+
+    void ShowPage(const std::any& data);
+    void HidePage(const std::any& data = {});
+    bool IsShown() const;
+
+    void PreloadScene();
+    void SceneLoaded();
+
+  private:
+    static Task ShowScene(LoadingController* self);
+    void TweenBar(float to, float seconds);
+};
+
+// The loading screen's template, kept across scenes on a canvas above everything.
+Object& LoadingView(Object& parent);
+
+}  // namespace vorn

@@ -390,3 +390,11 @@ def chest(s, cx, cy, w, opened=False):
     s.e("path", d=f"M{fmt(cx)},{fmt(y0 + w * 0.05)} V{fmt(y0 + w * 0.11)}", stroke=WOOD_DARK, stroke_width=w * 0.025,
         stroke_linecap="round")
     s.shine(f"M{fmt(x0 + w * 0.06)},{fmt(y0 + h * 0.25)} V{fmt(y0 + h * 0.7)}", w * 0.025, 0.35)
+
+
+def infinity_path(cx, cy, w, h):
+    a, b = w / 4, h / 2
+    return (f"M{cx},{cy} C{cx - a * 0.6},{cy - b * 1.25} {cx - 2 * a},{cy - b * 1.25} {cx - 2 * a},{cy} "
+            f"C{cx - 2 * a},{cy + b * 1.25} {cx - a * 0.6},{cy + b * 1.25} {cx},{cy} "
+            f"C{cx + a * 0.6},{cy - b * 1.25} {cx + 2 * a},{cy - b * 1.25} {cx + 2 * a},{cy} "
+            f"C{cx + 2 * a},{cy + b * 1.25} {cx + a * 0.6},{cy + b * 1.25} {cx},{cy} Z")

@@ -306,14 +306,14 @@ def winter():
         a = t * 60 - 90
         x, y = polar(300, 300, 180, a)
         d += f"M300,300 L{fmt(x)},{fmt(y)} "
-        for rr, ln in ((100, 58), (150, 38)):
+        for rr, ln in ((96, 50), (146, 32)):
             bx, by = polar(300, 300, rr, a)
             for sg in (-1, 1):
                 ex, ey = polar(bx, by, ln, a + sg * 48)
                 d += f"M{fmt(bx)},{fmt(by)} L{fmt(ex)},{fmt(ey)} "
-    s.e("path", d=d, fill="none", stroke=INK, stroke_width=34 + 20, stroke_linecap="round", stroke_linejoin="round")
+    s.e("path", d=d, fill="none", stroke=INK, stroke_width=24 + 20, stroke_linecap="round", stroke_linejoin="round")
     s.e("path", d=d, fill="none", stroke=s.vg([(0, "#FFFFFF"), (0.6, "#E8F6FF"), (1, "#A8DCFA")], 120, 480),
-        stroke_width=34, stroke_linecap="round", stroke_linejoin="round")
+        stroke_width=24, stroke_linecap="round", stroke_linejoin="round")
     s.e("polygon", points=pts([polar(300, 300, 40, a) for a in range(-90, 270, 60)]), fill="#BFE6FF",
         stroke="#BFE6FF", stroke_width=10, stroke_linejoin="round")
     sparkle(s, 420, 170, 18)
@@ -391,10 +391,10 @@ def island_steps():
     s.e("path", d=smooth_d(route), fill="none", stroke="#FFF3CC", stroke_width=14, stroke_linecap="round",
         stroke_dasharray="2,30", stroke_opacity=0.8)
     # trees and bushes around the path
-    for (x, y, h, lean) in ((200, 1010, 230, -30), (880, 720, 240, 36), (180, 470, 200, -26), (860, 1330, 210, 30),
+    for (x, y, h, lean) in ((200, 1010, 230, -30), (880, 720, 240, 36), (180, 470, 200, -26), (900, 1450, 190, 26),
                             (820, 430, 190, 24)):
         palm(s, x, y, h, lean)
-    for (x, y) in ((700, 1240), (260, 1120), (850, 1140), (240, 620), (780, 600), (380, 430)):
+    for (x, y) in ((700, 1240), (260, 1120), (880, 1180), (240, 620), (780, 600), (380, 430)):
         b = [circ(x - 26, y, 30), circ(x + 24, y + 2, 28), circ(x, y - 20, 34)]
         s.solid(s.vg([(0, "#8BE872"), (1, "#2E9E4E")], y - 54, y + 30), *b)
         s.e("circle", cx=x - 8, cy=y - 30, r=10, fill="#FFFFFF", fill_opacity=0.35)
@@ -441,10 +441,14 @@ def column(s, x, y, h, broken=True):
 def ancient_climb():
     s = Svg(1080, 1800, outline=8)
     # far peaks
-    s.e("path", d="M-20,1800 L-20,900 Q60,760 160,700 Q240,760 300,900 L420,1800 Z", fill="#3E5C9A",
-        fill_opacity=0.7)
-    s.e("path", d="M640,1800 L860,820 Q930,700 1000,760 Q1060,820 1100,900 L1100,1800 Z", fill="#3E5C9A",
-        fill_opacity=0.7)
+    s.e("path", d="M-20,1800 L-20,1060 Q80,900 170,820 Q200,800 230,830 Q330,960 460,1800 Z", fill="#4A6AA8",
+        fill_opacity=0.75, stroke=INK, stroke_width=6, stroke_opacity=0.5)
+    s.e("path", d="M620,1800 Q760,1100 880,900 Q910,860 940,890 Q1030,990 1100,1120 L1100,1800 Z", fill="#4A6AA8",
+        fill_opacity=0.75, stroke=INK, stroke_width=6, stroke_opacity=0.5)
+    for (x, y) in ((170, 820), (910, 880)):
+        s.e("path", d=f"M{x - 50},{y + 50} Q{x - 20},{y + 5} {x},{y - 2} Q{x + 24},{y + 5} {x + 50},{y + 50} "
+                      f"Q{x + 20},{y + 36} {x},{y + 52} Q{x - 20},{y + 36} {x - 50},{y + 50} Z",
+            fill="#FFFFFF", fill_opacity=0.85)
     mountain = ("M-10,1800 L60,1500 Q140,1300 230,1160 Q300,1030 320,880 Q360,700 430,520 Q480,360 520,240 "
                 "Q545,190 570,240 Q640,380 700,560 Q760,760 800,900 Q840,1080 930,1250 Q1030,1450 1090,1800 Z")
     s.solid(s.lg([(0, "#E7C79A"), (0.5, "#B78A64"), (1, "#7E5A48")], 200, 400, 900, 1400), path(mountain))

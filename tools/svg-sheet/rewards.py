@@ -51,8 +51,8 @@ def coin_bag():
 def heart_pack():
     s = new()
     shadow(s, 232, 90)
-    heart(s, 70, 122, 104, -18)
-    heart(s, 186, 122, 104, 18)
+    heart(s, 60, 112, 100, -20)
+    heart(s, 196, 112, 100, 20)
     heart(s, 128, 150, 150)
     sparkle(s, 210, 52, 14)
     sparkle(s, 40, 196, 10)

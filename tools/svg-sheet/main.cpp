@@ -2,6 +2,7 @@
 //   svg-sheet sheet <folder> <out.png> [cell] [columns]   every .svg under folder, on a checker, index in out.txt
 //   svg-sheet one <file.svg> <width> <height> <out.png>     one file at an exact size
 //   svg-sheet mock <art folder> <out.png>                  screens composed from the kit, nine-sliced per slices.json
+//   svg-sheet stack <width> <height> <out.png> <file.svg>...  files drawn over each other, each fitted and centred
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -320,7 +321,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: svg-sheet sheet <folder> <out.png> [cell] [columns]\n"
                      "       svg-sheet one <file.svg> <width> <height> <out.png>\n"
-                     "       svg-sheet mock <art folder> <out.png>\n");
+                     "       svg-sheet mock <art folder> <out.png>\n"
+                     "       svg-sheet stack <width> <height> <out.png> <file.svg>...\n");
         return 2;
     }
     std::string mode = argv[1];
@@ -339,6 +341,20 @@ int main(int argc, char** argv) {
         return rc == 0 ? 0 : 1;
     }
     if (mode == "mock") return Mock(argv[2], argv[3]);
+    if (mode == "stack" && argc >= 6) {
+        int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+        SDL_Surface* bg = NewCanvas(w, h);
+        Checker(bg, {0, 0, w, h}, 8);
+        for (int k = 5; k < argc; ++k) {
+            SDL_Surface* img = Rasterise(argv[k], w, h);
+            if (!img) return 1;
+            Blit(img, bg, (w - img->w) / 2, (h - img->h) / 2);
+            SDL_FreeSurface(img);
+        }
+        int rc = IMG_SavePNG(bg, argv[4]);
+        SDL_FreeSurface(bg);
+        return rc == 0 ? 0 : 1;
+    }
     std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
     return 2;
 }

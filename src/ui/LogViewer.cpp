@@ -25,7 +25,7 @@ void LogBook::Install() {
     book.sink = log::AddSink([](log::Level level, std::string_view line) {
         Book& b = TheBook();
         std::lock_guard lock(b.mutex);
-        const char* mark = level == log::Level::Error ? "✖ " : level == log::Level::Warning ? "⚠ " : "";
+        const char* mark = level == log::Level::Error ? "(!) " : level == log::Level::Warning ? "(?) " : "";
         b.lines.push_back(mark + std::string(line.substr(0, 300)));
         while (b.lines.size() > capacity) b.lines.pop_front();
     });

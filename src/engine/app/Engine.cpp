@@ -46,6 +46,14 @@ bool Engine::Init(const Options& wanted, std::string& error) {
         return false;
     }
     if (options.window) {
+        // Without a display SDL may fall back to a driver that draws nowhere; a player would see nothing.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+            error =
+                "Vorn needs a graphical display to open its window (none was found; is DISPLAY or "
+                "WAYLAND_DISPLAY set?)";
+            return false;
+        }
         if (options.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Scenes.h"
+#include "audio/AudioManager.h"
 #include "core/LocalizeSetting.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
@@ -78,6 +79,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
                                       options.headless || !lang ? "fa" : lang, error))
         return false;
     RegisterScenes();
+    if (!AuthorGameSounds(*AudioManager::Instance(), error)) return false;
     SceneManager::Instance().Load("Loading");
     launched = true;
     return true;

@@ -159,13 +159,19 @@ void AudioManager::RevertDucking(AudioCollection& collection) {
 }
 
 void AudioManager::SetMixerChannelGain(const std::string& parameter, float value) {
+    // The tween reads where the parameter stands when it starts, which is already `value`: the change is
+    // immediate, and the tween only holds the parameter there for its second.
     Mixer* mixer = &MasterMixer();
-    float current = 0;
-    mixer->GetFloat(parameter, current);
     gainTweens[parameter].Kill();
-    gainTweens[parameter] = TweenFloat(Life(), current, value, 1.0, [mixer, parameter](float v) {
-                                mixer->SetFloat(parameter, v);
-                            }).SetUnscaled();
+    gainTweens[parameter] = TweenTo<float>(
+                                Life(),
+                                [mixer, parameter] {
+                                    float db = 0;
+                                    mixer->GetFloat(parameter, db);
+                                    return db;
+                                },
+                                [mixer, parameter](float v) { mixer->SetFloat(parameter, v); }, value, 1.0)
+                                .SetUnscaled();
     mixer->SetFloat(parameter, value);
 }
 

@@ -19,6 +19,8 @@
 #include "platform/Clock.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
+#include "ui/LoadingController.h"
+#include "ui/PageManager.h"
 
 namespace vorn {
 namespace {
@@ -172,11 +174,24 @@ std::vector<std::string> Driver::Texts() {
     return texts;
 }
 
+std::string Driver::PageName() const {
+    PageManager* pages = PageManager::Instance;
+    if (!pages) return "";
+    if (pages->activePopUp && pages->activePopUp->isActivated) return pages->activePopUp->pageName;
+    if (pages->activePage) return pages->activePage->pageName;
+    return "";
+}
+
+bool Driver::LoadingScreenUp() const {
+    LoadingController* loading = LoadingController::Exists() ? LoadingController::Instance() : nullptr;
+    return loading && loading->IsShown();
+}
+
 nlohmann::json Driver::State() {
     nlohmann::json state;
     state["ok"] = true;
     state["scene"] = SceneManager::Instance().ActiveName();
-    state["page"] = "";
+    state["page"] = PageName();
     nlohmann::json controls = nlohmann::json::array();
     for (auto& c : Controls(true)) controls.push_back(c.name);
     state["controls"] = controls;

@@ -61,6 +61,8 @@ class Driver {
     std::vector<Control> Controls(bool reachableOnly);
     bool Reachable(Object& object);
     std::vector<std::string> Texts();
+    std::string PageName() const;
+    bool LoadingScreenUp() const;
 
     Options options;
     VirtualClock* clock = nullptr;

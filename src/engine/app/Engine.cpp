@@ -25,11 +25,13 @@ constexpr size_t kTextureBudget = 48u << 20;
 Engine::Engine() = default;
 Engine::~Engine() {
     Shutdown();
+    if (current == this) current = nullptr;
 }
 
+// The engine that was started last (the game's, or a test's), else the program's own.
 Engine& Engine::Instance() {
+    if (current) return *current;
     static Engine engine;
-    current = &engine;
     return engine;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EngineFixture.h"
+
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,31 +15,8 @@
 namespace vorn {
 namespace {
 
-// An off-screen engine of 540 x 960 pixels: half the reference canvas, so one canvas unit is half a pixel.
-class WidgetTest : public testing::Test {
+class WidgetTest : public EngineFixture {
   protected:
-    void SetUp() override {
-        std::string error;
-        Engine::Options options;
-        options.window = false;
-        options.sound = false;
-        ASSERT_TRUE(engine.Init(options, error)) << error;
-        SceneManager::Instance().Register("UI", [](Scene&) {});
-        SceneManager::Instance().Load("UI");
-        canvasObject = &SceneManager::Instance().Active()->CreateObject("Canvas");
-        canvasObject->Add<Canvas>();
-    }
-    void TearDown() override { engine.Shutdown(); }
-
-    void Frame() { engine.RunFrame(1.0 / 60, false); }
-    // Screen pixels of a canvas point given from the canvas centre.
-    static Vector2 At(float x, float y) { return {270 + x / 2, 480 + y / 2}; }
-    void Tap(Vector2 at) {
-        Input::PointerDown(at);
-        Frame();
-        Input::PointerUp(at);
-        Frame();
-    }
     Button& MakeButton(Object& parent, const std::string& name, Vector2 size, int* clicks) {
         Object& o = MakeRect(parent, name, size);
         o.Add<Image>();
@@ -45,9 +24,6 @@ class WidgetTest : public testing::Test {
         b.onClick.Connect([clicks] { ++*clicks; });
         return b;
     }
-
-    Engine engine;
-    Object* canvasObject = nullptr;
 };
 
 TEST_F(WidgetTest, TheTopmostElementTakesThePointer) {

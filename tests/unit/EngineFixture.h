@@ -1,0 +1,44 @@
+#pragma once
+// An off-screen engine of 540 x 960 pixels with one scene holding a canvas, for tests of what is on screen.
+#include <gtest/gtest.h>
+
+#include "engine/app/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/Canvas.h"
+
+namespace vorn {
+
+class EngineFixture : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        Engine::Options options;
+        options.window = false;
+        options.sound = false;
+        ASSERT_TRUE(engine.Init(options, error)) << error;
+        SceneManager::Instance().Register("Test", [](Scene&) {});
+        SceneManager::Instance().Load("Test");
+        canvasObject = &SceneManager::Instance().Active()->CreateObject("Canvas");
+        canvasObject->Add<Canvas>();
+    }
+    void TearDown() override { engine.Shutdown(); }
+
+    void Frame(double seconds = 1.0 / 60) { engine.RunFrame(seconds, false); }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Frame();
+    }
+    // Screen pixels of a canvas point given from the canvas centre (one canvas unit is half a pixel here).
+    static Vector2 At(float x, float y) { return {270 + x / 2, 480 + y / 2}; }
+    void Tap(Vector2 at) {
+        Input::PointerDown(at);
+        Frame();
+        Input::PointerUp(at);
+        Frame();
+    }
+
+    Engine engine;
+    Object* canvasObject = nullptr;
+};
+
+}  // namespace vorn

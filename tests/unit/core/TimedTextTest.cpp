@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "core/LocalizeSetting.h"
+#include "core/TimerManager.h"
+
+namespace vorn {
+namespace {
+
+TEST(TimerFormat, EveryFormatAsThePlayerReadsIt) {
+    struct Case {
+        TimerType type;
+        int d, h, m, s;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{TimerType::Auto, 0, 0, 0, 59, "59s"},
+                                           {TimerType::Auto, 0, 0, 1, 0, "1m "},
+                                           {TimerType::Auto, 2, 0, 5, 0, "2d "},
+                                           {TimerType::Auto, 0, 1, 5, 9, "1h 5m "},
+                                           {TimerType::Auto, 0, 0, 0, 0, "0s"},
+                                           {TimerType::MS, 1, 2, 3, 4, "1563m 4s"},
+                                           {TimerType::HMS, 1, 2, 3, 4, "26h 3m 4s"},
+                                           {TimerType::S, 0, 0, 1, 5, "65s"},
+                                           {TimerType::DHM, 1, 2, 3, 4, "1d 2h 3m "},
+                                           {TimerType::D, 3, 2, 3, 4, "3d "}})
+        EXPECT_EQ(TimerManager::Format(c.type, c.d, c.h, c.m, c.s), c.text);
+}
+
+class TimedTextTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto clock = std::make_unique<VirtualClock>(WallTime{std::chrono::seconds(1'800'000'000)}, 210);
+        this->clock = clock.get();
+        SetDeviceClock(std::move(clock));
+        text::Localization& service = LocalizeSetting::Service();
+        service.SetTable("UI", "fa-IR", {{"HELLO", "سلام {name} و {name}"}});
+        service.SetTable("UI", "en", {{"HELLO", "Hello {name} and {name}"}});
+        service.SelectLocale("en");
+    }
+    void TearDown() override {
+        SetDeviceClock(std::make_unique<SystemClock>());
+        EngineFixture::TearDown();
+    }
+    void Tick(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            clock->Advance(0.1);
+            Frame(0.1);
+        }
+    }
+    VirtualClock* clock = nullptr;
+};
+
+TEST_F(TimedTextTest, ACountdownRefreshesOnceASecondAndFinishesOnce) {
+    Object& o = MakeRect(*canvasObject, "Timer", {300, 80});
+    TimerManager& timer = o.Add<TimerManager>();
+    timer.timer = &o.Add<Label>();
+    int finished = 0;
+    WallTime end = clock->Now() + std::chrono::seconds(5);
+    timer.Show(
+        end, TimerType::S, [&] { ++finished; }, "T");
+    timer.Show(
+        end, TimerType::S, [&] { ++finished; }, "T");  // replaces the first loop
+    EXPECT_EQ(timer.timer->Text(), "T 5s");
+    Tick(2.05);
+    EXPECT_EQ(timer.timer->Text(), "T 3s");
+    Tick(4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(timer.timer->Text(), "T 0s");
+
+    LocalizeSetting::Service().SelectLocale("fa-IR");
+    timer.Show(clock->Now() - std::chrono::seconds(1), TimerType::MS, [&] { ++finished; });
+    EXPECT_EQ(finished, 2) << "an end already past finishes within the call";
+    EXPECT_EQ(timer.timer->Text(), "۰m ۰s");
+}
+
+TEST_F(TimedTextTest, TextsAndNumbersFollowTheLanguage) {
+    EXPECT_EQ(LocalizeSetting::GetLocalizationString("UI", "HELLO", {{"{name}", "Sara"}}), "Hello Sara and Sara");
+    EXPECT_EQ(LocalizeSetting::GetLocalizationString("UI", "NOPE"), "NOPE is not exist in table of UI");
+    EXPECT_FALSE(LocalizeSetting::SelectNow("de")) << "an unknown language keeps the current one";
+    EXPECT_EQ(LocalizeSetting::GetLocalizationCode(), "en");
+    ASSERT_TRUE(LocalizeSetting::SelectNow("fa-IR"));
+    EXPECT_EQ(LocalizeSetting::GetLocalizationNumber("1563m 4s"), "۱۵۶۳m ۴s");
+    EXPECT_TRUE(LayoutDirection::rightToLeft);
+    LocalizeSetting::SelectNow("en");
+    EXPECT_EQ(LocalizeSetting::GetLocalizationNumber("۱۵۶۳m"), "1563m");
+    EXPECT_FALSE(LayoutDirection::rightToLeft);
+}
+
+}  // namespace
+}  // namespace vorn

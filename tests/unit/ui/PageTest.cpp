@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "core/EventManager.h"
+#include "engine/scene/Templates.h"
+#include "ui/PageManager.h"
+
+namespace vorn {
+namespace {
+
+struct Counts {
+    int events = 0, properties = 0, shows = 0, hides = 0, focuses = 0, destroys = 0;
+    std::string focusedBy;
+};
+std::map<std::string, Counts> counts;
+
+class TestPage : public Page {
+  public:
+    void SetPageEvents() override { ++counts[pageName].events; }
+    void SetPageProperty() override { ++counts[pageName].properties; }
+    void ShowPage(const PageData&) override { ++counts[pageName].shows; }
+    void HidePage(const PageData&) override { ++counts[pageName].hides; }
+    void FocusOnPage(const PageData& data) override {
+        ++counts[pageName].focuses;
+        if (auto* closed = std::any_cast<Page*>(&data)) counts[pageName].focusedBy = (*closed)->pageName;
+    }
+    void Destroy() override { ++counts[pageName].destroys; }
+};
+
+// A page under `parent`: `type`, made from a template when `prefab`.
+Object& MakePage(Object& parent, const std::string& name, PageType type, bool prefab, bool activated = false) {
+    Object& root = MakeRect(parent, name, {1080, 1920});
+    root.SetActive(false);
+    TestPage& page = root.Add<TestPage>();
+    page.pageName = name;
+    page.pageType = type;
+    page.isPrefab = prefab;
+    page.isActivated = activated;
+    MakeRect(root, "Content", {100, 100}).SetActive(false);
+    root.SetActive(true);
+    return root;
+}
+
+class PageTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        counts.clear();
+        manager = &canvasObject->Add<PageManager>();
+        for (const char* name : {"P", "Q"})
+            templates::Register(std::string("PopUps/") + name, [name](Object& parent) -> Object& {
+                return MakePage(parent, name, PageType::PopUp, true);
+            });
+        MakePage(*canvasObject, "M", PageType::FullPage, false, true);
+        MakePage(*canvasObject, "N", PageType::FullPage, false);
+        Run(0.1);
+    }
+    void TearDown() override {
+        EventManager::ClearAll();
+        EngineFixture::TearDown();
+    }
+    std::vector<std::string> Stack() const {
+        std::vector<std::string> names;
+        for (auto& entry : manager->pageStack) names.push_back(entry.name);
+        return names;
+    }
+    PageManager* manager = nullptr;
+};
+
+TEST_F(PageTest, TheFirstPageOpensAsItRegistersAndSetsItselfUpInOrder) {
+    EXPECT_EQ(manager->activePage->pageName, "M");
+    EXPECT_EQ(counts["M"].shows, 1);
+    EXPECT_EQ(counts["M"].events, 1);
+    EXPECT_EQ(counts["M"].properties, 1);
+    EXPECT_TRUE(manager->activePage->Content()->ActiveSelf());
+}
+
+TEST_F(PageTest, APopUpOverThePageAndBackGivesTheFocusBack) {
+    manager->ShowPageByName("P", true);
+    EXPECT_EQ(counts["P"].shows, 1) << "a page with no delay opens within the call";
+    EXPECT_EQ(Stack(), std::vector<std::string>{"M"});
+    Run(0.1);
+    manager->BackToLastPage();
+    Run(0.1);
+    EXPECT_EQ(counts["M"].focuses, 1);
+    EXPECT_EQ(counts["M"].focusedBy, "P");
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(manager->GetPageByName("P"), nullptr) << "a template pop-up goes when it closes";
+    EXPECT_EQ(counts["P"].destroys, 1) << "and cleans up once";
+
+    manager->ShowPageByName("P", true);
+    EXPECT_EQ(counts["P"].shows, 2) << "made again from its template";
+}
+
+TEST_F(PageTest, APopUpLeftOpenUnderAnotherComesBack) {
+    manager->ShowPageByName("P", true);
+    Run(0.1);
+    manager->ShowPageByName("Q", true, {}, nullptr, false);
+    Run(0.1);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"M", "P"}));
+    EXPECT_FALSE(manager->GetPageByName("P")->isActivated);
+    manager->BackToLastPage();
+    Run(0.1);
+    EXPECT_EQ(manager->activePopUp->pageName, "P");
+    EXPECT_EQ(counts["P"].shows, 2);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"M"});
+}
+
+TEST_F(PageTest, TwoOpensInOneFrameRunOneAfterTheOther) {
+    manager->ShowPageByName("P", true);
+    manager->ShowPageByName("N", true);
+    EXPECT_EQ(counts["N"].shows, 0) << "the second waits while the first holds the manager";
+    Run(0.2);
+    EXPECT_EQ(counts["N"].shows, 1);
+    EXPECT_EQ(manager->activePage->pageName, "N");
+
+    std::string layer = manager->canvas->sortingLayer;
+    manager->ShowPageByName("N", false, {}, nullptr, true, false, true, "Top");
+    EXPECT_EQ(manager->canvas->sortingLayer, layer) << "an open page asked again changes nothing";
+}
+
+TEST_F(PageTest, BackFromTheRootPageSendsTheExitEvent) {
+    struct Exit : Component {
+        int heard = 0;
+        void Hear(const EventPayload&) { ++heard; }
+    };
+    Exit& exit = canvasObject->Add<Exit>();
+    EventManager::Instance().RegisterGlobalEvent("ExitGameStateEvent", exit, &Exit::Hear);
+    manager->BackToLastPage();
+    EXPECT_EQ(exit.heard, 1);
+    EXPECT_EQ(manager->activePage->pageName, "M");
+}
+
+TEST_F(PageTest, ClosingAllClosablePopUpsStopsAtAStackedOne) {
+    manager->ShowPageByName("P", true);
+    Run(0.1);
+    manager->ShowPageByName("Q", true, {}, nullptr, false);
+    Run(0.1);
+    manager->GetPageByName("P")->isActivated = true;  // a stacked pop-up that is still shown
+    manager->CloseAllCLosablePopUps();
+    Run(0.1);
+    EXPECT_FALSE(manager->activePopUp);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"M"});
+}
+
+TEST_F(PageTest, APopUpThatGoesWithItsSceneTakesNoBackStepAndFullPagesCleanUpOnce) {
+    manager->ShowPageByName("P", true);
+    Run(0.1);
+    SceneManager::Instance().Register("Other", [](Scene&) {});
+    SceneManager::Instance().Load("Other");
+    EXPECT_EQ(counts["M"].destroys, 1);
+    EXPECT_EQ(counts["N"].destroys, 1);
+    EXPECT_EQ(counts["P"].destroys, 1);
+    EXPECT_EQ(counts["M"].focuses, 0) << "no back step into a dying scene";
+}
+
+TEST_F(PageTest, APageWithNoManagerNeverSetsItselfUp) {
+    Destroy(*manager);
+    Frame();
+    ASSERT_EQ(PageManager::Instance, nullptr);
+    Object& orphan = MakeRect(*canvasObject, "Orphan", {10, 10});
+    TestPage& page = orphan.Add<TestPage>();
+    page.pageName = "Orphan";
+    Run(0.2);
+    EXPECT_EQ(counts["Orphan"].events, 0);
+    EXPECT_EQ(counts["Orphan"].properties, 0);
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,17 +1,22 @@
 #pragma once
 // An off-screen engine of 540 x 960 pixels with one scene holding a canvas, for tests of what is on screen.
+// The device clock is virtual and moves with the frames.
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Canvas.h"
+#include "platform/Clock.h"
 
 namespace vorn {
 
 class EngineFixture : public testing::Test {
   protected:
     void SetUp() override {
+        auto virtualClock = std::make_unique<VirtualClock>(WallTime{std::chrono::seconds(1'800'000'000)}, 210);
+        clock = virtualClock.get();
+        SetDeviceClock(std::move(virtualClock));
         std::string error;
         Engine::Options options;
         options.window = false;
@@ -22,9 +27,15 @@ class EngineFixture : public testing::Test {
         canvasObject = &SceneManager::Instance().Active()->CreateObject("Canvas");
         canvasObject->Add<Canvas>();
     }
-    void TearDown() override { engine.Shutdown(); }
+    void TearDown() override {
+        engine.Shutdown();
+        SetDeviceClock(std::make_unique<SystemClock>());
+    }
 
-    void Frame(double seconds = 1.0 / 60) { engine.RunFrame(seconds, false); }
+    void Frame(double seconds = 1.0 / 60) {
+        clock->Advance(seconds);
+        engine.RunFrame(seconds, false);
+    }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Frame();
     }
@@ -38,6 +49,7 @@ class EngineFixture : public testing::Test {
     }
 
     Engine engine;
+    VirtualClock* clock = nullptr;
     Object* canvasObject = nullptr;
 };
 

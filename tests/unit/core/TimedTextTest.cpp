@@ -30,25 +30,14 @@ class TimedTextTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        auto clock = std::make_unique<VirtualClock>(WallTime{std::chrono::seconds(1'800'000'000)}, 210);
-        this->clock = clock.get();
-        SetDeviceClock(std::move(clock));
         text::Localization& service = LocalizeSetting::Service();
         service.SetTable("UI", "fa-IR", {{"HELLO", "سلام {name} و {name}"}});
         service.SetTable("UI", "en", {{"HELLO", "Hello {name} and {name}"}});
         service.SelectLocale("en");
     }
-    void TearDown() override {
-        SetDeviceClock(std::make_unique<SystemClock>());
-        EngineFixture::TearDown();
-    }
     void Tick(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-            clock->Advance(0.1);
-            Frame(0.1);
-        }
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) Frame(0.1);
     }
-    VirtualClock* clock = nullptr;
 };
 
 TEST_F(TimedTextTest, ACountdownRefreshesOnceASecondAndFinishesOnce) {

@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Vibration.h"
 #include "platform/Web.h"
+#include "platform/sdk/SdkSlot.h"
 
 namespace vorn {
 
@@ -64,6 +65,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     engine.onQuit = [] { Preferences().Flush(); };
     SceneManager::Instance().onSceneChanged = [](const std::string&) { Preferences().Flush(); };
     engine.perFrame.push_back([] { Web::Poll(); });
+    engine.perFrame.push_back([] { sdk::RunPosted(); });  // the SDK stand-ins' answers
 
     RegisterScenes();
     SceneManager::Instance().Load("Loading");

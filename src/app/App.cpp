@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/Vibration.h"
 #include "platform/Web.h"
+#include "platform/sdk/SdkSlot.h"
 #include "ui/LogViewer.h"
 
 namespace vorn {
@@ -67,6 +68,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     engine.onQuit = [] { Preferences().Flush(); };
     SceneManager::Instance().onSceneChanged = [](const std::string&) { Preferences().Flush(); };
     engine.perFrame.push_back([] { Web::Poll(); });
+    engine.perFrame.push_back([] { sdk::RunPosted(); });  // the SDK stand-ins' answers
 
     LogBook::Install();
     auto tables = assets::Find("text/UI.fa-IR.json");

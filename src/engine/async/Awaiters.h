@@ -1,6 +1,7 @@
 #pragma once
 // What a coroutine can wait for.
 #include <functional>
+#include <type_traits>
 
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
@@ -33,8 +34,13 @@ inline detail::WaitAwaiter NextFrame() {
     return Frames(1);
 }
 // Resumes in the first frame in which the condition holds (checked once a frame, not at once).
-inline detail::WaitAwaiter Until(std::function<bool()> condition) {
-    return {{Scheduler::WaitKind::Condition, 0, 0, std::move(condition)}, false};
+// GCC 12 destroys a temporary that owns something (a lambda capturing a shared pointer, say) twice when it
+// stands inside a co_await; such a condition must be a named variable of the coroutine.
+template <class F>
+detail::WaitAwaiter Until(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "name a condition that owns something before co_await Until(condition)");
+    return {{Scheduler::WaitKind::Condition, 0, 0, std::function<bool()>(std::forward<F>(condition))}, false};
 }
 // Resumes at the end of this frame, after drawing.
 inline detail::WaitAwaiter EndOfFrame() {

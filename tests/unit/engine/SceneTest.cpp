@@ -122,6 +122,31 @@ TEST_F(SceneTest, CoroutinesWaitAndEndWithTheirOwner) {
     EXPECT_EQ(log.back(), "outer done");
 }
 
+Task Child(std::shared_ptr<int> value, std::string text, int* done) {
+    co_await Frames(1);
+    *done += *value + static_cast<int>(text.size());
+}
+
+Task Parent(std::shared_ptr<int> value, int* done) {
+    co_await Child(value, std::string("a text long enough to live on the heap"), done);
+    auto condition = [value] { return *value > 2; };
+    co_await Until(condition);
+    ++*done;
+}
+
+TEST_F(SceneTest, CoroutinesKeepWhatTheyHoldAndReleaseItOnce) {
+    Probe& owner = scene().CreateObject("O").Add<Probe>();
+    auto value = std::make_shared<int>(1);
+    int done = 0;
+    owner.StartCoroutine(Parent(value, &done));
+    for (int i = 0; i < 5; ++i) {
+        ++*value;
+        Frame();
+    }
+    EXPECT_EQ(done, 2 + 38 + 1);  // the child reads the value after one frame
+    EXPECT_EQ(value.use_count(), 1) << "every copy the coroutines held is released exactly once";
+}
+
 TEST_F(SceneTest, DelayedCallsUseGameTimeAndEndWithTheirOwner) {
     Object& o = scene().CreateObject("O");
     Probe& owner = o.Add<Probe>();

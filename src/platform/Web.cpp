@@ -90,9 +90,38 @@ void Deliver(std::vector<Finished>& finished) {
 
 }  // namespace
 
+namespace {
+bool loopbackOnly = false;
+
+bool IsLoopbackUrl(const std::string& url) {
+    CURLU* parsed = curl_url();
+    char* host = nullptr;
+    bool loopback = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        std::string h = host;
+        loopback = h == "localhost" || h == "[::1]" || h.rfind("127.", 0) == 0;
+    }
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return loopback;
+}
+}  // namespace
+
+void Web::SetLoopbackOnly(bool value) {
+    loopbackOnly = value;
+}
+
 int Web::Send(WebRequest request, Callback done) {
     State& state = GetState();
     int id = state.nextId++;
+    if (loopbackOnly && !IsLoopbackUrl(request.url)) {
+        log::Info("Web - Send - No network here: {}", request.url);
+        WebResponse response;
+        response.error = "no network";
+        state.refused.push_back({id, {std::move(done), std::move(response)}});
+        return id;
+    }
     for (const auto& [name, value] : request.headers) {
         if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
             log::Warning("Web - Send - Refused header \"{}\" for {}", name, request.url);

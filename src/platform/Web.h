@@ -52,6 +52,9 @@ class Web {
     // Trusts this certificate file (PEM) in place of the system's authorities; empty: back to the system's.
     // For tests with a loopback TLS server.
     static void SetCertificateAuthorities(std::string pemFile);
+    // While on, a request to any host but this machine's loopback fails at once without being sent (the
+    // headless player reaches no network).
+    static void SetLoopbackOnly(bool loopbackOnly);
 };
 
 }  // namespace vorn

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
+#include "platform/Web.h"
 #include "ui/LoadingController.h"
 #include "ui/PageManager.h"
 
@@ -88,6 +89,7 @@ Driver::Driver(const Options& wanted) : options(wanted) {
     clock = virtualClock.get();
     SetDeviceClock(std::move(virtualClock));
     Links::SetRecordOnly(true);
+    Web::SetLoopbackOnly(true);
     errorSink = log::AddSink([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error) errors.emplace_back(line);
     });

@@ -219,3 +219,19 @@ TEST_F(WebTest, CallbackMaySendTheNextRequest) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+
+TEST_F(WebTest, LoopbackOnlyRefusesOtherHostsWithoutSending) {
+    Web::SetLoopbackOnly(true);
+    auto outside = Fetch({WebRequest::Method::Get, "http://192.0.2.1/json"});
+    auto inside = Fetch({WebRequest::Method::Get, Url("/hello?name=x")});
+    Web::SetLoopbackOnly(false);
+    ASSERT_TRUE(outside);
+    EXPECT_FALSE(outside->success);
+    EXPECT_EQ(outside->error, "no network");
+    ASSERT_TRUE(inside);
+    EXPECT_TRUE(inside->success) << inside->error;
+}
+
+}  // namespace vorn

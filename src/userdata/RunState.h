@@ -2,11 +2,11 @@
 // The state of one run, handed from scene to scene: the level to play and its mode, the chosen boosters, and
 // the rewards the menu has still to show arriving. Saved with the tree, rebuilt at every start. The plain
 // setters save only when the value changes.
-#include "userdata/UserDataHub.h"
+#include "userdata/EventFlags.h"
 
 namespace vorn {
 
-class RunState : public virtual UserDataHub {
+class RunState : public virtual EventFlags {
   public:
     void SaveRuntimeFirstTimeLoaded(bool state);
     bool IsRuntimeFirstTimeLoaded();

@@ -1,17 +1,18 @@
 #pragma once
 // The start-up build of the whole tree: every field takes its saved value when that is set and its first-run
 // value otherwise; the run state is always new. The tree is then saved once.
-#include "userdata/UserDataHub.h"
+#include "userdata/EventFlags.h"
+#include "userdata/Inventory.h"
 
 namespace vorn {
 
-class UserDataBuilder : public virtual UserDataHub {
+class UserDataBuilder : public virtual EventFlags, public virtual Inventory {
   public:
     void CreateUserData();
 
   protected:
-    // Each builds one record from the saved one (null: none saved). The unlock-level caches are filled at the
-    // end of CreateUnlockedData through FillUnlockLevelCaches.
+    // Each builds one record from the saved one (null: none saved). CreateUnlockedData ends by filling the
+    // unlock-level caches.
     RuntimeData CreateRuntimeData();
     PrivateData CreatePrivateData(const UserData* saved);
     ProfileData CreateProfileData(const UserData* saved);
@@ -25,9 +26,6 @@ class UserDataBuilder : public virtual UserDataHub {
     AncientClimbData CreateAncientClimbData(const UserData* saved);
     QuestData CreateQuestData(const UserData* saved);
     InfinityGameData CreateInfinityGameData(const UserData* saved);
-
-    virtual void FillUnlockLevelCaches() {}
-    virtual int StartCrowd() { return 100; }
 };
 
 }  // namespace vorn

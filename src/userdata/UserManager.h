@@ -21,18 +21,14 @@ class UserManager final : public Singleton<UserManager>,
                           public Identity,
                           public LevelCatalog,
                           public Wallet,
-                          public Inventory,
+                          public virtual Inventory,
                           public PlayStatistics,
                           public PlayerSettings,
                           public SmallFeatures,
-                          public EventFlags,
+                          public virtual EventFlags,
                           public RunState {
   public:
     using LevelCatalog::GetLevel;
-
-  protected:
-    void FillUnlockLevelCaches() override;
-    int StartCrowd() override { return GetIslandQuestRequirePlayerCount(); }
 };
 
 }  // namespace vorn

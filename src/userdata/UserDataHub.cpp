@@ -111,6 +111,7 @@ std::shared_ptr<UserData> UserDataHub::GetUserData() {
 }
 
 void UserDataHub::SaveUserData(const UserData& userData) {
+    ++saveCount;
     SaveManager* manager = GetSaveManager();
     if (!manager) {
         log::Error("UserManager - SaveUserData - no integrity setting, the tree stays in memory only");
@@ -122,13 +123,16 @@ void UserDataHub::SaveUserData(const UserData& userData) {
 }
 
 bool UserDataHub::ChangeUserData(const char* operation, const std::function<bool(UserData&)>& change) {
-    std::shared_ptr<UserData> data = GetUserData();
-    if (!data) {
+    std::shared_ptr<UserData> current = GetUserData();
+    if (!current) {
         log::Error("UserManager - {} - no user data: CreateUserData has not run", operation);
         return false;
     }
-    if (!change(*data)) return false;
-    SaveUserData(*data);
+    // A copy is changed, so that whoever holds the current tree keeps it as it was: out of date after the
+    // save, but never changed under its reader.
+    UserData data = *current;
+    if (!change(data)) return false;
+    SaveUserData(data);
     return true;
 }
 
@@ -191,8 +195,10 @@ std::shared_ptr<const ShopConfigs> UserDataHub::GetShopConfigs() {
 std::shared_ptr<const FeatureConfigs> UserDataHub::GetFeatureConfigs() {
     if (!configs->featureConfigs) {
         std::shared_ptr<const ShopConfigs> shop = GetShopConfigs();
-        configs->featureConfigs = LoadConfig<FeatureConfigs>(
-            "FeatureConfigs", [&](const FeatureConfigs& config) { return ValidateConfig(config, shop.get()); });
+        configs->featureConfigs = LoadConfig<FeatureConfigs>("FeatureConfigs", [&](const FeatureConfigs& config) {
+            if (!shop) return std::string("its shop keys cannot be checked: ShopConfigs is missing or refused");
+            return ValidateConfig(config, shop.get());
+        });
     }
     return configs->featureConfigs;
 }

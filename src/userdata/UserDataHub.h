@@ -7,6 +7,7 @@
 // the whole tree before it returns (ChangeUserData does the three). A save marks the cached tree stale, so the
 // next GetUserData parses the stored document into a new tree: a tree obtained before a save is out of date,
 // but stays alive as long as its reader holds it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,9 +47,12 @@ class UserDataHub {
     UserDataHub& operator=(const UserDataHub&) = delete;
 
     // The tree of the store, parsed again after every save; null while there is no readable saved game.
+    // Editing it changes nothing until it is handed to SaveUserData.
     std::shared_ptr<UserData> GetUserData();
     // Serialises the whole tree, stores it with its digest and flushes once.
     void SaveUserData(const UserData& userData);
+    // Saves since the manager was made (tests and the headless player check that a no-op wrote nothing).
+    std::uint64_t GetSaveCount() const { return saveCount; }
 
     // Config getters: each loads its asset "configs/<TypeName>.json" on first use, checks it and caches it for
     // the life of the manager. A missing or faulty asset is logged with the file and the reason and gives
@@ -98,7 +102,8 @@ class UserDataHub {
     std::unique_ptr<SaveManager> saveManager;
     bool saveManagerRefused = false;
     std::shared_ptr<UserData> currentUserData;
-    bool isUserDataUpdated = true;  // the store holds a newer tree than currentUserData
+    bool isUserDataUpdated = true;
+    std::uint64_t saveCount = 0;  // the store holds a newer tree than currentUserData
     std::optional<StoreSettings> storeSettings;
     std::unique_ptr<Configs> configs;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// Level files: one JSON per level, the fields of Level with enumerations by name and defaults left out. Only
+// the map is written shorter: one string per row, '.' a plain path, '#' a plain block, any other character a
+// CellValue from "legend". A cell gets its typed member even when the legend leaves it out.
+//
+// A level is checked when it is loaded and refused, with the file and the reason, when it breaks what the board
+// expects: an empty or ragged map, an unknown map character, an authored Busy cell, a colour without a palette
+// entry, a Vorn with fewer than two cells, off the board, on a block or hole, with a gap or over another Vorn,
+// a solution drag off the board, or a number that differs from the file's name.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "level/Level.h"
+
+namespace vorn {
+
+struct ColorTypes;
+
+class LevelLoader {
+  public:
+    // The messages of the board for the two map faults.
+    static constexpr const char* emptyMapMessage = "MapManager - Map is empty!";
+    static constexpr const char* raggedMapMessage = "MapManager - All map rows must have the same width!";
+
+    // A level from the text of its file; null with `error` set when it is refused. Colours are checked only
+    // when a palette is given.
+    static std::shared_ptr<Level> Parse(std::string_view text, const ColorTypes* palette, std::string& error);
+    // The reason a level breaks the rules above, or "".
+    static std::string Validate(const Level& level, const ColorTypes* palette);
+
+    // Every level of an asset folder ("levels" or "levels/develop"), in number order. Files named by their
+    // number ("007.json", "-1.json"); the first asset folder that has a name wins. A refused file is logged and
+    // left out, so its number finds no level.
+    static std::shared_ptr<Levels> LoadFolder(const std::string& folder, const ColorTypes* palette);
+};
+
+}  // namespace vorn

@@ -1,0 +1,128 @@
+// Level files: the short map form, the defaults, and the faults that refuse a level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/ColorTypes.h"
+#include "level/LevelLoader.h"
+
+namespace vorn {
+namespace {
+
+// The level of the file format's example, with one field replaced.
+std::string LevelText(
+    const std::string& map = R"(["...r", ".##.", "...."])",
+    const std::string& characters =
+        R"([{"normalCharacterValue": {"colorType": "Red", "positions": [[1, 1], [1, 2]]}}])",
+    const std::string& legend = R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}}})",
+    const std::string& solution = R"(["0,0 3,0"])") {
+    return R"({"levelNumber": 3, "levelDifficulty": "Easy", "levelTime": 60, "map": )" + map + R"(, "legend": )" +
+           legend + R"(, "characters": )" + characters + R"(, "solution": )" + solution + "}";
+}
+
+TEST(LevelLoader, TheExampleLevelReadsWithItsDefaults) {
+    std::string error;
+    std::shared_ptr<Level> level = LevelLoader::Parse(LevelText(), nullptr, error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->Width(), 4);
+    EXPECT_EQ(level->Height(), 3);
+    EXPECT_EQ(level->winerCoin, 40);
+    EXPECT_EQ(level->GetCellSize(), 1.0f);
+    const CellValue& hole = level->map[0].row[3];
+    EXPECT_EQ(hole.cellType, CellType::Hole);
+    ASSERT_TRUE(hole.holeCellValue);
+    EXPECT_EQ(hole.holeCellValue->colorType, ColorType::Red);
+    const CellValue& block = level->map[1].row[1];
+    EXPECT_EQ(block.cellType, CellType::Block);
+    EXPECT_TRUE(block.blockCellValue) << "a cell gets its typed member even when the file leaves it out";
+    EXPECT_TRUE(level->map[2].row[0].pathCellValue);
+    const NormalCharacterValue& vorn = level->characters.at(0).normalCharacterValue;
+    EXPECT_TRUE(vorn.positionFromHead && vorn.catchFromTail);
+    EXPECT_EQ(vorn.positions, (std::vector<Int2>{{1, 1}, {1, 2}}));
+    EXPECT_EQ(level->solution, std::vector<std::string>{"0,0 3,0"});
+    EXPECT_EQ(ConnectedCharacterValue{}.connectedCharacter.size(), 2u);
+    EXPECT_EQ(Level{}.winerCoin, 40);
+}
+
+TEST(LevelLoader, AHoleUnderACrateIsAHole) {
+    std::string legend = R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"},
+                                  "crateCellValue": {"isCrate": true, "crateValue": 2},
+                                  "pathCellValue": {"isRope": true}}})";
+    std::string error;
+    std::shared_ptr<Level> level = LevelLoader::Parse(LevelText(R"(["...r", ".##.", "...."])",
+                                                                R"([{"normalCharacterValue": {"colorType": "Red",
+                                                                    "positions": [[1, 1], [1, 2]]}}])",
+                                                                legend),
+                                                      nullptr, error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->map[0].row[3].cellType, CellType::Hole);
+    EXPECT_TRUE(level->map[0].row[3].HasCrate());
+}
+
+TEST(LevelLoader, FaultyLevelsAreRefusedWithTheReason) {
+    const std::string red = R"([{"normalCharacterValue": {"colorType": "Red", "positions": )";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;  // a part of the message
+    };
+    const Case cases[] = {
+        {"empty map", LevelText("[]"), "MapManager - Map is empty!"},
+        {"ragged map", LevelText(R"(["...r", ".#", "...."])"), "MapManager - All map rows must have the same width!"},
+        {"unknown character", LevelText(R"(["...r", ".#q.", "...."])"), "'q' is not in the legend"},
+        {"authored Busy",
+         LevelText(R"(["...r", ".#b.", "...."])", red + "[[1, 1], [1, 2]]}}]",
+                   R"({"r": {"cellType": "Hole"}, "b": {"cellType": "Busy"}})"),
+         "Busy"},
+        {"off the board", LevelText(R"(["...r", ".##.", "...."])", red + "[[0, 1], [1, 1]]}}]"), "off the board"},
+        {"past the edge", LevelText(R"(["...r", ".##.", "...."])", red + "[[4, 3], [5, 3]]}}]"), "off the board"},
+        {"on a block", LevelText(R"(["...r", ".##.", "...."])", red + "[[1, 2], [2, 2]]}}]"), "on a Block cell"},
+        {"on a hole", LevelText(R"(["...r", ".##.", "...."])", red + "[[3, 1], [4, 1]]}}]"), "on a Hole cell"},
+        {"with a gap", LevelText(R"(["...r", ".##.", "...."])", red + "[[1, 1], [1, 3]]}}]"), "a gap"},
+        {"diagonal", LevelText(R"(["...r", ".##.", "...."])", red + "[[3, 3], [4, 2]]}}]"), "a gap"},
+        {"one cell", LevelText(R"(["...r", ".##.", "...."])", red + "[[1, 1]]}}]"), "at least two cells"},
+        {"over another Vorn",
+         LevelText(R"(["...r", ".##.", "...."])", red + "[[1, 1], [1, 2]]}}, " + red.substr(1) + "[[1, 2], [1, 3]]}}]"),
+         "already taken"},
+        {"solution off the board",
+         LevelText(R"(["...r", ".##.", "...."])", red + "[[1, 1], [1, 2]]}}]",
+                   R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}}})", R"(["0,0 4,0"])"),
+         "off the board"},
+        {"malformed solution",
+         LevelText(R"(["...r", ".##.", "...."])", red + "[[1, 1], [1, 2]]}}]",
+                   R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}}})", R"(["0;0"])"),
+         "is not x,y"},
+        {"unknown colour",
+         LevelText(R"(["...r", ".##.", "...."])",
+                   R"([{"normalCharacterValue": {"colorType": "Teal", "positions": [[1, 1], [1, 2]]}}])"),
+         "characters[0].normalCharacterValue.colorType"},
+        {"not JSON", "{\"levelNumber\": ", "parse"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LevelLoader::Parse(c.text, nullptr, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(LevelLoader, EveryColourNeedsAPaletteEntry) {
+    ColorTypes palette;
+    palette.colorData = {{ColorType::Red, {}, {}}};
+    std::string error;
+    EXPECT_TRUE(LevelLoader::Parse(LevelText(), &palette, error)) << error;
+    std::string blueHole = R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Blue"}}})";
+    EXPECT_FALSE(LevelLoader::Parse(
+        LevelText(R"(["...r", ".##.", "...."])",
+                  R"([{"normalCharacterValue": {"colorType": "Red", "positions": [[1, 1], [1, 2]]}}])", blueHole),
+        &palette, error));
+    EXPECT_NE(error.find("colour Blue has no palette entry"), std::string::npos) << error;
+    EXPECT_FALSE(
+        LevelLoader::Parse(LevelText(R"(["...r", ".##.", "...."])",
+                                     R"([{"normalCharacterValue": {"colorType": "Red", "positions": [[1, 1], [1, 2]]},
+                       "isKey": true, "keyCharacterValue": {"colorType": "Yellow"}}])"),
+                           &palette, error));
+    EXPECT_NE(error.find("key: colour Yellow"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace vorn

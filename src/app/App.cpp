@@ -128,8 +128,9 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
     Engine::Instance().Run();
+    int status = Engine::Instance().ExitCode();
     app.Shutdown();
-    return 0;
+    return status;
 }
 
 }  // namespace vorn

@@ -11,6 +11,7 @@ class LoadingManager : public Component {
 
   private:
     static Task Sequence(LoadingManager* self);
+    static bool LoadConfigs();
 };
 
 }  // namespace vorn

@@ -201,6 +201,12 @@ bool Engine::PumpEvents() {
     return open;
 }
 
+void Engine::Fail(const std::string& message) {
+    log::Error("{}", message);
+    exitCode = 1;
+    quitRequested = true;
+}
+
 void Engine::SetFocus(bool nowFocused) {
     if (focused == nowFocused) return;
     focused = nowFocused;

@@ -45,6 +45,9 @@ class Engine {
     // The real game: frames at the frame rate until the window closes or Quit is asked.
     void Run();
     void RequestQuit() { quitRequested = true; }
+    // Ends the game with an error: the message is logged and the program exits with status 1.
+    void Fail(const std::string& message);
+    int ExitCode() const { return exitCode; }
     bool QuitRequested() const { return quitRequested; }
 
     // Reads pending window events into the input; false once the window was closed.
@@ -85,6 +88,7 @@ class Engine {
     Painter painter;
     bool quitRequested = false, minimised = false, initialised = false, focused = true;
     int framesDrawn = 0;
+    int exitCode = 0;
 };
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 
 #include "app/Scenes.h"
 #include "audio/AudioManager.h"
+#include "core/EventManager.h"
 #include "core/LocalizeSetting.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
@@ -17,6 +18,8 @@
 #include "platform/Web.h"
 #include "platform/sdk/SdkSlot.h"
 #include "ui/LogViewer.h"
+#include "userdata/SaveManager.h"
+#include "userdata/UserManager.h"
 
 namespace vorn {
 
@@ -31,6 +34,7 @@ App::~App() {
 
 bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     options = wanted;
+    ++applicationRun;
     std::filesystem::path folder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -50,6 +54,14 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     GameRandom().Seed(options.seed);
     SetPreferences(std::make_unique<PreferenceStore>(folder / "preferences.db"));
     Vibration::Init();
+    if (!options.initialSave.empty()) {
+        auto tree = SaveManager::Deserialize<UserData>(options.initialSave);
+        if (!tree) {
+            error = "The saved game to start from is not a saved game document";
+            return false;
+        }
+        UserManager::Instance().SaveUserData(*tree);
+    }
 
     Engine::Options engineOptions;
     engineOptions.window = !options.headless;
@@ -91,6 +103,8 @@ void App::Shutdown() {
     if (!launched) return;
     launched = false;
     Engine::Instance().Shutdown();
+    UserManager::Destroy();
+    EventManager::ClearAll();
     Preferences().Flush();
     Vibration::Shutdown();
     log::SetFile("");

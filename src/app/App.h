@@ -20,6 +20,7 @@ struct LaunchOptions {
     int width = 540, height = 960;
     int framesPerSecond = 60;
     std::uint64_t seed = 1;
+    std::string initialSave;  // a saved game (XML, may be partial) stored before start-up
 };
 
 class App {

@@ -11,6 +11,9 @@
 
 namespace vorn {
 
+// Counts the runs of the program within one process (tests start it many times); quitting ends one run.
+inline int applicationRun = 0;
+
 // A manager that is an ordinary object. Destroy() ends it; the next Instance() builds a fresh one.
 template <class T>
 class Singleton {
@@ -51,7 +54,7 @@ template <class T>
 class MonoSingleton : public Component {
   public:
     static T* Instance() {
-        if (isQuitting) {
+        if (quitRun == applicationRun) {
             log::Warning("MonoSingleton {} Already Destroyed", DemangledName(typeid(T)));
             return nullptr;
         }
@@ -88,7 +91,7 @@ class MonoSingleton : public Component {
     static void ResetForTests() {
         instance = nullptr;
         watch.reset();
-        isQuitting = false;
+        quitRun = -1;
     }
 
     void Awake() override {
@@ -100,7 +103,7 @@ class MonoSingleton : public Component {
             created = false;
             OnDestroySingleton();
         }
-        isQuitting = true;
+        quitRun = applicationRun;
     }
     void OnDestroy() override {
         if (created) {
@@ -139,7 +142,7 @@ class MonoSingleton : public Component {
     }
     static inline T* instance = nullptr;
     static inline LifeWatch watch;
-    static inline bool isQuitting = false;
+    static inline int quitRun = -1;  // the run in which the application began to quit
 };
 
 }  // namespace vorn

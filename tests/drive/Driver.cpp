@@ -5,10 +5,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <sstream>
 
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/records/JsonRecord.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sound/SoundSystem.h"
@@ -22,6 +24,7 @@
 #include "platform/Web.h"
 #include "ui/LoadingController.h"
 #include "ui/PageManager.h"
+#include "userdata/UserManager.h"
 
 namespace vorn {
 namespace {
@@ -109,10 +112,22 @@ Driver::Driver(const Options& wanted) : options(wanted) {
     launch.height = options.height;
     launch.framesPerSecond = options.framesPerSecond;
     launch.seed = options.seed;
+    if (!options.saveFile.empty()) {
+        std::ifstream in(options.saveFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            startError = "--save: cannot read " + options.saveFile;
+            return;
+        }
+        launch.initialSave = text.str();
+    }
     started = App::Instance().Launch(launch, startError);
 }
 
 Driver::~Driver() {
+    // The end of input quits the game as closing its window does.
+    if (started) Engine::Instance().NotifyQuit();
     App::Instance().Shutdown();
     log::RemoveSink(errorSink);
     SetDeviceClock(std::make_unique<SystemClock>());
@@ -198,6 +213,8 @@ nlohmann::json Driver::State() {
     for (auto& c : Controls(true)) controls.push_back(c.name);
     state["controls"] = controls;
     state["texts"] = Texts();
+    std::shared_ptr<UserData> saved = UserManager::Exists() ? UserManager::Instance().GetUserData() : nullptr;
+    state["userData"] = saved ? records::ToJson(*saved) : nlohmann::json();
     state["sounds"] = Engine::Instance().Sound().TakeStartedSounds();
     state["links"] = Links::TakeOpened();
     state["analytics"] = nlohmann::json::array();

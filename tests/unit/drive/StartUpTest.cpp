@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "drive/Driver.h"
+#include "platform/TempFolder.h"
+
+namespace vorn {
+namespace {
+
+// The whole game from launch, as the headless player runs it.
+nlohmann::json Play(Driver::Options options, const std::vector<std::string>& commands) {
+    Driver driver(options);
+    EXPECT_TRUE(driver.Started()) << driver.StartError();
+    nlohmann::json last;
+    for (const std::string& command : commands) {
+        last = driver.Execute(command);
+        EXPECT_TRUE(last["ok"].get<bool>()) << command << ": " << last.dump();
+    }
+    return driver.State();
+}
+
+TEST(StartUp, AFirstRunGoesIntoLevelOneAndARestartKeepsWhatWasSaved) {
+    TempFolder data;
+    Driver::Options options;
+    options.dataFolder = data.Path().string();
+    nlohmann::json first = Play(options, {"until scene Game"});
+    EXPECT_EQ(first["userData"]["privateData"]["level"], 1);
+    EXPECT_EQ(first["userData"]["preferredData"]["language"], "fa-IR");
+    EXPECT_TRUE(first["errors"].empty()) << first["errors"].dump();
+    std::string userId = first["userData"]["privateData"]["userId"];
+
+    nlohmann::json again = Play(options, {"until scene Game"});
+    EXPECT_EQ(again["userData"]["privateData"]["userId"], userId) << "the same player after a restart";
+}
+
+TEST(StartUp, ASavedGameWithTheMenuUnlockedResumesInTheMenu) {
+    TempFolder data;
+    std::filesystem::path save = data.Path() / "save.xml";
+    std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>7</level>"
+                           "</privateData><unlockedData><menuState>true</menuState></unlockedData><publicData>"
+                           "<username>سارا &lt;b&gt; 🌟</username></publicData></UserData>";
+    Driver::Options options;
+    options.dataFolder = (data.Path() / "store").string();
+    options.saveFile = save.string();
+    nlohmann::json state = Play(options, {"until scene Menu"});
+    EXPECT_EQ(state["userData"]["privateData"]["level"], 7);
+    EXPECT_EQ(state["userData"]["publicData"]["username"], "سارا <b> 🌟");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+}  // namespace
+}  // namespace vorn

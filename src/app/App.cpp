@@ -34,7 +34,6 @@ App::~App() {
 
 bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     options = wanted;
-    ++applicationRun;
     std::filesystem::path folder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

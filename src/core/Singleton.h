@@ -4,15 +4,13 @@
 #include <mutex>
 #include <string>
 
+#include "engine/app/Engine.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "platform/Log.h"
 
 namespace vorn {
-
-// Counts the runs of the program within one process (tests start it many times); quitting ends one run.
-inline int applicationRun = 0;
 
 // A manager that is an ordinary object. Destroy() ends it; the next Instance() builds a fresh one.
 template <class T>
@@ -54,7 +52,7 @@ template <class T>
 class MonoSingleton : public Component {
   public:
     static T* Instance() {
-        if (quitRun == applicationRun) {
+        if (quitRun == Engine::Runs()) {
             log::Warning("MonoSingleton {} Already Destroyed", DemangledName(typeid(T)));
             return nullptr;
         }
@@ -103,7 +101,7 @@ class MonoSingleton : public Component {
             created = false;
             OnDestroySingleton();
         }
-        quitRun = applicationRun;
+        quitRun = Engine::Runs();
     }
     void OnDestroy() override {
         if (created) {

@@ -35,6 +35,8 @@ class Engine {
     ~Engine();
     static Engine& Instance();
     static Engine* IfAny();
+    // How many times an engine was started in this process (tests start many); quitting ends one run.
+    static int Runs() { return runs; }
 
     // False with `error` set when there is no display (or no renderer).
     bool Init(const Options& options, std::string& error);
@@ -89,6 +91,7 @@ class Engine {
     bool quitRequested = false, minimised = false, initialised = false, focused = true;
     int framesDrawn = 0;
     int exitCode = 0;
+    static inline int runs = 0;
 };
 
 }  // namespace vorn

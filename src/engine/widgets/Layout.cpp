@@ -21,6 +21,18 @@ float Flexible(const Object& child, bool horizontal) {
     return element ? (horizontal ? element->flexibleWidth : element->flexibleHeight) : 0;
 }
 
+// Shares the room left over along `axis` (0 x, 1 y) by the children's flexible parts, else evenly when the
+// group expands them; returns the room still left.
+float ShareExtra(const std::vector<Object*>& children, std::vector<Vector2>& sizes, float extra, int axis, bool expand,
+                 float flexSum) {
+    if (extra <= 0 || (flexSum <= 0 && !expand)) return extra;
+    for (size_t i = 0; i < children.size(); ++i) {
+        float share = flexSum > 0 ? Flexible(*children[i], axis == 0) / flexSum : 1.0f / children.size();
+        sizes[i][axis] += extra * share;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Vector2 PreferredSizeOf(const Object& element, float width) {
@@ -94,14 +106,7 @@ void RowLayout::Apply() {
         flexSum += Flexible(*child, true);
     }
     float extra = innerW - total;
-    if (controlWidth && extra > 0) {
-        for (size_t i = 0; i < children.size(); ++i) {
-            float share =
-                flexSum > 0 ? Flexible(*children[i], true) / flexSum : (expandWidth ? 1.0f / children.size() : 0);
-            sizes[i].x += extra * share;
-        }
-        if (flexSum > 0 || expandWidth) extra = 0;
-    }
+    if (controlWidth) extra = ShareExtra(children, sizes, extra, 0, expandWidth, flexSum);
     bool mirrored = followReadingDirection && LayoutDirection::rightToLeft;
     float start = padding.left + std::max(0.0f, extra) * (mirrored ? 1 - alignment.x : alignment.x);
     float x = start;
@@ -151,14 +156,7 @@ void ColumnLayout::Apply() {
         flexSum += Flexible(*child, false);
     }
     float extra = innerH - total;
-    if (controlHeight && extra > 0) {
-        for (size_t i = 0; i < children.size(); ++i) {
-            float share =
-                flexSum > 0 ? Flexible(*children[i], false) / flexSum : (expandHeight ? 1.0f / children.size() : 0);
-            sizes[i].y += extra * share;
-        }
-        if (flexSum > 0 || expandHeight) extra = 0;
-    }
+    if (controlHeight) extra = ShareExtra(children, sizes, extra, 1, expandHeight, flexSum);
     float y = padding.top + std::max(0.0f, extra) * alignment.y;
     bool mirrored = LayoutDirection::rightToLeft;
     for (size_t i = 0; i < children.size(); ++i) {

@@ -24,8 +24,8 @@ struct WalkCase {
 
 TEST_F(BattlePassTest, KeyTotalWalksToTierAndDropsSurplus) {
     // Tiers of 5, 5 and 10: a cumulative requirement met exactly counts as complete.
-    const WalkCase cases[] = {{0, 1, 0, 0},  {4, 1, 4, 4},     {5, 2, 0, 5},    {7, 2, 2, 7},
-                              {10, 3, 0, 10}, {19, 3, 9, 19},  {20, 4, 0, 20}, {57, 4, 0, 20}};
+    const WalkCase cases[] = {{0, 1, 0, 0},   {4, 1, 4, 4},   {5, 2, 0, 5},   {7, 2, 2, 7},
+                              {10, 3, 0, 10}, {19, 3, 9, 19}, {20, 4, 0, 20}, {57, 4, 0, 20}};
     for (const WalkCase& c : cases) {
         User().SaveBattlePassTotalKey(true, 0);
         User().SaveBattlePassTotalKey(false, c.keys);

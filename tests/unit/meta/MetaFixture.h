@@ -146,9 +146,9 @@ inline AncientClimbConfigs TestClimb() {
     AncientClimbValue& climb = config.ancientClimbValue;
     climb.unlockLevel = 100;
     climb.availableTimeHours = 24;
-    climb.startReward = Pack({Value(RewardType::Coin, 30), Value(RewardType::HammerPowerUp, 1),
-                              Value(RewardType::Coin, 20), Value(RewardType::Heart, 1, HeartRewardType::Hour),
-                              Value(RewardType::Heart, 2)});
+    climb.startReward =
+        Pack({Value(RewardType::Coin, 30), Value(RewardType::HammerPowerUp, 1), Value(RewardType::Coin, 20),
+              Value(RewardType::Heart, 1, HeartRewardType::Hour), Value(RewardType::Heart, 2)});
     for (AncientStage stage : {AncientStage::Stage1, AncientStage::Stage2, AncientStage::Stage3})
         climb.ancientStages.push_back({stage, 5, 5, Single(RewardType::Coin, 100 * static_cast<int>(stage))});
     return config;
@@ -213,8 +213,8 @@ class MetaTest : public ::testing::Test {
     void Start(int level = 1) {
         UserManager::Destroy();
         User().UseSaveStore(*store, {"abcdefghijklmnopqrstuvwxyz0",
-                                     {"salt-zero", "salt-one1", "salt-two22", "salt-three", "salt-four4",
-                                      "salt-five55", "salt-six666", "salt-seven7"}});
+                                     {"salt-zero", "salt-one1", "salt-two22", "salt-three", "salt-four4", "salt-five55",
+                                      "salt-six666", "salt-seven7"}});
         User().CreateUserData();
         Edit([&](UserData& data) { data.privateData.level = level; });
     }

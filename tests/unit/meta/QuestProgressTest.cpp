@@ -16,7 +16,8 @@ class QuestProgressTest : public MetaTest {
             for (QuestTypeData& quest : data.questData.questTypes) {
                 bool isDaily = quest.questType == QuestType::Daily;
                 quest.tasks.clear();
-                for (int id : isDaily ? daily : weekly) quest.tasks.push_back({quest.questType, id, 0, TaskState::Active});
+                for (int id : isDaily ? daily : weekly)
+                    quest.tasks.push_back({quest.questType, id, 0, TaskState::Active});
                 if (isDaily && lockedLast) quest.tasks.push_back({quest.questType, 99, 0, TaskState::Lock});
             }
         });
@@ -45,8 +46,8 @@ TEST_F(QuestProgressTest, EveryKindAdvancesItsTasksToTheGoal) {
         {"use power-up", TaskType::UsePowerUp, [&] { user().SaveUsePowerUpTaskPoint(PowerUp::Hammer); }, 1, 2},
         {"use booster", TaskType::UseBooster, [&] { user().SaveUseBoosterTaskPoint(Booster::Timer); }, 1, 2},
         {"beat level", TaskType::BeatLevel, [&] { user().SaveBeatLevelTaskPoint(); }, 1, 2},
-        {"beat level with time left", TaskType::BeatLevelLeftTime,
-         [&] { user().SaveBeatLevelLeftTimeTaskPoint(30); }, 1, 2},
+        {"beat level with time left", TaskType::BeatLevelLeftTime, [&] { user().SaveBeatLevelLeftTimeTaskPoint(30); },
+         1, 2},
         {"beat level of a difficulty", TaskType::BeatLevelDifficulty,
          [&] { user().SaveBeatLevelDifficultyTaskPoint(LevelDifficulty::Hard); }, 1, 2},
         {"beat level first try", TaskType::BeatLevelFirstTry, [&] { user().SaveBeatLevelFirstTryTaskPoint(); }, 1, 2},

@@ -34,11 +34,14 @@ TEST(RewardGrantRounds, EveryEntryReachesTheReceiver) {
         {"heart count and hours need two grants",
          {Value(T::Heart, 2), Value(T::Coin, 5), Value(T::Heart, 1, hour), Value(T::Heart, 1)},
          {{Value(T::Heart, 3), Value(T::Coin, 5)}, {Value(T::Heart, 1, hour)}}},
-        {"continuation seconds are no grant", {Value(T::KeepPlaying, 30), Value(T::HammerPowerUp, 1)},
+        {"continuation seconds are no grant",
+         {Value(T::KeepPlaying, 30), Value(T::HammerPowerUp, 1)},
          {{Value(T::HammerPowerUp, 1)}}},
-        {"two premium passes: the larger heart maximum", {Value(T::BattlePass, 6), Value(T::BattlePass, 8)},
+        {"two premium passes: the larger heart maximum",
+         {Value(T::BattlePass, 6), Value(T::BattlePass, 8)},
          {{Value(T::BattlePass, 8)}}},
-        {"no sum wraps", {Value(T::Coin, 2'000'000'000), Value(T::Coin, 2'000'000'000)},
+        {"no sum wraps",
+         {Value(T::Coin, 2'000'000'000), Value(T::Coin, 2'000'000'000)},
          {{Value(T::Coin, 2'147'483'647)}}},
     };
     for (const Case& c : cases) EXPECT_TRUE(Same(RewardGrant::Rounds(c.list), c.rounds)) << c.name;

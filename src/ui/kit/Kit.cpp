@@ -173,22 +173,29 @@ Object& Column(Object& parent, const std::string& name, float width, float spaci
 
 CounterRef Counter(Object& parent, const std::string& name, const std::string& icon, const std::string& plusOperation,
                    Vector2 size) {
+    // The icon sits over the pill's start, inside the counter's own rectangle, so neighbours never overlap it.
     Object& o = Element(parent, name, size);
-    Image& pill = o.Add<Image>();
+    float iconSize = size.y * 1.1f;
+    Object& pillObject = Element(o, "Pill", size);
+    pillObject.Stretch(iconSize * 0.45f, size.y * 0.1f, 0, size.y * 0.1f);
+    Image& pill = pillObject.Add<Image>();
     pill.sprite = Art("ui/counter-pill");
     pill.style.mode = DrawMode::Sliced;
-    pill.style.unitScale = size.y / 72;
+    pill.style.unitScale = size.y * 0.8f / 72;
     pill.raycastTarget = false;
-    Image& picture = Picture(o, "icons/" + icon, {size.y * 1.15f, size.y * 1.15f});
+    Image& picture = Picture(o, "icons/" + icon, {iconSize, iconSize});
     picture.GetObject().Layout().anchorMin = picture.GetObject().Layout().anchorMax = {0, 0.5f};
-    Label& value = Plain(o, "0", size.y * 0.5f, colors::White, {size.x - size.y * 2, size.y * 0.8f});
+    picture.GetObject().Layout().anchoredPosition = {iconSize / 2, 0};
+    float plusSize = plusOperation.empty() ? 0 : size.y * 0.72f;
+    Label& value = Plain(o, "0", size.y * 0.46f, colors::White, {size.x - iconSize - plusSize - 20, size.y * 0.7f});
+    value.GetObject().Layout().anchoredPosition = {(iconSize - plusSize) / 2, 0};
     Outlined(value, 5);
     value.direction = text::Direction::LeftToRight;
     CounterRef ref{o, value, picture, nullptr};
     if (!plusOperation.empty()) {
-        ButtonRef plus = SquareButton(o, plusOperation, Tone::Green, "plus", size.y * 0.8f);
+        ButtonRef plus = SquareButton(o, plusOperation, Tone::Green, "plus", plusSize);
         plus.object.Layout().anchorMin = plus.object.Layout().anchorMax = {1, 0.5f};
-        plus.object.Layout().anchoredPosition = {-size.y * 0.45f, 0};
+        plus.object.Layout().anchoredPosition = {-plusSize / 2 - 4, 0};
         ref.plus = &plus.button;
     }
     return ref;
@@ -243,6 +250,18 @@ Object& ScrollList(Object& parent, const std::string& name, Vector2 size, float 
     content.Add<ContentSizeFitter>().fitHeight = true;
     scroll.content = &content;
     return content;
+}
+
+RewardCardRef RewardCard(Object& parent, const std::string& art, const std::string& amount, float size) {
+    Object& card = Card(parent, "Reward", {size, size * 1.2f});
+    card.Get<Image>()->style.unitScale = size / 220;
+    Image& picture = Picture(card, art, {size * 0.78f, size * 0.78f});
+    picture.GetObject().Layout().anchoredPosition = {0, size * 0.12f};
+    Label& label = Plain(card, amount, size * 0.26f, colors::White, {size * 0.9f, size * 0.32f});
+    Outlined(label, size * 0.03f);
+    label.direction = text::Direction::LeftToRight;
+    label.GetObject().Layout().anchoredPosition = {0, -size * 0.4f};
+    return {card, picture, label};
 }
 
 Label& Badge(Object& owner, const std::string& value) {

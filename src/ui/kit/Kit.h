@@ -101,6 +101,14 @@ Object& Card(Object& parent, const std::string& name, Vector2 size);
 // A vertical list that scrolls; returns its content, into which rows go.
 Object& ScrollList(Object& parent, const std::string& name, Vector2 size, float spacing = 20);
 
+// A reward as the player sees it: its picture on a card with the amount below ("+40", "x3", "24h").
+struct RewardCardRef {
+    Object& object;
+    Image& picture;
+    Label& amount;
+};
+RewardCardRef RewardCard(Object& parent, const std::string& art, const std::string& amount, float size = 220);
+
 // A red badge with a count at the top corner of `owner`.
 Label& Badge(Object& owner, const std::string& value);
 

@@ -1,0 +1,89 @@
+// kit-gallery OUT.png [fa-IR|en]: draws the interface kit's pieces on one screen, off screen, and saves it.
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "core/LocalizeSetting.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/kit/Kit.h"
+
+using namespace vorn;
+
+namespace {
+
+class GalleryPage : public Page {
+  public:
+    void SetPageEvents() override {}
+    void SetPageProperty() override {}
+    void ShowPage(const PageData&) override {}
+    void HidePage(const PageData&) override {}
+};
+
+void Build(Scene& scene) {
+    Object& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.Layout();
+    canvasObject.Add<Canvas>();
+    Object& sky = kit::Element(canvasObject, "Sky", {1080, 1920});
+    sky.Stretch();
+    sky.Add<Image>().sprite = "art/backdrop/dusk.svg";
+
+    Object& top = kit::Row(canvasObject, "Top", {1040, 130}, 24);
+    top.Layout().anchorMin = top.Layout().anchorMax = {0.5f, 1};
+    top.Layout().anchoredPosition = {0, -100};
+    kit::Counter(top, "Coins", "coin", "Shop").value.SetText("690");
+    kit::Counter(top, "Hearts", "heart", "BuyHeart").value.SetText("18m");
+    kit::RoundButton(top, "Setting", kit::Tone::Blue, "gear", 120);
+
+    Object& root = canvasObject.AddChild("Gallery");
+    root.SetActive(false);
+    GalleryPage& page = root.Add<GalleryPage>();
+    kit::PopUpParts parts = kit::PopUpFrame(canvasObject, page, "Gallery", "LOG_VIEWER_TITLE", true, 940);
+    Object& body = parts.body;
+    Object& rewards = kit::Row(body, "Rewards", {800, 270}, 24);
+    kit::RewardCard(rewards, "rewards/coin-pile", "+40");
+    kit::RewardCard(rewards, "rewards/heart-pack", "x3");
+    kit::RewardCard(rewards, "rewards/chest", "24h");
+    kit::Paragraph(body, "LOG_VIEWER_CAPTION");
+    kit::BarRef bar = kit::Bar(body, "Progress", {640, 70});
+    bar.fill.GetObject().Layout().anchorMax = {0.6f, 1};
+    bar.caption.SetText("3/5");
+    Object& buttons = kit::Row(body, "Buttons", {800, 160}, 24);
+    kit::IconTextButton(buttons, "WatchAd", kit::Tone::Purple, "icons/video-ad", "80", {360, 150});
+    kit::WideButton(buttons, "Claim", kit::Tone::Green, "CLOSE", {360, 150});
+    Object& small = kit::Row(body, "Small", {800, 150}, 30);
+    for (kit::Tone tone : {kit::Tone::Orange, kit::Tone::Blue, kit::Tone::Red, kit::Tone::White})
+        kit::SquareButton(small, "Tone", tone, "star", 130);
+    kit::Badge(small.Child(0), "3");
+    root.SetActive(true);
+    page.SetPageEffect(false);
+    root.Child(0).SetActive(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kit-gallery OUT.png [fa-IR|en]\n");
+        return 2;
+    }
+    assets::SetFolders({VORN_ASSETS_DIR});
+    Engine engine;
+    Engine::Options options;
+    options.window = false;
+    options.sound = false;
+    std::string error;
+    if (!engine.Init(options, error) ||
+        !LocalizeSetting::InitService(std::string(VORN_ASSETS_DIR) + "/text", argc > 2 ? argv[2] : "fa", error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    SceneManager::Instance().Register("Gallery", Build);
+    SceneManager::Instance().Load("Gallery");
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60, false);
+    SDL_Surface* shot = engine.Capture();
+    int saved = shot ? IMG_SavePNG(shot, argv[1]) : -1;
+    if (shot) SDL_FreeSurface(shot);
+    return saved == 0 ? 0 : 1;
+}

@@ -13,7 +13,8 @@ sdk::AndroidNotificationsSdk& Sdk() {
 
 Task AndroidMobileNotification::RequestNotificationPermission() {
     std::shared_ptr<sdk::NotificationPermissionRequest> request = Sdk().RequestPermission();
-    co_await Until([request] { return request->Status() != sdk::NotificationPermissionStatus::RequestPending; });
+    // By reference: GCC 12 destroys the by-copy captures of a lambda written inside a co_await twice.
+    co_await Until([&request] { return request->Status() != sdk::NotificationPermissionStatus::RequestPending; });
 }
 
 void AndroidMobileNotification::Init() {

@@ -42,19 +42,19 @@ void DesktopTapsellSdk::RequestBannerAd(const std::string&, TapsellBannerSize, O
 
 void DesktopTapsellSdk::Show(const std::string& kind, const std::string& adId, OnEvent onImpression, OnClosed onClosed,
                              OnError onFailed, OnEvent onRewarded) {
-    TestAdScreen* screen = TestAds::Screen();
-    if (!screen || adId.rfind("test-" + kind, 0) != 0) {
-        PostToMainThread([onFailed = std::move(onFailed), screen] {
-            if (onFailed) onFailed(screen ? "Unknown ad id" : "No screen to show a test ad on");
+    if (adId.rfind("test-" + kind, 0) != 0) {
+        PostToMainThread([onFailed = std::move(onFailed)] {
+            if (onFailed) onFailed("Unknown ad id");
         });
         return;
     }
-    screen->Show(kind, std::move(onImpression),
-                 [onClosed = std::move(onClosed), onRewarded = std::move(onRewarded)](bool watched) {
-                     if (watched && onRewarded) onRewarded();
-                     if (onClosed)
-                         onClosed(watched ? TapsellCompletionState::Completed : TapsellCompletionState::Skipped);
-                 });
+    TestAds::Show(
+        kind, std::move(onImpression),
+        [onClosed = std::move(onClosed), onRewarded = std::move(onRewarded)](bool watched) {
+            if (watched && onRewarded) onRewarded();
+            if (onClosed) onClosed(watched ? TapsellCompletionState::Completed : TapsellCompletionState::Skipped);
+        },
+        std::move(onFailed));
 }
 
 void DesktopTapsellSdk::ShowRewardedAd(const std::string& adId, OnEvent onImpression, OnEvent, OnClosed onClosed,

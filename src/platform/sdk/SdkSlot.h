@@ -20,6 +20,8 @@ class SdkSlot {
     static void Use(std::unique_ptr<Interface> sdk) { Held() = std::move(sdk); }
     // Back to a fresh stand-in on the next Get.
     static void Reset() { Held().reset(); }
+    // Whether this is the instance in use: one that was replaced since is gone.
+    static bool IsCurrent(const Interface* sdk) { return sdk && Held().get() == sdk; }
 
   private:
     static std::unique_ptr<Interface>& Held() {

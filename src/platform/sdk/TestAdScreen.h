@@ -26,6 +26,9 @@ class TestAds {
     static TestAdScreen* Screen();
     // A new identifier for a loaded test ad ("test-rewarded-3").
     static std::string NextAdId(const std::string& kind);
+    // Shows a test ad of the kind on the installed screen; without a screen, `onFailed` comes next frame.
+    static void Show(const std::string& kind, std::function<void()> onShown, std::function<void(bool watched)> onClosed,
+                     std::function<void(const std::string& message)> onFailed);
 };
 
 }  // namespace vorn::sdk

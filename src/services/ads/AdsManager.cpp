@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "services/ServiceConfig.h"
+#include "services/ads/AdMobAds.h"
+#include "services/ads/ApplovinAds.h"
 #include "services/ads/TapsellAds.h"
 #include "services/ads/TestAdView.h"
 
@@ -39,6 +41,14 @@ void AdsManager::InitBackEnd(const char* logLine, const char* objectName, AdsTyp
 
 void AdsManager::InitTapsell() {
     InitBackEnd<TapsellAds>("AdsManager - InitTapsell", "Tapsell", AdsType::Tapsell);
+}
+
+void AdsManager::InitApplovin() {
+    InitBackEnd<ApplovinAds>("AdsManager - InitApplovin", "Applovin", AdsType::Applovin);
+}
+
+void AdsManager::InitAdMob() {
+    InitBackEnd<AdMobAds>("AdsManager - InitAdMob", "AdMob", AdsType::AdMob);
 }
 
 }  // namespace vorn

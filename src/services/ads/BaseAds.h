@@ -35,12 +35,21 @@ class BaseAds : public Component {
     std::optional<std::string> interstitialAdId;
     std::vector<std::string> nativeAdId;
     std::optional<std::string> bannerAdId;
+    // Set once the back-end can serve ads; each back-end says when.
+    bool isInitialized = false;
 
   protected:
     // An identifier field holds an ad when it is neither none nor empty.
     static bool Holds(const std::optional<std::string>& id) { return id && !id->empty(); }
     // Logs the not-initialised line of an operation.
     void NotInitialized(const char* operation) const;
+    // The guard at the top of a request or show: while the back-end is not initialised (or has no config of
+    // its kind), logs the operation's not-initialised line, calls `onFail` and answers false.
+    bool CheckInitialized(const char* operation, const AdAction& onFail, bool hasConfig = true) const;
+    // A request or show that cannot go on: logs the line and calls `onFail`.
+    static void Refuse(const std::string& line, const AdAction& onFail);
+    // An SDK report passed on to a page's callback: logs the line, then calls the callback.
+    static AdAction Relay(std::string line, AdAction then);
 };
 
 }  // namespace vorn

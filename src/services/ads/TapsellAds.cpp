@@ -67,11 +67,7 @@ void TapsellAds::Init(std::shared_ptr<BaseAdsConfig> newConfig) {
 }
 
 void TapsellAds::Request(const Kind& kind, AdAction onSuccess, AdAction onFailure) {
-    if (!isInitialized || !config) {
-        NotInitialized(kind.requestName);
-        Call(onFailure);
-        return;
-    }
+    if (!CheckInitialized(kind.requestName, onFailure, config != nullptr)) return;
     const std::string& zone = kind.isRewarded ? config->mediationKeys.REWARDED : config->mediationKeys.INTERSTITIAL;
     auto success = [this, life = Life(), &kind, onSuccess](const std::string& adId) {
         if (life.expired()) return;
@@ -93,25 +89,14 @@ void TapsellAds::Request(const Kind& kind, AdAction onSuccess, AdAction onFailur
 
 void TapsellAds::Show(const Kind& kind, AdAction onImpression, AdAction onClicked, AdClosed onClosed,
                       AdAction onRewarded, AdAction onFailed) {
-    if (!isInitialized) {
-        NotInitialized(kind.showName);
-        Call(onFailed);
-        return;
-    }
+    if (!CheckInitialized(kind.showName, onFailed)) return;
     if (!Holds(this->*kind.field)) {
-        log::Info("{}", kind.emptyLine);
-        Call(onFailed);
+        Refuse(kind.emptyLine, onFailed);
         return;
     }
     std::string line = std::string("TapsellAds - ") + kind.showName + " - ";
-    auto impression = [line, onImpression] {
-        log::Info("{}OnImpression", line);
-        Call(onImpression);
-    };
-    auto click = [line, onClicked] {
-        log::Info("{}OnClick", line);
-        Call(onClicked);
-    };
+    AdAction impression = Relay(line + "OnImpression", std::move(onImpression));
+    AdAction click = Relay(line + "OnClick", std::move(onClicked));
     auto closed = [line, onClosed](sdk::TapsellCompletionState state) {
         log::Info("{}OnClose: {}", line, NameOf(completionNames, state));
         Call(onClosed, state == sdk::TapsellCompletionState::Completed ? ShowAdsState::Completed
@@ -123,11 +108,7 @@ void TapsellAds::Show(const Kind& kind, AdAction onImpression, AdAction onClicke
         Call(onFailed);
     };
     if (kind.isRewarded) {
-        auto reward = [line, onRewarded] {
-            log::Info("{}Rewarded", line);
-            Call(onRewarded);
-        };
-        Sdk().ShowRewardedAd(*rewardedAdId, impression, click, closed, failed, reward);
+        Sdk().ShowRewardedAd(*rewardedAdId, impression, click, closed, failed, Relay(line + "Rewarded", onRewarded));
     } else {
         Sdk().ShowInterstitialAd(*interstitialAdId, impression, click, closed, failed);
     }
@@ -150,11 +131,7 @@ void TapsellAds::InterstitialAdShow(AdAction onImpression, AdAction onClicked, A
 }
 
 void TapsellAds::NativeBannerAdRequest(AdAction onSuccess, AdAction onFailure) {
-    if (!isInitialized || !config) {
-        NotInitialized("NativeBannerAdRequest");
-        Call(onFailure);
-        return;
-    }
+    if (!CheckInitialized("NativeBannerAdRequest", onFailure, config != nullptr)) return;
     Sdk().RequestNativeAd(
         config->mediationKeys.NATIVE,
         [this, life = Life(), onSuccess](const std::string& adId) {
@@ -171,11 +148,7 @@ void TapsellAds::NativeBannerAdRequest(AdAction onSuccess, AdAction onFailure) {
 }
 
 void TapsellAds::NativeMultipleBannerAdRequest(int maximumCount, AdAction onSuccess, AdAction onFailure) {
-    if (!isInitialized || !config) {
-        NotInitialized("NativeMultipleBannerAdRequest");
-        Call(onFailure);
-        return;
-    }
+    if (!CheckInitialized("NativeMultipleBannerAdRequest", onFailure, config != nullptr)) return;
     Sdk().RequestMultipleNativeAds(
         config->mediationKeys.NATIVE, maximumCount,
         [this, life = Life(), onSuccess](const std::string& adId) {
@@ -193,14 +166,9 @@ void TapsellAds::NativeMultipleBannerAdRequest(int maximumCount, AdAction onSucc
 
 void TapsellAds::NativeBannerAdShow(const NativeData& nativeData, AdAction onImpression, AdAction onClicked,
                                     AdAction onFailed) {
-    if (!isInitialized) {
-        NotInitialized("NativeBannerAdShow");
-        Call(onFailed);
-        return;
-    }
+    if (!CheckInitialized("NativeBannerAdShow", onFailed)) return;
     if (nativeAdId.empty()) {
-        log::Info("TapsellAds - NativeBannerAdShow - nativeAdId is Empty");
-        Call(onFailed);
+        Refuse("TapsellAds - NativeBannerAdShow - nativeAdId is Empty", onFailed);
         return;
     }
     // Each part takes clicks: one that draws nothing gets a clear, pointer-taking box.
@@ -213,27 +181,16 @@ void TapsellAds::NativeBannerAdShow(const NativeData& nativeData, AdAction onImp
                                   PathOf(nativeData.description), PathOf(nativeData.icon),
                                   PathOf(nativeData.title),       PathOf(nativeData.adChoices),
                                   PathOf(nativeData.cta)};
-    Sdk().ShowNativeAd(
-        nativeAdId.front(), view,
-        [onImpression] {
-            log::Info("TapsellAds - NativeBannerAdShow - OnImpression");
-            Call(onImpression);
-        },
-        [onClicked] {
-            log::Info("TapsellAds - NativeBannerAdShow - OnClick");
-            Call(onClicked);
-        },
-        [onFailed](const std::string& message) {
-            log::Info("TapsellAds - NativeBannerAdShow - OnFailed: {}", message);
-            Call(onFailed);
-        });
+    Sdk().ShowNativeAd(nativeAdId.front(), view, Relay("TapsellAds - NativeBannerAdShow - OnImpression", onImpression),
+                       Relay("TapsellAds - NativeBannerAdShow - OnClick", onClicked),
+                       [onFailed](const std::string& message) {
+                           log::Info("TapsellAds - NativeBannerAdShow - OnFailed: {}", message);
+                           Call(onFailed);
+                       });
 }
 
 void TapsellAds::NativeBannerAdDestroy() {
-    if (!isInitialized) {
-        NotInitialized("NativeBannerAdDestroy");
-        return;
-    }
+    if (!CheckInitialized("NativeBannerAdDestroy", nullptr)) return;
     if (nativeAdId.empty()) {
         log::Info("TapsellAds - NativeBannerAdDestroy - nativeAdId is Empty");
         return;
@@ -244,11 +201,7 @@ void TapsellAds::NativeBannerAdDestroy() {
 }
 
 void TapsellAds::BannerAdRequest(AdAction onSuccess, AdAction onFailure) {
-    if (!isInitialized || !config) {
-        NotInitialized("BannerAdRequest");
-        Call(onFailure);
-        return;
-    }
+    if (!CheckInitialized("BannerAdRequest", onFailure, config != nullptr)) return;
     Sdk().RequestBannerAd(
         config->mediationKeys.BANNER, bannerAdSize,
         [this, life = Life(), onSuccess](const std::string& adId) {
@@ -266,37 +219,20 @@ void TapsellAds::BannerAdRequest(AdAction onSuccess, AdAction onFailure) {
 }
 
 void TapsellAds::BannerAdShow(AdAction onImpression, AdAction onClicked, AdAction onFailed) {
-    if (!isInitialized) {
-        NotInitialized("BannerAdShow");
-        Call(onFailed);
-        return;
-    }
+    if (!CheckInitialized("BannerAdShow", onFailed)) return;
     if (!Holds(bannerAdId)) {
-        log::Info("TapsellAds - BannerAdShow - bannerAdId is Empty");
-        Call(onFailed);
+        Refuse("TapsellAds - BannerAdShow - bannerAdId is Empty", onFailed);
         return;
     }
-    Sdk().ShowBannerAd(
-        *bannerAdId, bannerAdPosition,
-        [onImpression] {
-            log::Info("TapsellAds - BannerAdShow - OnImpression");
-            Call(onImpression);
-        },
-        [onClicked] {
-            log::Info("TapsellAds - BannerAdShow - OnClick");
-            Call(onClicked);
-        },
-        [onFailed](const std::string& message) {
-            log::Info("TapsellAds - BannerAdShow - OnFailed: {}", message);
-            Call(onFailed);
-        });
+    Sdk().ShowBannerAd(*bannerAdId, bannerAdPosition, Relay("TapsellAds - BannerAdShow - OnImpression", onImpression),
+                       Relay("TapsellAds - BannerAdShow - OnClick", onClicked), [onFailed](const std::string& message) {
+                           log::Info("TapsellAds - BannerAdShow - OnFailed: {}", message);
+                           Call(onFailed);
+                       });
 }
 
 void TapsellAds::BannerAdDestroy() {
-    if (!isInitialized) {
-        NotInitialized("BannerAdDestroy");
-        return;
-    }
+    if (!CheckInitialized("BannerAdDestroy", nullptr)) return;
     if (!Holds(bannerAdId)) {
         log::Info("TapsellAds - BannerAdDestroy - bannerAdId is Empty");
         return;
@@ -305,19 +241,13 @@ void TapsellAds::BannerAdDestroy() {
 }
 
 void TapsellAds::SetBannerAdPosition(sdk::TapsellBannerPosition newPosition) {
-    if (!isInitialized) {
-        NotInitialized("SetBannerAdPosition");
-        return;
-    }
+    if (!CheckInitialized("SetBannerAdPosition", nullptr)) return;
     log::Info("TapsellAds - SetBannerAdPosition - newPosition: {}", NameOf(positionNames, newPosition));
     bannerAdPosition = newPosition;
 }
 
 void TapsellAds::SetBannerAdSize(sdk::TapsellBannerSize newSize) {
-    if (!isInitialized) {
-        NotInitialized("SetBannerAdSize");
-        return;
-    }
+    if (!CheckInitialized("SetBannerAdSize", nullptr)) return;
     log::Info("TapsellAds - SetBannerAdSize - newSize: {}", NameOf(sizeNames, newSize));
     bannerAdSize = newSize;
 }

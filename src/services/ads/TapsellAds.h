@@ -32,7 +32,6 @@ class TapsellAds : public BaseAds {
     void SetBannerAdPosition(sdk::TapsellBannerPosition newPosition);
     void SetBannerAdSize(sdk::TapsellBannerSize newSize);
 
-    bool isInitialized = false;
     std::shared_ptr<TapsellAdsConfig> config;
     sdk::TapsellBannerPosition bannerAdPosition = sdk::TapsellBannerPosition::Bottom;
     sdk::TapsellBannerSize bannerAdSize = sdk::TapsellBannerSize::Banner32050;

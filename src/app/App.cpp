@@ -17,6 +17,8 @@
 #include "platform/Vibration.h"
 #include "platform/Web.h"
 #include "platform/sdk/SdkSlot.h"
+#include "services/ads/TapsellAds.h"
+#include "services/notifications/MobileNotification.h"
 #include "ui/LogViewer.h"
 #include "userdata/SaveManager.h"
 #include "userdata/UserManager.h"
@@ -93,7 +95,9 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
         return false;
     RegisterScenes();
     if (!AuthorGameSounds(*AudioManager::Instance(), error)) return false;
+    MobileNotification::OnApplicationLoaded();
     SceneManager::Instance().Load("Loading");
+    TapsellAds::OnFirstSceneLoaded();
     launched = true;
     return true;
 }

@@ -22,6 +22,8 @@
 #include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/Web.h"
+#include "platform/sdk/TestAdScreen.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/LoadingController.h"
 #include "ui/PageManager.h"
 #include "userdata/UserManager.h"
@@ -93,6 +95,11 @@ Driver::Driver(const Options& wanted) : options(wanted) {
     SetDeviceClock(std::move(virtualClock));
     Links::SetRecordOnly(true);
     Web::SetLoopbackOnly(true);
+    AnalyticsManager::observer = [this](const std::string& name, const std::string& parameter,
+                                        const std::string& value) {
+        analytics.push_back({name, parameter, value});
+    };
+    sdk::TestAds::SetAvailable(true);
     errorSink = log::AddSink([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error) errors.emplace_back(line);
     });
@@ -130,6 +137,7 @@ Driver::~Driver() {
     if (started) Engine::Instance().NotifyQuit();
     App::Instance().Shutdown();
     log::RemoveSink(errorSink);
+    AnalyticsManager::observer = nullptr;
     SetDeviceClock(std::make_unique<SystemClock>());
     Links::SetRecordOnly(false);
     if (!temporaryFolder.empty()) {
@@ -217,7 +225,8 @@ nlohmann::json Driver::State() {
     state["userData"] = saved ? records::ToJson(*saved) : nlohmann::json();
     state["sounds"] = Engine::Instance().Sound().TakeStartedSounds();
     state["links"] = Links::TakeOpened();
-    state["analytics"] = nlohmann::json::array();
+    state["analytics"] = analytics;
+    analytics.clear();
     state["errors"] = errors;
     errors.clear();
     return state;
@@ -342,6 +351,11 @@ nlohmann::json Driver::Execute(const std::string& line) {
     if (verb == "shot") {
         if (words.size() != 2) return Fail("shot takes a file name");
         return Shot(words[1]);
+    }
+    if (verb == "ads") {
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return Fail("ads on or ads off");
+        sdk::TestAds::SetAvailable(words[1] == "on");
+        return Ok();
     }
     if (verb == "state") return State();
     return Fail("unknown command: " + verb);

@@ -1,6 +1,7 @@
 #pragma once
 // The headless player: the real game on a virtual clock, driven one command at a time, only as a player could
 // drive it (every tap and drag goes in through the pointer). Also the fixture of the game's own tests.
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -71,6 +72,7 @@ class Driver {
     std::string startError;
     int errorSink = 0;
     std::vector<std::string> errors;
+    std::vector<std::array<std::string, 3>> analytics;
 };
 
 }  // namespace vorn

@@ -1,4 +1,4 @@
-// kit-gallery OUT.png [fa-IR|en]: draws the interface kit's pieces on one screen, off screen, and saves it.
+// kit-gallery OUT.png [fa-IR|en] [ad]: draws the interface kit's pieces on one screen, off screen, and saves it.
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "services/ads/TestAdView.h"
 #include "ui/kit/Kit.h"
 
 using namespace vorn;
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     }
     SceneManager::Instance().Register("Gallery", Build);
     SceneManager::Instance().Load("Gallery");
+    if (argc > 3 && std::string(argv[3]) == "ad") TestAdView::Shared().Show("rewarded", nullptr, [](bool) {});
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60, false);
     SDL_Surface* shot = engine.Capture();
     int saved = shot ? IMG_SavePNG(shot, argv[1]) : -1;

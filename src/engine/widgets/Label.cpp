@@ -34,7 +34,22 @@ text::TextEngine* Label::Engine() {
 }
 
 std::string Label::ShownText() const {
-    return localizeDigits ? text::LocalizeDigits(source, digitLocale) : source;
+    if (!localizeDigits) return source;
+    if (!richText) return text::LocalizeDigits(source, digitLocale);
+    // Digits inside markup (<color=#1E90FF>) are the markup's, not the player's: they stay as they are.
+    std::string shown;
+    size_t at = 0;
+    while (at < source.size()) {
+        size_t open = source.find('<', at);
+        if (open == std::string::npos) open = source.size();
+        shown += text::LocalizeDigits(std::string_view(source).substr(at, open - at), digitLocale);
+        if (open == source.size()) break;
+        size_t close = source.find('>', open);
+        if (close == std::string::npos) close = source.size() - 1;
+        shown.append(source, open, close - open + 1);
+        at = close + 1;
+    }
+    return shown;
 }
 
 text::TextStyle Label::StyleAt(float k) const {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/LocalizeSetting.h"
 #include "engine/async/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Canvas.h"
@@ -25,8 +26,14 @@ Label& Text(Object& parent, const std::string& name, const std::string& text, Ve
     label.fontSize = fontSize;
     label.color = colors::Cream;
     label.raycastTarget = false;
-    label.localizeDigits = false;
     return label;
+}
+
+// The kind of ad in the player's language ("rewarded").
+std::string KindName(const std::string& kind) {
+    std::string key = "TEST_AD_KIND_";
+    for (char c : kind) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return LocalizeSetting::GetLocalizationString("UI", key);
 }
 }  // namespace
 
@@ -38,8 +45,10 @@ void TestAdController::Update() {
 
 void TestAdController::ShowCountdown() {
     if (!countdown) return;
-    countdown->SetText(secondsLeft > 0 ? fmt::format("Reward in {}", static_cast<int>(std::ceil(secondsLeft)))
-                                       : std::string("Reward earned - close the ad"));
+    countdown->SetText(secondsLeft > 0 ? LocalizeSetting::GetLocalizationString(
+                                             "UI", "TEST_AD_WAIT",
+                                             {{"{value}", std::to_string(static_cast<int>(std::ceil(secondsLeft)))}})
+                                       : LocalizeSetting::GetLocalizationString("UI", "TEST_AD_DONE"));
 }
 
 void TestAdController::Close() {
@@ -73,9 +82,9 @@ void TestAdView::Show(const std::string& kind, std::function<void()> onShown,
     backdrop.Stretch();
     backdrop.Add<Image>().color = backdropColor;  // takes the pointer: nothing under the ad can be tapped
 
-    Text(root, "Title", "TEST ADVERTISEMENT", {960, 160}, 72, 360);
-    Text(root, "Note", fmt::format("A placeholder {} ad of the desktop build. No real ad is shown.", kind), {900, 260},
-         40, 160);
+    Text(root, "Title", LocalizeSetting::GetLocalizationString("UI", "TEST_AD_TITLE"), {960, 160}, 72, 360);
+    Text(root, "Note", LocalizeSetting::GetLocalizationString("UI", "TEST_AD_NOTE", {{"{value}", KindName(kind)}}),
+         {900, 260}, 40, 160);
     auto& controller = root.Add<TestAdController>();
     controller.countdown = &Text(root, "Countdown", "", {900, 120}, 56, -80);
     controller.onClosed = std::move(onClosed);
@@ -83,7 +92,7 @@ void TestAdView::Show(const std::string& kind, std::function<void()> onShown,
     Object& close = MakeRect(root, "CloseAd", {360, 140});
     close.Layout().anchoredPosition = {0, -420};
     close.Add<Image>().color = colors::Cream;
-    Label& closeText = Text(close, "Text", "Close", {340, 120}, 52, 0);
+    Label& closeText = Text(close, "Text", LocalizeSetting::GetLocalizationString("UI", "CLOSE"), {340, 120}, 52, 0);
     closeText.color = colors::Ink;
     close.Add<Button>().onClick.Connect(controller, [target = Weak<TestAdController>(controller)] {
         if (target) target->Close();

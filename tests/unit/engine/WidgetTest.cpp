@@ -161,5 +161,16 @@ TEST_F(WidgetTest, AFieldTakesPersianWithinItsLimitAndEndsItsEditOnATapElsewhere
     EXPECT_FALSE(shown.localizeDigits);
 }
 
+TEST(LabelDigits, DigitsFollowTheLanguageButNeverInsideMarkupOrTypedNames) {
+    Label label;
+    Label::digitLocale = "fa-IR";
+    label.SetText("<color=#1E90FF>12</color> از 30");
+    EXPECT_EQ(label.ShownText(), "<color=#۱E۹۰FF>۱۲</color> از ۳۰") << "without markup it is all text";
+    label.richText = true;
+    EXPECT_EQ(label.ShownText(), "<color=#1E90FF>۱۲</color> از ۳۰");
+    label.localizeDigits = false;
+    EXPECT_EQ(label.ShownText(), "<color=#1E90FF>12</color> از 30");
+}
+
 }  // namespace
 }  // namespace vorn

@@ -26,39 +26,39 @@ void PutTag(Bytes& b, const char* tag) {
     b.insert(b.end(), tag, tag + 4);
 }
 
-struct WavSpec {
+struct WavShape {
     unsigned format = 1, channels = 1, rate = 22050, bits = 16;
     bool extensible = false;
     bool oddChunkBeforeData = false;
     std::vector<std::int16_t> samples{0, 1000, -1000, 32767, -32768, 0};
 };
 
-Bytes MakeWav(const WavSpec& spec) {
+Bytes MakeWav(const WavShape& wav) {
     Bytes body;
     PutTag(body, "WAVE");
     PutTag(body, "fmt ");
-    Put32(body, spec.extensible ? 40 : 16);
-    Put16(body, spec.extensible ? 0xFFFE : spec.format);
-    Put16(body, spec.channels);
-    Put32(body, spec.rate);
-    Put32(body, spec.rate * spec.channels * spec.bits / 8);
-    Put16(body, spec.channels * spec.bits / 8);
-    Put16(body, spec.bits);
-    if (spec.extensible) {
+    Put32(body, wav.extensible ? 40 : 16);
+    Put16(body, wav.extensible ? 0xFFFE : wav.format);
+    Put16(body, wav.channels);
+    Put32(body, wav.rate);
+    Put32(body, wav.rate * wav.channels * wav.bits / 8);
+    Put16(body, wav.channels * wav.bits / 8);
+    Put16(body, wav.bits);
+    if (wav.extensible) {
         Put16(body, 22);
-        Put16(body, spec.bits);
-        Put32(body, spec.channels == 2 ? 3 : 4);
-        Put16(body, spec.format);  // the sub-format GUID starts with the format code
+        Put16(body, wav.bits);
+        Put32(body, wav.channels == 2 ? 3 : 4);
+        Put16(body, wav.format);  // the sub-format GUID starts with the format code
         for (int i = 0; i < 14; ++i) body.push_back(0);
     }
-    if (spec.oddChunkBeforeData) {
+    if (wav.oddChunkBeforeData) {
         PutTag(body, "LIST");
         Put32(body, 3);
         body.insert(body.end(), {'a', 'b', 'c', 0});  // three bytes and a pad byte
     }
     PutTag(body, "data");
-    Put32(body, static_cast<std::uint32_t>(spec.samples.size() * 2));
-    for (std::int16_t s : spec.samples) Put16(body, static_cast<std::uint16_t>(s));
+    Put32(body, static_cast<std::uint32_t>(wav.samples.size() * 2));
+    for (std::int16_t s : wav.samples) Put16(body, static_cast<std::uint16_t>(s));
     Bytes file;
     PutTag(file, "RIFF");
     Put32(file, static_cast<std::uint32_t>(body.size()));
@@ -88,20 +88,20 @@ class SoundClipFiles : public testing::Test {
 };
 
 TEST_F(SoundClipFiles, ReadsMonoStereoAndExtensiblePcm) {
-    WavSpec stereo;
+    WavShape stereo;
     stereo.channels = 2;
     stereo.rate = 44100;
     stereo.extensible = true;
     stereo.oddChunkBeforeData = true;
-    for (const WavSpec& spec : {WavSpec{}, stereo}) {
-        std::string path = Write(spec.channels == 2 ? "Stereo.wav" : "SFX_Pop.wav", MakeWav(spec));
+    for (const WavShape& wav : {WavShape{}, stereo}) {
+        std::string path = Write(wav.channels == 2 ? "Stereo.wav" : "SFX_Pop.wav", MakeWav(wav));
         auto clip = SoundClip::Load(path);
-        EXPECT_EQ(clip->Name(), spec.channels == 2 ? "Stereo" : "SFX_Pop");
-        EXPECT_EQ(clip->Channels(), static_cast<int>(spec.channels));
-        EXPECT_EQ(clip->SampleRate(), static_cast<int>(spec.rate));
-        EXPECT_EQ(clip->Samples(), spec.samples);
-        EXPECT_EQ(clip->Frames(), spec.samples.size() / spec.channels);
-        EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(clip->Frames()) / spec.rate);
+        EXPECT_EQ(clip->Name(), wav.channels == 2 ? "Stereo" : "SFX_Pop");
+        EXPECT_EQ(clip->Channels(), static_cast<int>(wav.channels));
+        EXPECT_EQ(clip->SampleRate(), static_cast<int>(wav.rate));
+        EXPECT_EQ(clip->Samples(), wav.samples);
+        EXPECT_EQ(clip->Frames(), wav.samples.size() / wav.channels);
+        EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(clip->Frames()) / wav.rate);
     }
 }
 
@@ -115,11 +115,11 @@ TEST_F(SoundClipFiles, ClipsAreCachedByPath) {
 }
 
 TEST_F(SoundClipFiles, ErrorsNameTheFileAndTheReason) {
-    WavSpec eightBit;
+    WavShape eightBit;
     eightBit.bits = 8;
-    WavSpec floats;
+    WavShape floats;
     floats.format = 3;
-    WavSpec surround;
+    WavShape surround;
     surround.channels = 6;
     surround.samples.resize(12);
     Bytes truncated = MakeWav({});

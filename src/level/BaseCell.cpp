@@ -6,6 +6,12 @@
 
 namespace vorn {
 
+bool IsBeingDestroyed(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at->IsDestroyed()) return true;
+    return false;
+}
+
 void BaseCell::Init(const CellValue& value, Int2 idx, Vector3 position, bool effect) {
     cellValue = value;
     index = idx;

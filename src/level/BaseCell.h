@@ -8,6 +8,11 @@
 namespace vorn {
 
 class MapManager;
+class Object;
+
+// The object or one of its parents was destroyed in this frame: its listeners must not act on the board,
+// which may already be a new one.
+bool IsBeingDestroyed(const Object& object);
 
 // What a companion object made for a cell (a crate, later obstacles) is set up with.
 class CellCompanion : public Component {

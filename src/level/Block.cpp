@@ -45,6 +45,7 @@ void Block::ResetBlockEvents() {
 }
 
 void Block::HammerPowerUpSelect(const EventPayload&) {
+    if (IsBeingDestroyed(GetObject())) return;
     const BlockCellValue plain;
     const BlockCellValue& value = cellValue.blockCellValue ? *cellValue.blockCellValue : plain;
     if (value.isStoneWall || value.isColoredStone) return;
@@ -57,12 +58,14 @@ void Block::HammerPowerUpSelect(const EventPayload&) {
 }
 
 void Block::HammerPowerUpCancel(const EventPayload&) {
+    if (IsBeingDestroyed(GetObject())) return;
     isHammer = false;
     if (Object* mark = hammer.Get()) mark->SetActive(false);
     if (MapManager* map = Board(); map && map->setBlockBreaking) map->setBlockBreaking(false);
 }
 
 void Block::HammerPowerUpUsed(const EventPayload& data) {
+    if (IsBeingDestroyed(GetObject())) return;
     HammerPowerUpCancel(data);
     const Int2* broken = std::any_cast<Int2>(&data);
     if (!broken || !(*broken == index)) return;

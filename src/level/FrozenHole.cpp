@@ -1,6 +1,7 @@
 #include "level/FrozenHole.h"
 
 #include "audio/AudioManager.h"
+#include "level/BaseCell.h"
 #include "level/BoardVorn.h"
 #include "level/Hole.h"
 #include "level/MapManager.h"
@@ -21,7 +22,7 @@ void FrozenHole::SetFrozenValue(int value) {
 }
 
 void FrozenHole::CharacterDone(const EventPayload& data) {
-    if (!BoardVorn::FromPayload(data) || !isFrozen) return;
+    if (!BoardVorn::FromPayload(data) || !isFrozen || IsBeingDestroyed(GetObject())) return;
     DecreaseFrozen();
 }
 

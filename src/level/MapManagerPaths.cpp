@@ -10,9 +10,10 @@ namespace vorn {
 bool MapManager::IsValidPath(Int2 next, ColorType colorType, bool isHidden, bool isDirty) const {
     const CellConfig* config = GetCellConfig(next);
     if (!config || config->isReplacing || config->cellType != CellType::Path) return false;
+    // A cell of another kind marked Path (a movable box's own cells while it is dragged) is a plain path.
     const auto* path = dynamic_cast<const PathCellConfig*>(config);
-    if (!path) return false;
-    const PathCellValue& value = path->cellValue;
+    const PathCellValue plain;
+    const PathCellValue& value = path ? path->cellValue : plain;
     if (value.isBucket && !isDirty) return false;
     if (value.isColoredPath && (value.colorType != colorType || isHidden)) return false;
     if (config->HasCrate()) return false;
@@ -193,11 +194,11 @@ PathData MapManager::GetAutoStraightPath(Vector3 head, Vector3 neck, ColorType c
         if (!found) return {};
     }
     const Int2 target = h + step;
-    const auto* path = GetPathConfig(target);
+    const PathCellConfig* path = GetPathConfig(target);
     PathData result;
-    result.path.push_back(path->worldPosition);
+    result.path.push_back(cellsConfig[target.x][target.y]->worldPosition);
     result.state = PathState::Path;
-    result.isBucket = path->cellValue.isBucket;
+    result.isBucket = path && path->cellValue.isBucket;
     return result;
 }
 

@@ -1,7 +1,7 @@
 #include "level/Block.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "audio/AudioManager.h"
 #include "level/MapManager.h"
@@ -131,10 +131,9 @@ void Block::SetBlockSprite() {
         bool corner;
     };
     static constexpr Neighbour neighbours[] = {
-        {{-1, 0}, SideType::Left, false},     {{1, 0}, SideType::Right, false},
-        {{0, -1}, SideType::Up, false},       {{0, 1}, SideType::Down, false},
-        {{-1, -1}, SideType::LeftUp, true},   {{-1, 1}, SideType::LeftDown, true},
-        {{1, -1}, SideType::RightUp, true},   {{1, 1}, SideType::RightDown, true},
+        {{-1, 0}, SideType::Left, false},   {{1, 0}, SideType::Right, false},    {{0, -1}, SideType::Up, false},
+        {{0, 1}, SideType::Down, false},    {{-1, -1}, SideType::LeftUp, true},  {{-1, 1}, SideType::LeftDown, true},
+        {{1, -1}, SideType::RightUp, true}, {{1, 1}, SideType::RightDown, true},
     };
     std::vector<SideType> sides;
     for (const Neighbour& n : neighbours) {

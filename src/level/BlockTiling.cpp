@@ -1,7 +1,7 @@
 #include "level/BlockTiling.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <set>
 
 namespace vorn {
@@ -34,8 +34,8 @@ std::vector<BlockState> BlockTilingTable() {
     };
     // The order in which a block lists its neighbours.
     static constexpr Neighbour neighbours[] = {
-        {-1, 0, SideType::Left},    {1, 0, SideType::Right},    {0, -1, SideType::Up},
-        {0, 1, SideType::Down},     {-1, -1, SideType::LeftUp}, {-1, 1, SideType::LeftDown},
+        {-1, 0, SideType::Left},    {1, 0, SideType::Right},     {0, -1, SideType::Up},
+        {0, 1, SideType::Down},     {-1, -1, SideType::LeftUp},  {-1, 1, SideType::LeftDown},
         {1, -1, SideType::RightUp}, {1, 1, SideType::RightDown},
     };
     std::set<std::vector<SideType>> seen;

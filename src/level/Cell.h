@@ -14,7 +14,21 @@ namespace vorn {
 using CellTemplate = std::function<Object&(Object& parent)>;
 
 // The neighbours of a cell (Up is the row above), the board's four edges, and no side at all.
-enum class SideType { Left, LeftUp, LeftDown, Right, RightUp, RightDown, Up, Down, LeftMap, RightMap, UpMap, DownMap, Noun };
+enum class SideType {
+    Left,
+    LeftUp,
+    LeftDown,
+    Right,
+    RightUp,
+    RightDown,
+    Up,
+    Down,
+    LeftMap,
+    RightMap,
+    UpMap,
+    DownMap,
+    Noun
+};
 
 struct BlockState {
     std::vector<SideType> busySides;

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "level/Block.h"
 #include "level/BlockTiling.h"
 #include "level/FrozenHole.h"
 #include "level/Hole.h"
@@ -10,7 +11,6 @@
 #include "level/MultiHole.h"
 #include "level/Path.h"
 #include "level/PermanentHole.h"
-#include "level/Block.h"
 
 namespace vorn {
 
@@ -20,8 +20,17 @@ constexpr const char* boardLayer = "Board";
 constexpr const char* effectsLayer = "Effects";
 
 // Sorting orders within the board layer, back to front.
-enum Order { FrameOrder = -10, TileOrder = 0, BlockOrder = 2, StudsOrder = 3, RimOrder = 4, BodyOrder = 5,
-             InsideOrder = 6, BadgeOrder = 7, IceOrder = 9 };
+enum Order {
+    FrameOrder = -10,
+    TileOrder = 0,
+    BlockOrder = 2,
+    StudsOrder = 3,
+    RimOrder = 4,
+    BodyOrder = 5,
+    InsideOrder = 6,
+    BadgeOrder = 7,
+    IceOrder = 9
+};
 
 SpriteRenderer& Sprite(Object& object, const char* picture, int order, Vector2 size = {1, 1}) {
     SpriteRenderer& sprite = object.Add<SpriteRenderer>();
@@ -140,8 +149,8 @@ Object& MultiHoleView(Object& parent) {
     root.SetLocalPosition({0.33f, 0.33f, 0});
     multi.multiHoleLineSprite =
         &Sprite(root.AddChild("Line"), "art/board/multi-badge-line.svg", BadgeOrder, {0.36f, 0.36f});
-    multi.multiHoleSprite = &Sprite(root.AddChild("Fill"), "art/board/multi-badge-fill.svg", BadgeOrder + 1,
-                                    {0.36f, 0.36f});
+    multi.multiHoleSprite =
+        &Sprite(root.AddChild("Fill"), "art/board/multi-badge-fill.svg", BadgeOrder + 1, {0.36f, 0.36f});
     Sprite(root.AddChild("Shine"), "art/board/multi-badge-shine.svg", BadgeOrder + 1, {0.36f, 0.36f});
     return root;
 }

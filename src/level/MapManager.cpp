@@ -7,18 +7,23 @@
 #include "level/BaseCell.h"
 #include "level/Cell.h"
 #include "level/ColorTypes.h"
-#include "userdata/UserManager.h"
 #include "platform/Log.h"
+#include "userdata/UserManager.h"
 
 namespace vorn {
 
 DirectionType Opposite(DirectionType direction) {
     switch (direction) {
-        case DirectionType::Left: return DirectionType::Right;
-        case DirectionType::Right: return DirectionType::Left;
-        case DirectionType::Up: return DirectionType::Down;
-        case DirectionType::Down: return DirectionType::Up;
-        case DirectionType::None: break;
+        case DirectionType::Left:
+            return DirectionType::Right;
+        case DirectionType::Right:
+            return DirectionType::Left;
+        case DirectionType::Up:
+            return DirectionType::Down;
+        case DirectionType::Down:
+            return DirectionType::Up;
+        case DirectionType::None:
+            break;
     }
     return DirectionType::None;
 }
@@ -105,7 +110,8 @@ void MapManager::CreateCell(Int2 idx, Vector3 position, CellType type, const std
             made = &data->blockCellData.block;
             break;
         }
-        case CellType::Busy: return;
+        case CellType::Busy:
+            return;
     }
     config->worldPosition = position;
     config->cellType = type;

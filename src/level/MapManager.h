@@ -42,8 +42,8 @@ struct PathData {
 class MapManager : public Component {
   public:
     // Set in the scene.
-    Weak<Object> root;           // parent of every cell object; emptied at each build
-    Weak<SpriteRenderer> line;   // the frame around the board
+    Weak<Object> root;          // parent of every cell object; emptied at each build
+    Weak<SpriteRenderer> line;  // the frame around the board
     std::shared_ptr<const Cell> cell;
     // The colours of holes and obstacles; UserManager's palette when none is set.
     std::shared_ptr<const ColorTypes> palette;
@@ -122,19 +122,17 @@ class MapManager : public Component {
     bool IsValidBucket(Int2 next, bool isDirty) const;
     bool IsValidWalkable(Int2 next, ColorType colorType, bool isHidden, bool isDirty) const;
     // `directionType` is an axis mask: a step is allowed when it moves along an axis whose mask is non-zero.
-    PathData GetStraightPath(Vector3 worldA, Vector3 worldB, ColorType colorType, bool isHidden,
-                             Int2 directionType, bool isDirty) const;
+    PathData GetStraightPath(Vector3 worldA, Vector3 worldB, ColorType colorType, bool isHidden, Int2 directionType,
+                             bool isDirty) const;
     PathData GetPathBFS(Vector3 worldA, Vector3 worldB, ColorType colorType, bool isHidden, Int2 directionType,
                         bool isDirty) const;
-    Int2 FindNearestWalkable(Int2 target, ColorType colorType, bool isHidden, Int2 directionType,
-                             bool isDirty) const;
+    Int2 FindNearestWalkable(Int2 target, ColorType colorType, bool isHidden, Int2 directionType, bool isDirty) const;
     Int2 FindNeighborHole(Int2 idx, ColorType colorType, bool isHidden, bool isDirty) const;
     Int2 FindNeighborBucket(Int2 idx, bool isDirty) const;
-    PathData GetAutoStraightPath(Vector3 head, Vector3 neck, ColorType colorType, bool isHidden,
-                                 Int2 directionType, bool isDirty) const;
+    PathData GetAutoStraightPath(Vector3 head, Vector3 neck, ColorType colorType, bool isHidden, Int2 directionType,
+                                 bool isDirty) const;
     static Int2 FindStraightDirection(Int2 head, Int2 neck);
-    PathData GetMovableBoxPath(const std::vector<Int2>* movable, Vector3 end,
-                               MovableDirectionType directionType) const;
+    PathData GetMovableBoxPath(const std::vector<Int2>* movable, Vector3 end, MovableDirectionType directionType) const;
     static std::pair<bool, Int2> FindMovableDirection(Int2 movable, Int2 end, MovableDirectionType directionType);
     PathData GetPointsOnLine(Vector3 start, Vector3 end) const;
 

@@ -46,8 +46,8 @@ PathData MapManager::GetStraightPath(Vector3 worldA, Vector3 worldB, ColorType c
     return GetPathBFS(worldA, worldB, colorType, isHidden, directionType, isDirty);
 }
 
-PathData MapManager::GetPathBFS(Vector3 worldA, Vector3 worldB, ColorType colorType, bool isHidden,
-                                Int2 directionType, bool isDirty) const {
+PathData MapManager::GetPathBFS(Vector3 worldA, Vector3 worldB, ColorType colorType, bool isHidden, Int2 directionType,
+                                bool isDirty) const {
     const Int2 start = WorldToCellIndex(worldA, false);
     const Int2 target = WorldToCellIndex(worldB, false);
     Int2 goal{directionType.x != 0 ? target.x : start.x, directionType.y != 0 ? target.y : start.y};
@@ -216,7 +216,8 @@ std::pair<bool, Int2> MapManager::FindMovableDirection(Int2 movable, Int2 end, M
             return {true, vertical};
         case MovableDirectionType::AllDirections:
             return {true, std::abs(dy) < std::abs(dx) ? horizontal : vertical};
-        case MovableDirectionType::None: break;
+        case MovableDirectionType::None:
+            break;
     }
     return none;
 }

@@ -39,11 +39,10 @@ void Path::Animate() {
             if (weak) weak->color.a = a;
         };
         pathTween = TweenTo<float>(sprite->Life(), getAlpha, setAlpha, busyAlpha, t);
-        pathTween.SetEase(Ease::Linear)
-            .OnComplete([this, weak, getAlpha, setAlpha, t] {
-                if (!weak) return;
-                pathTween = TweenTo<float>(weak->Life(), getAlpha, setAlpha, 1.0f, t).SetEase(Ease::Linear);
-            });
+        pathTween.SetEase(Ease::Linear).OnComplete([this, weak, getAlpha, setAlpha, t] {
+            if (!weak) return;
+            pathTween = TweenTo<float>(weak->Life(), getAlpha, setAlpha, 1.0f, t).SetEase(Ease::Linear);
+        });
     }
     if (Object* shown = path.Get()) DOScale(*shown, animateScale, t);
 }

@@ -92,6 +92,8 @@ def layer(mask, insets, radius, fillet, fill):
         r = radius[vs] if isinstance(radius, dict) else radius
         points = quarter(h, v, diag, insets[hs], insets[vs], r, fillet)
         points = [(100 - x if fx else x, 100 - y if fy else y) for x, y in points]
+        if fx != fy:
+            points.reverse()  # a mirror turns the outline round; the overlaps must add up, not cancel
         d += "M" + " L".join(f"{f(x)},{f(y)}" for x, y in points) + " Z "
     return f'<path d="{d.strip()}" fill="{fill}"/>\n'
 
@@ -109,19 +111,12 @@ def block(mask):
             continue
         for y0, y1, colour, opacity, inset in ((8, 30, WOOD_LIGHT, 0.55, 17), (13, 18.5, "#FFFFFF", 0.42, 21)):
             if not v:
-                x0 = EXT if h else 8 + inset
+                x0, x1 = (EXT if h else 8 + inset), MID
             elif h and not diag:
-                x0, colour = EXT, colour
+                x0, x1 = EXT, 8  # an inner corner: the band runs on to the rising arm
             else:
                 continue
-            x1 = MID if not v else 8
-            if v and y0 < 8:
-                continue
             xs = sorted((100 - x0 if fx else x0, 100 - x1 if fx else x1))
-            r = (y1 - y0) / 2 if (not v and not h) else 0
-            if not v and not h:
-                # round only the open end
-                pass
             body += (f'<rect x="{f(xs[0])}" y="{f(y0)}" width="{f(xs[1] - xs[0])}" height="{f(y1 - y0)}" '
                      f'fill="{colour}" fill-opacity="{opacity}"/>\n')
     # Grain: a thin darker line across the face, joined across neighbours.

@@ -103,20 +103,26 @@ TEST_F(BoardGridTest, ValueFactories) {
         {"path", MapManager::NewPathValue(), CellType::Path,
          [](const CellValue& v) { return v.pathCellValue && !v.pathCellValue->isColoredPath; }},
         {"coloured path", MapManager::NewColoredPathValue(ColorType::Blue), CellType::Path,
-         [](const CellValue& v) { return v.pathCellValue->isColoredPath && v.pathCellValue->colorType == ColorType::Blue; }},
+         [](const CellValue& v) {
+             return v.pathCellValue->isColoredPath && v.pathCellValue->colorType == ColorType::Blue;
+         }},
         {"block", MapManager::NewBlockValue(), CellType::Block,
          [](const CellValue& v) { return v.blockCellValue && !v.blockCellValue->isStoneWall; }},
         {"stone wall", MapManager::NewStonWallBlockValue(3), CellType::Block,
          [](const CellValue& v) { return v.blockCellValue->isStoneWall && v.blockCellValue->stoneValue == 3; }},
         {"coloured stone", MapManager::NewColoredStoneBlockValue(ColorType::Green), CellType::Block,
-         [](const CellValue& v) { return v.blockCellValue->isColoredStone && v.blockCellValue->colorType == ColorType::Green; }},
+         [](const CellValue& v) {
+             return v.blockCellValue->isColoredStone && v.blockCellValue->colorType == ColorType::Green;
+         }},
         {"movable", MapManager::NewMovableBlockValue(MovableDirectionType::Vertical, 4), CellType::Block,
          [](const CellValue& v) {
              return v.blockCellValue->isMovableBox && v.blockCellValue->movableBoxId == 4 &&
                     v.blockCellValue->movableDirectionType == MovableDirectionType::Vertical;
          }},
         {"hole", MapManager::NewHoleValue(ColorType::Red), CellType::Hole,
-         [](const CellValue& v) { return v.holeCellValue->colorType == ColorType::Red && !v.holeCellValue->isMultiHole; }},
+         [](const CellValue& v) {
+             return v.holeCellValue->colorType == ColorType::Red && !v.holeCellValue->isMultiHole;
+         }},
         {"frozen", MapManager::NewFrozenHoleValue(ColorType::Red, 2), CellType::Hole,
          [](const CellValue& v) { return v.holeCellValue->isFrozen && v.holeCellValue->frozenValue == 2; }},
         {"multi", MapManager::NewMultiHoleValue(ColorType::Red, {ColorType::Blue}), CellType::Hole,
@@ -124,9 +130,13 @@ TEST_F(BoardGridTest, ValueFactories) {
              return v.holeCellValue->isMultiHole && v.holeCellValue->multiColorType == std::vector{ColorType::Blue};
          }},
         {"permanent", MapManager::NewPermanentHoleValue(ColorType::Red), CellType::Hole,
-         [](const CellValue& v) { return v.holeCellValue->isPermanent && v.holeCellValue->colorType == ColorType::Red; }},
+         [](const CellValue& v) {
+             return v.holeCellValue->isPermanent && v.holeCellValue->colorType == ColorType::Red;
+         }},
         {"off permanent", MapManager::NewOffPermanentHoleValue(), CellType::Hole,
-         [](const CellValue& v) { return v.holeCellValue->isPermanent && v.holeCellValue->colorType == ColorType::Gray; }},
+         [](const CellValue& v) {
+             return v.holeCellValue->isPermanent && v.holeCellValue->colorType == ColorType::Gray;
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.cellType, c.type) << c.name;
@@ -180,7 +190,8 @@ TEST_F(BoardGridTest, TwoChangesOfOneCellDestroyTheOldHoleOnceAndTheLastOneStand
 }
 
 TEST_F(BoardGridTest, CellsOfAnEarlierBoardIgnoreEventsInTheFrameOfTheNewBuild) {
-    const char* legend = R"({"g": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isFrozen": true, "frozenValue": 1}},
+    const char* legend =
+        R"({"g": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isFrozen": true, "frozenValue": 1}},
                             "f": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isFrozen": true, "frozenValue": 2}}})";
     Build({"g"}, legend);
     Build({"f"}, legend);  // the old hole is destroyed only at the end of this frame

@@ -146,6 +146,10 @@ Driver::~Driver() {
     }
 }
 
+bool Driver::Failed() const {
+    return Engine::Instance().ExitCode() != 0;
+}
+
 void Driver::RunFrame() {
     double dt = 1.0 / options.framesPerSecond;
     clock->Advance(dt);

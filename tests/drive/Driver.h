@@ -37,6 +37,8 @@ class Driver {
     Driver& operator=(const Driver&) = delete;
 
     bool Started() const { return started; }
+    // The game has ended itself with an error.
+    bool Failed() const;
     const std::string& StartError() const { return startError; }
 
     // One command line in, one reply out.

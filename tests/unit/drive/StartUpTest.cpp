@@ -49,5 +49,20 @@ TEST(StartUp, ASavedGameWithTheMenuUnlockedResumesInTheMenu) {
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
+TEST(StartUp, ABrokenConfigEndsTheGameWithItsFileNamed) {
+    TempFolder data;
+    std::filesystem::create_directories(data.Path() / "assets/configs");
+    std::ofstream(data.Path() / "assets/configs/UserConfigs.json") << "{\"startCoin\": ";
+    Driver::Options options;
+    options.dataFolder = (data.Path() / "store").string();
+    options.assetsFolder = (data.Path() / "assets").string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started());
+    driver.Execute("wait 3");
+    EXPECT_TRUE(driver.Failed());
+    std::string errors = driver.State()["errors"].dump();
+    EXPECT_NE(errors.find("configs/UserConfigs.json"), std::string::npos) << errors;
+}
+
 }  // namespace
 }  // namespace vorn

@@ -43,6 +43,9 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     options = wanted;
     current = this;
     ++runs;
+    exitCode = 0;
+    quitRequested = minimised = false;
+    focused = true;
     Uint32 systems = options.window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         error = std::string("Vorn needs a graphical display to open its window: ") + SDL_GetError();

@@ -115,10 +115,26 @@ void Animator::Play(const std::string& stateName) {
         log::Warning("Animator - Play - No State Named: {}", stateName);
         return;
     }
+    Wiggle(nullptr);  // the state before comes to rest first
     current = stateName;
     time = 0;
     shown = -1;
     Update();
+}
+
+void Animator::Wiggle(const State* state) {
+    Object& o = GetObject();
+    bool wanted = state && state->wiggleHz > 0 && (state->wiggleDegrees != 0 || state->wiggleScale != 0);
+    if (!wanted) {
+        if (wiggling) o.localRotation = restRotation, o.localScale = restScale;
+        wiggling = false;
+        return;
+    }
+    if (!wiggling) restRotation = o.localRotation, restScale = o.localScale;
+    wiggling = true;
+    float wave = std::sin(time * state->wiggleHz * 6.2831853f);
+    o.localRotation = restRotation * glm::angleAxis(glm::radians(state->wiggleDegrees * wave), Vector3(0, 0, 1));
+    o.localScale = restScale * (1 + state->wiggleScale * std::abs(wave));
 }
 
 bool Animator::IsFinished() const {
@@ -129,8 +145,13 @@ bool Animator::IsFinished() const {
 
 void Animator::Update() {
     const State* state = Find(current);
-    if (!state || state->frames.empty()) return;
-    if (shown >= 0) time += static_cast<float>(Time::deltaTime) * speed;
+    if (!state) return;
+    if (shown >= 0 || state->frames.empty()) time += static_cast<float>(Time::deltaTime) * speed;
+    Wiggle(state);
+    if (state->frames.empty()) {
+        shown = 0;
+        return;
+    }
     int count = static_cast<int>(state->frames.size());
     int frame = static_cast<int>(time * state->framesPerSecond);
     frame = state->loop ? frame % count : std::min(frame, count - 1);

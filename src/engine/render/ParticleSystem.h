@@ -58,9 +58,14 @@ class ParticleSystem : public Drawable {
 class Animator : public Component {
   public:
     struct State {
-        std::vector<std::string> frames;
+        std::vector<std::string> frames;  // may be empty: a state of motion only
         float framesPerSecond = 12;
         bool loop = true;
+        // A wiggle of the object while the state plays: a turn about z of this many degrees each way and a
+        // swell of its scale by this part, `wiggleHz` times a second. Both return to rest when the state ends.
+        float wiggleDegrees = 0;
+        float wiggleScale = 0;
+        float wiggleHz = 0;
     };
     std::vector<std::pair<std::string, State>> states;
     float speed = 1;
@@ -77,9 +82,13 @@ class Animator : public Component {
 
   private:
     const State* Find(const std::string& name) const;
+    void Wiggle(const State* state);
     std::string current;
     float time = 0;
     int shown = -1;
+    bool wiggling = false;
+    Quaternion restRotation{1, 0, 0, 0};
+    Vector3 restScale{1, 1, 1};
 };
 
 }  // namespace vorn

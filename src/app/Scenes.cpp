@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "meta/currency/HeartPages.h"
 #include "ui/LoadingController.h"
 #include "ui/LoadingManager.h"
 #include "ui/LogViewer.h"
@@ -47,6 +48,9 @@ void RegisterScenes() {
     SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});
     templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
     templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });
+    templates::Register("PopUps/BuyHeart", [](Object& parent) -> Object& { return BuyHeartView(parent); });
+    templates::Register("PopUps/FullHeart", [](Object& parent) -> Object& { return FullHeartView(parent); });
+    templates::Register("PopUps/InfinityHeart", [](Object& parent) -> Object& { return InfinityHeartView(parent); });
 
     SceneManager& scenes = SceneManager::Instance();
     scenes.Register("Loading", [](Scene& scene) {

@@ -1,12 +1,14 @@
-// kit-gallery OUT.png [fa-IR|en] [ad]: draws the interface kit's pieces on one screen, off screen, and saves it.
+// kit-gallery OUT.png [fa-IR|en] [ad | PAGE]: draws the interface kit's pieces on one screen, off screen, and saves it.
 #include <SDL_image.h>
 
 #include <cstdio>
 
+#include "app/Scenes.h"
 #include "core/LocalizeSetting.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "services/ads/TestAdView.h"
 #include "ui/kit/Kit.h"
 
@@ -82,7 +84,17 @@ int main(int argc, char** argv) {
     }
     SceneManager::Instance().Register("Gallery", Build);
     SceneManager::Instance().Load("Gallery");
-    if (argc > 3 && std::string(argv[3]) == "ad") TestAdView::Shared().Show("rewarded", nullptr, [](bool) {});
+    if (argc > 3 && std::string(argv[3]) == "ad") {
+        TestAdView::Shared().Show("rewarded", nullptr, [](bool) {});
+    } else if (argc > 3) {
+        // A page's template over the gallery, opened without its effect.
+        RegisterScenes();
+        Object* canvas = SceneManager::Instance().Active()->FindObject("Canvas");
+        if (Object* made = templates::Instantiate(std::string("PopUps/") + argv[3], canvas)) {
+            if (Page* page = made->Get<Page>()) page->SetPageEffect(false);
+            made->Child(0).SetActive(true);
+        }
+    }
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60, false);
     SDL_Surface* shot = engine.Capture();
     int saved = shot ? IMG_SavePNG(shot, argv[1]) : -1;

@@ -121,7 +121,9 @@ class CoinArrivalTest : public EngineFixture {
         assets::SetFolders({VORN_ASSETS_DIR});
         store = std::make_unique<PreferenceStore>(temp.Path() / "preferences.db");
         UserManager::Destroy();
-        UserManager::Instance().UseSaveStore(*store, {"key", {"a", "b", "c", "d", "e", "f", "g", "h"}});
+        UserManager::Instance().UseSaveStore(*store, {"abcdefghijklmnopqrstuvwxyz0",
+                                                      {"salt-zero", "salt-one1", "salt-two22", "salt-three",
+                                                       "salt-four4", "salt-five55", "salt-six666", "salt-seven7"}});
         UserManager::Instance().CreateUserData();
         LocalizeSetting::Service().SetTable("UI", "en", {});
         LocalizeSetting::Service().SelectLocale("en");
@@ -180,6 +182,73 @@ TEST_F(CoinArrivalTest, WonCoinsArriveOnTheMenuCountingUpDuringTheShake) {
     EXPECT_EQ(coins.coinText->Text(), std::to_string(balance + 40));
     EventManager::Instance().SendGlobalEvent("UpdateCurrency");
     EXPECT_EQ(coins.coinText->Text(), std::to_string(balance + 40)) << "a later change shows the balance at once";
+}
+
+}  // namespace
+}  // namespace vorn
+
+#include "engine/scene/Templates.h"
+#include "meta/currency/HeartController.h"
+#include "meta/currency/HeartPages.h"
+
+namespace vorn {
+namespace {
+
+class HeartTest : public CoinArrivalTest {
+  protected:
+    void SetUp() override {
+        CoinArrivalTest::SetUp();
+        templates::Register("PopUps/BuyHeart", [](Object& parent) -> Object& { return BuyHeartView(parent); });
+        templates::Register("PopUps/FullHeart", [](Object& parent) -> Object& { return FullHeartView(parent); });
+        pages = &canvasObject->Add<PageManager>();
+        Object& counter = MakeRect(*canvasObject, "Hearts", {300, 100});
+        counter.SetActive(false);
+        hearts = &counter.Add<HeartController>();
+        hearts->heartText = &MakeRect(counter, "Text", {100, 80}).Add<Label>();
+        Object& timer = MakeRect(counter, "Timer", {100, 80});
+        hearts->heartTimer = &timer.Add<TimerManager>();
+        hearts->heartTimer->timer = &timer.Add<Label>();
+        hearts->maxHeartObject = &MakeRect(counter, "Full", {40, 40});
+        counter.SetActive(true);
+        Run(0.1);
+    }
+    PageManager* pages = nullptr;
+    HeartController* hearts = nullptr;
+};
+
+TEST_F(HeartTest, TheCounterShowsFullOrTheNextHeartAndBuyingTakesCoins) {
+    UserManager& user = UserManager::Instance();
+    EXPECT_TRUE(hearts->maxHeartObject->ActiveSelf()) << "a first run starts with full hearts";
+    hearts->Plus();
+    Run(0.1);
+    EXPECT_EQ(pages->activePopUp->pageName, "FullHeart");
+    pages->BackToLastPage();
+    Run(0.5);
+
+    int full = user.GetCurrencyAmount(CurrencyType::Heart);
+    for (int i = 0; i < full; ++i) {  // lost levels, one heart each; the first starts the refill clock
+        user.SaveCurrency(CurrencyType::Heart, -1);
+        user.SaveHeartTime(false);
+    }
+    EventManager::Instance().SendGlobalEvent("UpdateCurrency");
+    EXPECT_FALSE(hearts->maxHeartObject->ActiveSelf());
+    EXPECT_EQ(hearts->heartText->Text(), "0");
+    EXPECT_FALSE(hearts->heartTimer->timer->Text().empty()) << "the time to the next heart";
+
+    int coins = user.GetCurrencyAmount(CurrencyType::Coin);
+    user.SaveCurrency(CurrencyType::Coin, 200 - coins);  // exactly the price
+    hearts->Plus();
+    Run(0.2);
+    ASSERT_EQ(pages->activePopUp->pageName, "BuyHeart");
+    Object* buy = pages->activePopUp->GetObject().Find("Content/Frame/Offer/Row/BuyHeart");
+    ASSERT_NE(buy, nullptr);
+    Rect r = buy->WorldRect();
+    Tap({r.x + r.width / 2, r.y + r.height / 2});
+    Run(0.5);
+    EXPECT_EQ(user.GetCurrencyAmount(CurrencyType::Coin), 0);
+    EXPECT_EQ(user.GetCurrencyAmount(CurrencyType::Heart), 5);
+    EXPECT_FALSE(pages->activePopUp) << "the page closes after the purchase";
+    EXPECT_EQ(hearts->heartText->Text(), "5");
 }
 
 }  // namespace

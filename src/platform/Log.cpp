@@ -9,6 +9,8 @@ namespace {
 
 struct State {
     std::mutex mutex;  // the analytics back-end may log from a background continuation
+    // Sinks hear one line at a time, whatever thread logs; a sink may log in turn on its own thread.
+    std::recursive_mutex sinkMutex;
     bool enabled = true;
     bool verbose = false;
     std::FILE* file = nullptr;
@@ -84,7 +86,7 @@ void Write(Level level, std::string_view line) {
             std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
         sinks = state.sinks;
     }
-    // Sinks run outside the lock so that one may log in turn.
+    std::lock_guard sinkLock(state.sinkMutex);
     for (auto& [id, sink] : sinks) sink(level, line);
 }
 

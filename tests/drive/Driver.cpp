@@ -239,7 +239,7 @@ nlohmann::json Driver::State() {
 nlohmann::json Driver::Tap(const std::string& name) {
     auto all = Controls(false);
     auto it = std::find_if(all.begin(), all.end(), [&](const Control& c) {
-        return c.name == name || (c.name.rfind(name + "#", 0) == 0 && c.name == name + "#0");
+        return c.name == name || c.name == name + "#0";  // the bare name means the first
     });
     if (it == all.end()) return Fail("no control named " + name);
     Object& target = *it->object;

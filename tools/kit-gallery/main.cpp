@@ -42,7 +42,7 @@ void Build(Scene& scene) {
     Object& root = canvasObject.AddChild("Gallery");
     root.SetActive(false);
     GalleryPage& page = root.Add<GalleryPage>();
-    kit::PopUpParts parts = kit::PopUpFrame(canvasObject, page, "Gallery", "LOG_VIEWER_TITLE", true, 940);
+    kit::PopUpParts parts = kit::PopUpFrame(page, "Gallery", "LOG_VIEWER_TITLE", true, 940);
     Object& body = parts.body;
     Object& rewards = kit::Row(body, "Rewards", {800, 270}, 24);
     kit::RewardCard(rewards, "rewards/coin-pile", "+40");

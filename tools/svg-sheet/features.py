@@ -377,12 +377,12 @@ def sliding_gate():
 
 def stacked(n, name):
     s = new()
-    specs = [("purple", -30), ("yellow", -14), ("red", 0)] if n == 3 else [("cyan", -18), ("red", 0)]
+    layers = [("purple", -30), ("yellow", -14), ("red", 0)] if n == 3 else [("cyan", -18), ("red", 0)]
     base_y = 150 if n == 3 else 144
     step = 40 if n == 3 else 56
-    for k, (c, dx) in enumerate(specs):
-        y = base_y - (len(specs) - 1 - k) * step
-        front = k == len(specs) - 1
+    for k, (c, dx) in enumerate(layers):
+        y = base_y - (len(layers) - 1 - k) * step
+        front = k == len(layers) - 1
         vorn(s, [(54 - dx * 0.3, y + 6), (110, y - 4), (160, y + 2), (196 + dx * 0.2, y - 6)], 50, c,
              smile=front, eyes=front)
     layer_badge(s, 200, 200, n, 32)

@@ -86,9 +86,7 @@ void Painter::Collect() {
         canvasHits.clear();
         GatherCanvas(batch.canvas->GetObject(), batch.clip, batch.alpha, batch.blocks, true);
         spans.push_back({first, ui.size()});
-        std::vector<RaycastItem> hits;
-        for (auto& [graphic, clip] : canvasHits) hits.push_back({graphic, clip});
-        hitsPerCanvas.push_back(std::move(hits));
+        hitsPerCanvas.push_back(std::move(canvasHits));
     }
     std::vector<size_t> order(canvases.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;

@@ -46,7 +46,7 @@ class Painter {
     std::vector<Item> world, ui;
     std::vector<CanvasBatch> canvases;
     std::vector<RaycastItem> raycast;
-    std::vector<std::pair<Graphic*, std::optional<Rect>>> canvasHits;
+    std::vector<RaycastItem> canvasHits;  // of the canvas being gathered, in drawing order
     int sequence = 0;
 };
 

@@ -8,8 +8,6 @@ namespace vorn {
 
 Scene::Scene(std::string name) : name(name), root(std::make_unique<Object>(std::move(name))) {
     root->scene = this;
-    root->Layout();  // the root is an empty rectangle; interface roots (canvases) size themselves
-    root->rect.reset();
 }
 
 Scene::~Scene() {

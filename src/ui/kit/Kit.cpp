@@ -276,7 +276,7 @@ Label& Badge(Object& owner, const std::string& value) {
     return label;
 }
 
-PopUpParts PopUpFrame(Object&, Page& page, const std::string& pageName, const std::string& titleKey, bool closable,
+PopUpParts PopUpFrame(Page& page, const std::string& pageName, const std::string& titleKey, bool closable,
                       float width) {
     Object& root = page.GetObject();
     root.Stretch();

@@ -121,8 +121,8 @@ struct PopUpParts {
     Object& body;
     Label* title = nullptr;
 };
-PopUpParts PopUpFrame(Object& parent, Page& page, const std::string& pageName, const std::string& titleKey,
-                      bool closable = true, float width = 920);
+PopUpParts PopUpFrame(Page& page, const std::string& pageName, const std::string& titleKey, bool closable = true,
+                      float width = 920);
 
 template <class C>
 std::pair<C&, Object&> PopUp(Object& parent, const std::string& pageName, const std::string& titleKey,
@@ -130,9 +130,7 @@ std::pair<C&, Object&> PopUp(Object& parent, const std::string& pageName, const 
     Object& root = parent.AddChild(pageName);
     root.SetActive(false);  // the page wakes when it is complete, as a template's copy does
     C& page = root.Add<C>();
-    PopUpParts parts = PopUpFrame(parent, page, pageName, titleKey, closable, width);
-    (void)parts.root;
-    return {page, parts.body};
+    return {page, PopUpFrame(page, pageName, titleKey, closable, width).body};
 }
 
 // A full page: stretched over the screen, its content the first child.

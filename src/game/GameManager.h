@@ -94,8 +94,11 @@ class GameManager : public Component {
     void SetGameAvailable();
     static Task WinSequence(GameManager* self);
     static Task LoseSequence(GameManager* self);
-    int timerCall = 0;
-    bool winReported = false;
+    // The level ends once: set when the last Vorn is done, and when its win has been saved.
+    bool levelWon = false;
+    bool winSaved = false;
+    // The last Vorn finished while the loser view was open; keeping playing then wins.
+    bool winAfterKeepPlaying = false;
 };
 
 }  // namespace vorn

@@ -1,0 +1,107 @@
+#include "creatures/Body.h"
+
+#include <cmath>
+
+#include "creatures/CharacterController.h"
+#include "level/ColorTypes.h"
+#include "platform/Log.h"
+
+namespace vorn {
+
+void Body::Init(CharacterController& baseCharacter, const CharacterValue& value, bool connected, SegmentState state,
+                int id) {
+    Segment::Init(baseCharacter, value, connected, state, id);
+    type = SegmentType::Body;
+    GetObject().name = "Body";
+    if (const ColorData* colour = Palette(colorType)) {
+        Tint(bodySprite.Get(), colour->color);
+        Tint(bodyRotateSprite.Get(), colour->color);
+    }
+}
+
+void Body::Rotate(Vector3 direction, DirectionType one, DirectionType two) {
+    using D = DirectionType;
+    const bool byHead = !character || character->IsDraggingHead();
+    const D a = byHead ? one : two, b = byHead ? two : one;
+    const float theta = glm::degrees(std::atan2(direction.y, direction.x));
+    struct Row {
+        D a, b;
+        bool bent;
+        Vector3 rotate;
+        float angle;
+    };
+    // The bent picture joins the right and the bottom edges; the others are its turns and mirrors.
+    static const Row rows[] = {
+        {D::Down, D::Left, true, {0, 0, -90}, -90}, {D::Left, D::Down, true, {0, 180, 0}, -180},
+        {D::Up, D::Left, true, {0, 180, 90}, 90},   {D::Left, D::Up, true, {0, 0, 180}, -180},
+        {D::Right, D::Down, true, {0, 0, 0}, 0},    {D::Down, D::Right, true, {180, 0, 90}, -90},
+        {D::Up, D::Right, true, {0, 0, 90}, 90},    {D::Right, D::Up, true, {180, 0, 0}, 0},
+        {D::Right, D::Left, false, {0, 0, 0}, 0},   {D::Left, D::Right, false, {0, 0, 0}, 0},
+        {D::Up, D::Down, false, {0, 0, 0}, 90},     {D::Down, D::Up, false, {0, 0, 0}, -90},
+    };
+    for (const Row& row : rows) {
+        if (row.a != a || row.b != b) continue;
+        if (row.bent)
+            SetBodyRotate(true, row.rotate, row.angle);
+        else
+            SetBodyRotate(false, {0, 0, theta}, row.a == D::Up || row.a == D::Down ? row.angle : -theta);
+        // The way of travel (towards the dragged end's side), whichever end is dragged: it chooses the side from
+        // which the body's hole picture enters the hole.
+        directionType = one;
+        return;
+    }
+}
+
+void Body::SetBodyRotate(bool bent, Vector3 rotate, float /*angle: for the lock and straight marks*/) {
+    isRotate = bent;
+    if (bodyStraightObject) bodyStraightObject->SetActive(!bent);
+    if (bodyRotateObject) bodyRotateObject->SetActive(bent);
+    GetObject().localRotation = EulerDegrees(rotate.x, rotate.y, rotate.z);
+}
+
+void Body::Disconnect() {
+    isConnected = false;
+    segmentState = SegmentState::Link;
+}
+
+std::string Body::SetToHole(int) {
+    if (isHole) return "";
+    if (bodyStraightObject) bodyStraightObject->SetActive(true);
+    if (bodyRotateObject) bodyRotateObject->SetActive(false);
+    auto [fill, outline] = holeSprites.For(directionType);
+    if (!fill.empty()) {
+        // The hole pictures are drawn the way they travel, so the body stands unturned in the hole.
+        GetObject().localRotation = Quaternion{1, 0, 0, 0};
+        if (bodySprite) bodySprite->sprite = fill;
+        if (outlineSprite) outlineSprite->sprite = outline;
+    }
+    isHole = true;
+    UnFeatures();
+    return "";
+}
+
+void Body::UnFeatures() {}
+void Body::UnLinkFeatures() {}
+
+void Body::SetMovementStep(const MovementStep* step, const std::string&, bool) {
+    if (!step || isIntoHole || step->isHole != isHole) return;
+    // Only a stacked body's layers follow the frames.
+}
+
+void Body::SetUnderStack(bool state) {
+    GetObject().SetActive(!state);
+    if (!state) SetOverStack(false);
+}
+
+void Body::SetOverStack(bool) {}
+
+void Body::SetUnDirtyState() {
+    if (const ColorData* colour = Palette(colorType)) {
+        Tint(bodySprite.Get(), colour->color);
+        Tint(bodyRotateSprite.Get(), colour->color);
+    }
+}
+
+void Body::SetScissor() {}
+
+}  // namespace vorn

@@ -1,0 +1,206 @@
+#include "creatures/CharacterController.h"
+
+#include "core/RandomCreator.h"
+#include "creatures/CharacterManager.h"
+#include "creatures/Head.h"
+#include "creatures/Segment.h"
+#include "engine/scene/Templates.h"
+#include "game/GameManager.h"
+#include "level/Path.h"
+#include "platform/Log.h"
+
+namespace vorn {
+
+MapManager* CharacterController::Board() const {
+    return GameManager::Instance ? GameManager::Instance->mapManager : nullptr;
+}
+
+CharacterManager* CharacterController::Roster() const {
+    return GameManager::Instance ? GameManager::Instance->characterManager : nullptr;
+}
+
+const Movement& CharacterController::Moves() const {
+    static const Movement none;
+    CharacterManager* roster = Roster();
+    return roster && roster->character ? roster->character->movement.movement : none;
+}
+
+Int2 CharacterController::CellOf(Vector3 position) const {
+    MapManager* board = Board();
+    return board ? board->WorldToCellIndex(position, false) : Int2{0, 0};
+}
+
+Int2 CharacterController::CellOf(const Segment* segment) const {
+    return CellOf(PositionOf(segment));
+}
+
+Vector3 CharacterController::PositionOf(const Segment* segment) {
+    return segment ? segment->GetObject().Position() : Vector3{0, 0, 0};
+}
+
+void CharacterController::Init(const CharacterValue& value) {
+    id = RandomCreator::RandomGUID(32);
+    characterValue = value;
+    isConnected = false;
+    SetConfigs();
+    CreateCharacter();
+}
+
+void CharacterController::Init(const std::vector<CharacterValue>& value) {
+    id = RandomCreator::RandomGUID(32);
+    connectedCharacterValue = value;
+    isConnected = true;
+    SetConfigs();
+    CreateConnectedCharacter();
+}
+
+void CharacterController::SetConfigs() {
+    isHoleMovement = false;
+    isMovementFree = true;
+    if (CharacterManager* roster = Roster(); roster && roster->character) {
+        characterConfigs = roster->character->configs;
+        normalCharacterData = roster->character->normalCharactersData;
+    }
+    if (MapManager* board = Board()) {
+        Int2 size = board->GetMapSize();
+        straightPathFinderLimitation = size.x + size.y;
+    }
+    RegisterEvents();
+}
+
+void CharacterController::RegisterEvents() {
+    EventManager& events = EventManager::Instance();
+    events.RegisterGlobalEvent("CharacterPickerPowerUpSelect", *this,
+                               &CharacterController::CharacterPickerPowerUpSelect);
+    events.RegisterGlobalEvent("CharacterPickerPowerUpCancel", *this,
+                               &CharacterController::CharacterPickerPowerUpCancel);
+    events.RegisterGlobalEvent("CharacterPickerPowerUpUsed", *this, &CharacterController::CharacterPickerPowerUpUsed);
+}
+
+void CharacterController::CharacterPickerPowerUpSelect(const EventPayload&) {
+    inPowerUpState = true;
+}
+void CharacterController::CharacterPickerPowerUpCancel(const EventPayload&) {
+    inPowerUpState = false;
+}
+void CharacterController::CharacterPickerPowerUpUsed(const EventPayload&) {
+    inPowerUpState = false;
+}
+
+Segment* CharacterController::CreateSegment(const std::string& templateName, Int2 index, const CharacterValue& value,
+                                            SegmentState state, int segmentId) {
+    MapManager* board = Board();
+    Object* made = templates::Instantiate(templateName, &GetObject());
+    Segment* segment = made ? made->Get<Segment>() : nullptr;
+    if (!segment) {
+        log::Error("CharacterController - CreateSegment - no segment template \"{}\"", templateName);
+        if (made) Destroy(*made);
+        return nullptr;
+    }
+    if (board) made->SetPosition(board->WorldOfCellIndex(index.x - 1, index.y - 1));
+    made->localRotation = Quaternion{1, 0, 0, 0};
+    const float cell = board && board->currentLevel ? board->currentLevel->GetCellSize() : 1.0f;
+    made->localScale = Vector3{1, 1, 1} * cell;
+    segment->Init(*this, value, isConnected, state, segmentId);
+    return segment;
+}
+
+void CharacterController::CreateCharacter() {
+    const std::vector<Int2>& p = characterValue.normalCharacterValue.positions;
+    if (p.size() < 2) {
+        log::Error("CharacterController - CreateCharacter - a Vorn needs two cells, has {}", p.size());
+        return;
+    }
+    head = CreateSegment(normalCharacterData.head, p.front(), characterValue, SegmentState::Free, 0);
+    body.clear();
+    for (size_t i = 1; i + 1 < p.size(); ++i)
+        if (Segment* s =
+                CreateSegment(normalCharacterData.body, p[i], characterValue, SegmentState::Link, static_cast<int>(i)))
+            body.push_back(s);
+    tail = CreateSegment(normalCharacterData.tail, p.back(), characterValue, SegmentState::Free, 0);
+    if (!head || !tail) return;
+    headColor = tailColor = characterValue.normalCharacterValue.colorType;
+    ImportSegments(true, false);
+    SetCharacterMovement(true);
+    SetBusyStates(true);
+}
+
+void CharacterController::CreateConnectedCharacter() {
+    // Chains of connected Vorns come with their link looks; until then a chain is refused, not half built.
+    log::Warning("CharacterController - CreateConnectedCharacter - connected Vorns are not available yet");
+}
+
+void CharacterController::ImportSegments(bool fromHead, bool flowPathState) {
+    flowPath.clear();
+    draggingHead = fromHead;
+    segments.clear();
+    if (fromHead) {
+        segments.push_back(head);
+        segments.insert(segments.end(), body.begin(), body.end());
+        segments.push_back(tail);
+    } else {
+        segments.push_back(tail);
+        segments.insert(segments.end(), body.rbegin(), body.rend());
+        segments.push_back(head);
+    }
+    if (flowPathState)
+        for (int i = static_cast<int>(segments.size()) - 1; i >= 0; --i)
+            flowPath.emplace_back(PositionOf(segments[i]), i);
+}
+
+void CharacterController::SetPathStateBusy(Vector3 position, bool underCharacter) {
+    MapManager* board = Board();
+    if (!board) return;
+    board->SetCellType(position, CellType::Busy);
+    if (Path* path = dynamic_cast<Path*>(board->GetCell(position)); path && underCharacter) path->AnimateColoredPath();
+}
+
+void CharacterController::SetPathStateFree(Vector3 position) {
+    MapManager* board = Board();
+    if (!board) return;
+    board->SetCellType(position, CellType::Path);
+    if (Path* path = dynamic_cast<Path*>(board->GetCell(position))) path->UnAnimateColoredPath();
+}
+
+void CharacterController::SetBusyStates(bool underCharacter) {
+    for (Segment* s : segments) SetPathStateBusy(PositionOf(s), underCharacter);
+}
+
+std::vector<Int2> CharacterController::GetCells() const {
+    std::vector<Int2> cells;
+    if (done || !head || !tail) return cells;
+    cells.push_back(CellOf(head));
+    for (Segment* s : body) cells.push_back(CellOf(s));
+    cells.push_back(CellOf(tail));
+    return cells;
+}
+
+bool CharacterController::IsAnyMoving() const {
+    if (done) return false;
+    return isMovement || isBlockMovement || isHoleMovement || touchMovementTween.IsActive() ||
+           flowPath.size() > segments.size();
+}
+
+void CharacterController::Update() {
+    if (done || IsUnwalkable()) return;
+    if (!GameManager::Instance || !GameManager::Instance->IsGameAvailable()) return;
+    HandleInput();
+    SetCharacterMovement(false);
+}
+
+void CharacterController::OnDestroy() {
+    for (Tween* t : {&freeMovementTween, &blockMovementTween, &movementTween, &holeMovementTween, &touchMovementTween})
+        t->Kill();
+}
+
+void CharacterController::SetScissor() {
+    // The scissor booster's cut comes with the booster's look; until then the booster leaves the Vorn whole.
+    log::Info("CharacterController - SetScissor - the scissor cut is not available yet; the Vorn stays whole");
+}
+
+void CharacterController::SetCharacterPicker(Segment*) {
+    // The picker power-up comes with its look and its hole effects.
+    log::Info("CharacterController - SetCharacterPicker - the picker is not available yet");
+}
+
+}  // namespace vorn

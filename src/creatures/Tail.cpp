@@ -1,0 +1,19 @@
+#include "creatures/Tail.h"
+
+#include "level/ColorTypes.h"
+
+namespace vorn {
+
+void Tail::Init(CharacterController& baseCharacter, const CharacterValue& value, bool connected, SegmentState state,
+                int id) {
+    Segment::Init(baseCharacter, value, connected, state, id);
+    type = SegmentType::Tail;
+    GetObject().name = "Tail";
+    ApplyLook(colorType);
+    // The ring is drawn in the colour's second tint.
+    if (const ColorData* colour = Palette(colorType)) Tint(faceSprite.Get(), colour->colorTwo);
+    if (normalSegment) normalSegment->SetActive(!connected || state == SegmentState::Free);
+    if (linkSegment) linkSegment->SetActive(connected && state != SegmentState::Free);
+}
+
+}  // namespace vorn

@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Draws every frame of a Vorn from geometry and writes the movement table of configs/Character.json.
+
+A Vorn is one tube of constant width whose centre line runs through the cell centres, rounded at each bend by a
+quarter circle of half a cell. Every segment draws the part of that tube in its own cell (the ends also what
+sticks into the next cell while they move), cut flat a little past the cell edge so that neighbours overlap.
+Each piece has two pictures: the fill (white and greys, tinted with the Vorn's colour) and the ink outline (the
+same centre line stroked wider, never tinted). The game draws every outline below every fill, so the pieces join
+without a seam whatever the frame: the outline of the whole Vorn is the union of the pieces' outlines.
+
+Coordinates here are cell units with y up, the origin at the segment's cell centre; a picture spans 2 x 2 cells.
+Usage: vorn_frames.py [ASSETS_DIR]   (default: the repository's assets/)
+"""
+import json
+import math
+import os
+import sys
+
+INK = "#2B1B3D"
+HALF_WIDTH = 0.31  # half the tube's width
+INK_WIDTH = 0.06  # outline thickness
+OVERLAP = 0.04  # flat cuts reach this far past the cell edge
+BEND = 0.5  # radius of a bend's centre line
+SPAN = 2.0  # a picture is SPAN x SPAN cells
+PIXELS = 100  # view box units per cell
+
+STEP_COUNT = 5
+JUMP_INDEX = 3
+BLOCK_STEP_COUNT = 4
+TOUCH_STEP_COUNT = 2
+BUMP_DEPTH = 0.17  # how far a bump pushes the tip
+HOLE_START = 0.4  # the trailing end's distance from the hole's centre when it lands there
+
+DIRS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
+# The twelve turns: the direction travelled into the cell, then the direction out of it.
+TURNS = [("Down", "Left"), ("Left", "Down"), ("Up", "Left"), ("Left", "Up"), ("Right", "Down"), ("Down", "Right"),
+         ("Up", "Right"), ("Right", "Up"), ("Right", "Right"), ("Left", "Left"), ("Up", "Up"), ("Down", "Down")]
+
+
+def add(a, b, s=1.0):
+    return (a[0] + b[0] * s, a[1] + b[1] * s)
+
+
+def scale(a, s):
+    return (a[0] * s, a[1] * s)
+
+
+def arc(corner, radius, d_in, d_out, samples=10):
+    """Points of the quarter circle that rounds the corner at `corner` between travelling d_in and d_out."""
+    start = add(corner, d_in, -radius)
+    end = add(corner, d_out, radius)
+    c = add(start, d_out, radius)  # the circle's centre
+    a0 = math.atan2(start[1] - c[1], start[0] - c[0])
+    a1 = math.atan2(end[1] - c[1], end[0] - c[0])
+    da = a1 - a0
+    while da > math.pi:
+        da -= 2 * math.pi
+    while da < -math.pi:
+        da += 2 * math.pi
+    return [(c[0] + radius * math.cos(a0 + da * i / samples), c[1] + radius * math.sin(a0 + da * i / samples))
+            for i in range(samples + 1)]
+
+
+def bent_line(back, d_in, d_out, tip_distance):
+    """A centre line from `back` travelling d_in to the cell centre, turning to d_out and ending tip_distance past the
+    centre. The bend's radius grows with the tip up to BEND, so a tip at the centre gives a straight line and a tip
+    at the next cell's edge the full bend."""
+    radius = min(BEND, tip_distance)
+    if d_in == d_out:
+        return [back, scale(d_out, tip_distance)]
+    if radius < 1e-6:
+        return [back, (0.0, 0.0)]
+    points = [back] + arc((0.0, 0.0), radius, d_in, d_out)
+    if tip_distance > radius + 1e-6:
+        points.append(scale(d_out, tip_distance))
+    return points
+
+
+def neg(d):
+    return (-d[0], -d[1])
+
+
+def fmt(v):
+    return f"{v:.2f}".rstrip("0").rstrip(".")
+
+
+def to_svg(p):
+    half = SPAN / 2
+    return ((p[0] + half) * PIXELS, (half - p[1]) * PIXELS)
+
+
+def polyline(points):
+    pts = [to_svg(p) for p in points]
+    return "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
+
+
+# The fill's bands, outside in: a tube lit from the front, the same from every side, so that any turn or mirror of
+# a piece matches its neighbours.
+BANDS = [(1.0, "#BDBDBD"), (0.84, "#DEDEDE"), (0.56, "#FFFFFF")]
+
+
+def piece(lines, caps):
+    """The two pictures (fill, outline) of centre lines (each a list of points) with round caps at `caps`."""
+    size = SPAN * PIXELS
+    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(size)}" height="{fmt(size)}" viewBox="0 0 {fmt(size)} {fmt(size)}">\n'
+    fill, outline = [head], [head]
+    for points in lines:
+        d = polyline(points)
+        outline.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{fmt(2 * (HALF_WIDTH + INK_WIDTH) * PIXELS)}" '
+                       'stroke-linecap="butt" stroke-linejoin="round"/>\n')
+    for cap in caps:
+        x, y = to_svg(cap)
+        outline.append(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt((HALF_WIDTH + INK_WIDTH) * PIXELS)}" fill="{INK}"/>\n')
+    for part, colour in BANDS:
+        for points in lines:
+            fill.append(f'<path d="{polyline(points)}" fill="none" stroke="{colour}" '
+                        f'stroke-width="{fmt(2 * HALF_WIDTH * part * PIXELS)}" stroke-linecap="butt" stroke-linejoin="round"/>\n')
+        for cap in caps:
+            x, y = to_svg(cap)
+            fill.append(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(HALF_WIDTH * part * PIXELS)}" fill="{colour}"/>\n')
+    fill.append("</svg>\n")
+    outline.append("</svg>\n")
+    return "".join(fill), "".join(outline)
+
+
+def empty_piece():
+    size = SPAN * PIXELS
+    text = f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(size)}" height="{fmt(size)}" viewBox="0 0 {fmt(size)} {fmt(size)}">\n</svg>\n'
+    return text, text
+
+
+def angle_of(d):
+    return math.degrees(math.atan2(d[1], d[0]))
+
+
+def leading(d_in, d_out, s, after_jump):
+    """The leading end, its tip s of the way from its cell's centre to the next one's: centre line, tip and the tip's
+    direction. Before the jump it is drawn in the cell it leaves, after the jump in the cell it has reached (where
+    the neck, already turned, holds the bend)."""
+    a, b = DIRS[d_in], DIRS[d_out]
+    if not after_jump:
+        line = bent_line(scale(a, -(0.5 + OVERLAP)), a, b, s)
+        return line, line[-1], b if s > 1e-6 else a
+    tip = scale(b, s - 1)
+    return [scale(b, -(0.5 + OVERLAP)), tip], tip, b
+
+
+def trailing(d_in, d_out, t, after_jump):
+    """The trailing end. d_in is the way from the cell ahead of its neighbour into that neighbour, d_out the way from
+    the neighbour to the end (both point backwards); the end moves t of the way towards the neighbour's centre.
+    Returns the centre line, the end point and the direction pointing out of the end."""
+    a, b = DIRS[d_in], DIRS[d_out]
+    if not after_jump:
+        end = scale(b, -t)
+        return [scale(b, -(0.5 + OVERLAP)), end], end, b
+    u = 1 - t  # after the jump the end stands in the neighbour's cell, u short of the cell it left
+    line = bent_line(scale(a, -(0.5 + OVERLAP)), a, b, u)
+    return line, line[-1], b if u > 1e-6 else a
+
+
+class Table:
+    def __init__(self, out):
+        self.out = out
+        self.files = {}  # picture text -> asset path
+        self.animations = []
+
+    def picture(self, name, text):
+        if text in self.files:
+            return self.files[text]
+        path = f"art/vorn/{name}.svg"
+        with open(os.path.join(self.out, path), "w") as f:
+            f.write(text)
+        self.files[text] = path
+        return path
+
+    def frame(self, anim, k, line, caps, tip, direction, is_hole=False):
+        fill, outline = piece([line], caps) if line else empty_piece()
+        base = f"{anim.lower().replace('_', '-')}-{k}"
+        return {
+            "isHole": is_hole,
+            "sprite": self.picture(base, fill),
+            "outline": self.picture(base + "-outline", outline),
+            "facePosition": [round(tip[0], 3), round(tip[1], 3), 0],
+            "tailPosition": [round(tip[0], 3), round(tip[1], 3), 0],
+            "tailRotation": [0, 0, round(angle_of(direction), 1)],
+        }
+
+    def add(self, name, steps):
+        self.animations.append({"movementName": name, "movementStep": steps})
+
+
+def build(out):
+    os.makedirs(os.path.join(out, "art", "vorn"), exist_ok=True)
+    for old in os.listdir(os.path.join(out, "art", "vorn")):
+        if old.endswith(".svg"):
+            os.remove(os.path.join(out, "art", "vorn", old))
+    table = Table(out)
+    for one, two in TURNS:
+        name = one + "To" + two
+        steps = []
+        for k in range(STEP_COUNT + 1):
+            s = k / STEP_COUNT
+            line, tip, direction = leading(one, two, s, k >= JUMP_INDEX)
+            steps.append(table.frame(name, k, line, [tip], tip, direction))
+        table.add(name, steps)
+        steps = []
+        for k in range(STEP_COUNT + 1):
+            t = k / STEP_COUNT
+            line, end, direction = trailing(one, two, t, k >= JUMP_INDEX)
+            steps.append(table.frame(name + "_Reverse", k, line, [end], end, direction))
+        table.add(name + "_Reverse", steps)
+    for one, two in TURNS:
+        steps = []
+        for k in range(BLOCK_STEP_COUNT + 1):
+            s = BUMP_DEPTH * math.sin(math.pi * k / BLOCK_STEP_COUNT)
+            if k in (0, BLOCK_STEP_COUNT):
+                s = 0
+            line, tip, direction = leading(one, two, s, False)
+            steps.append(table.frame("MoveBlock_" + one + "To" + two, k, line, [tip], tip, direction))
+        table.add("MoveBlock_" + one + "To" + two, steps)
+    # The trailing end slides into the hole in its cell, travelling `way`; the hole's rim covers what has gone in.
+    for way in ("Left", "Right", "Up", "Down"):
+        d = DIRS[way]
+        steps = []
+        for k in range(STEP_COUNT + 1):
+            distance = max(0.0, HOLE_START - 0.1 * k)
+            end = scale(d, -distance)
+            line = [end, (0.0, 0.0)] if distance > 0 else None
+            steps.append(table.frame("Hole_" + way, k, line, [end] if line else [], end, neg(d), True))
+        table.add("Hole_" + way, steps)
+    # Still pictures: a segment standing in a hole, travelling `way` (its entry edge behind it), and the body.
+    stills = {}
+    for way in ("Left", "Right", "Up", "Down"):
+        d = DIRS[way]
+        fill, outline = piece([[scale(d, -(0.5 + OVERLAP)), (0.0, 0.0)]], [])
+        stills[way] = (table.picture(f"hole-{way.lower()}", fill), table.picture(f"hole-{way.lower()}-outline", outline))
+    straight = piece([[(-(0.5 + OVERLAP), 0.0), (0.5 + OVERLAP, 0.0)]], [])
+    # The bent body joins the right and the bottom edges; turns and mirrors make the other seven.
+    bent_line_points = [(0.5 + OVERLAP, 0.0)] + arc((0.0, 0.0), BEND, (-1, 0), (0, -1)) + [(0.0, -(0.5 + OVERLAP))]
+    bent = piece([bent_line_points], [])
+    body = {
+        "straight": table.picture("body-straight", straight[0]),
+        "straightOutline": table.picture("body-straight-outline", straight[1]),
+        "bent": table.picture("body-bent", bent[0]),
+        "bentOutline": table.picture("body-bent-outline", bent[1]),
+    }
+    faces(out)
+    return table, stills, body
+
+
+def faces(out):
+    """The eyes (blink frames, the last one open), the sleeping eyes and the tail's ring. A face picture spans 0.8 of
+    a cell, faces +x, and is turned with the end."""
+    size = 80
+    def svg(body):
+        return f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">\n{body}</svg>\n'
+    def eyes(openness):
+        parts = []
+        for side in (-1, 1):
+            cx, cy = 38, 40 + side * 14.5
+            ry = max(1.2, 10.5 * openness)
+            parts.append(f'<ellipse cx="{cx}" cy="{cy}" rx="10.5" ry="{fmt(ry)}" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>\n')
+            if openness > 0.35:
+                pr = 5.6 * min(1, openness * 1.2)
+                parts.append(f'<circle cx="{cx + 3.5}" cy="{cy}" r="{fmt(pr)}" fill="{INK}"/>\n')
+                parts.append(f'<circle cx="{cx + 5.5}" cy="{cy - 2.2}" r="1.8" fill="#FFFFFF"/>\n')
+        return svg("".join(parts))
+    openings = [0.55, 0.12, 0.12, 0.6, 1.0]
+    for i, o in enumerate(openings):
+        with open(os.path.join(out, "art", "vorn", f"eyes-{i}.svg"), "w") as f:
+            f.write(eyes(o))
+    sleep = []
+    for side in (-1, 1):
+        cx, cy = 38, 40 + side * 14.5
+        sleep.append(f'<path d="M{cx - 2},{cy - 9} Q{cx + 9},{cy} {cx - 2},{cy + 9}" fill="none" stroke="{INK}" '
+                     'stroke-width="3.4" stroke-linecap="round"/>\n')
+    with open(os.path.join(out, "art", "vorn", "eyes-sleep.svg"), "w") as f:
+        f.write(svg("".join(sleep)))
+    with open(os.path.join(out, "art", "vorn", "tail-ring.svg"), "w") as f:
+        f.write(svg('<circle cx="40" cy="40" r="9" fill="none" stroke="#FFFFFF" stroke-width="5"/>\n'))
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    table, stills, body = build(root)
+    config_path = os.path.join(root, "configs", "Character.json")
+    config = {}
+    if os.path.exists(config_path):
+        with open(config_path) as f:
+            config = json.load(f)
+    config["movement"] = {"movement": {
+        "stepCount": STEP_COUNT,
+        "blockStepCount": BLOCK_STEP_COUNT,
+        "touchStepCount": TOUCH_STEP_COUNT,
+        "movementStepIndex": JUMP_INDEX,
+        "movementData": table.animations,
+    }}
+    config["segmentArt"] = {
+        "bodyStraight": body["straight"], "bodyStraightOutline": body["straightOutline"],
+        "bodyBent": body["bent"], "bodyBentOutline": body["bentOutline"],
+        "holeLeft": stills["Left"][0], "holeLeftOutline": stills["Left"][1],
+        "holeRight": stills["Right"][0], "holeRightOutline": stills["Right"][1],
+        "holeUp": stills["Up"][0], "holeUpOutline": stills["Up"][1],
+        "holeDown": stills["Down"][0], "holeDownOutline": stills["Down"][1],
+        "face": [f"art/vorn/eyes-{i}.svg" for i in range(5)],
+        "sleepFace": "art/vorn/eyes-sleep.svg",
+        "tailFace": "art/vorn/tail-ring.svg",
+    }
+    with open(config_path, "w") as f:
+        json.dump(config, f, indent=1)
+        f.write("\n")
+    print(f"{len(table.files)} pictures, {len(table.animations)} animations")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "VornFixture.h"
+#include "creatures/EndSegment.h"
+#include "level/Hole.h"
+
+namespace vorn {
+namespace {
+
+using Cells = std::vector<Int2>;
+
+class VornMoveTest : public VornFixture {
+  protected:
+    int doneEvents = 0;
+    std::vector<std::string> order;  // "CharacterDraggingDone" and "CharacterDone", as heard
+    void Listen() {
+        listener = &SceneManager::Instance().Active()->CreateObject("Listener").Add<Recorder>();
+        listener->test = this;
+        EventManager::Instance().RegisterGlobalEvent("CharacterDone", *listener, &Recorder::Done);
+        EventManager::Instance().RegisterGlobalEvent("CharacterDraggingDone", *listener, &Recorder::DraggingDone);
+    }
+    struct Recorder : Component {
+        VornMoveTest* test = nullptr;
+        void Done(const EventPayload& data) {
+            ++test->doneEvents;
+            test->order.push_back("CharacterDone");
+            test->payload = dynamic_cast<CharacterController*>(BoardVorn::FromPayload(data));
+        }
+        void DraggingDone(const EventPayload&) { test->order.push_back("CharacterDraggingDone"); }
+    };
+    Recorder* listener = nullptr;
+    CharacterController* payload = nullptr;
+};
+
+struct IntoHoleCase {
+    const char* name;
+    std::vector<std::string> rows;
+    Cells cells, drag;
+    Int2 hole;
+    bool byHead;
+};
+
+class VornIntoHoleTest : public VornMoveTest, public testing::WithParamInterface<IntoHoleCase> {};
+
+// Led by its head or by its tail, a Vorn walks into the hole of its colour: every segment sinks, the hole turns
+// into a path, the head's announcement comes first, and the roster wins the level.
+TEST_P(VornIntoHoleTest, EitherEndLeadsAVornIntoItsHoleAndTheLevelIsWon) {
+    const IntoHoleCase& c = GetParam();
+    Listen();
+    Play(c.rows, holes, "[" + Vorn("Red", c.cells) + "]");
+    ASSERT_EQ(CellsOf(0), c.cells);
+    Drag(c.drag);
+    EXPECT_TRUE(V(0).IsDone());
+    EXPECT_EQ(V(0).IsDraggingHead(), c.byHead);
+    EXPECT_TRUE(V(0).GetCells().empty());
+    EXPECT_EQ(doneEvents, 1);
+    EXPECT_EQ(payload, &V(0));
+    EXPECT_EQ(order, (std::vector<std::string>{"CharacterDraggingDone", "CharacterDone"}));
+    EXPECT_EQ(board->GetCellType(c.hole), CellType::Path);
+    EXPECT_EQ(roster->doneCharacters.size(), 1u);
+    EXPECT_EQ(UserManager::Instance().GetUserData()->profileData.collectedCharacter, 1);
+    RunFor(2);
+    EXPECT_EQ(level->gameState, GameState::Winning);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vorns, VornIntoHoleTest,
+    testing::Values(IntoHoleCase{"HeadRight", {"....r"}, {{1, 0}, {0, 0}}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {4, 0}, true},
+                    IntoHoleCase{"TailLeft", {"r...."}, {{3, 0}, {2, 0}, {1, 0}}, {{1, 0}, {0, 0}}, {0, 0}, false},
+                    IntoHoleCase{"HeadRoundABend", {"...", "..r"}, {{0, 1}, {0, 0}, {1, 0}}, {{0, 1}, {1, 1}, {2, 1}}, {2, 1}, true},
+                    IntoHoleCase{"LongTailUp", {"r....", ".....", "....."}, {{4, 0}, {4, 1}, {3, 1}, {3, 2}, {2, 2}}, {{2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}}, {0, 0}, false}),
+    [](const testing::TestParamInfo<IntoHoleCase>& info) { return std::string(info.param.name); });
+
+// Entering its neck's cell makes a Vorn back up by one cell, its tail leading; leaving onto a free cell plans
+// ahead from the dragged head again.
+TEST_F(VornMoveTest, TheFingerOnTheNeckBacksTheVornUp) {
+    Play({".....", "....."}, holes, "[" + Vorn("Blue", {{3, 0}, {2, 0}, {1, 0}}) + "]");
+    Drag({{3, 0}, {2, 0}});
+    EXPECT_EQ(CellsOf(0), (Cells{{2, 0}, {1, 0}, {0, 0}}));
+    EXPECT_FALSE(V(0).IsDraggingHead()) << "the tail led the back-up";
+    Drag({{2, 0}, {2, 1}});
+    EXPECT_EQ(CellsOf(0), (Cells{{2, 1}, {2, 0}, {1, 0}}));
+    EXPECT_TRUE(V(0).IsDraggingHead());
+    // Nothing behind the tail: backing up bumps and the Vorn stays.
+    Play({"...."}, holes, "[" + Vorn("Blue", {{2, 0}, {1, 0}, {0, 0}}) + "]");
+    Drag({{2, 0}, {1, 0}});
+    EXPECT_EQ(CellsOf(1), (Cells{{2, 0}, {1, 0}, {0, 0}}));
+}
+
+// Pushing the head into a block plays the bump: the head shows the bump frames and comes back to rest in its
+// own cell; the Vorn does not move.
+TEST_F(VornMoveTest, AHeadPushedIntoABlockBumpsAndComesBack) {
+    Play({"..#."}, holes, "[" + Vorn("Green", {{1, 0}, {0, 0}}) + "]");
+    auto& head = dynamic_cast<EndSegment&>(*V(0).GetHead());
+    const std::string rest = head.fillSprite->sprite;
+    Input::PointerDown(Screen({1, 0}));
+    Step();
+    std::vector<std::string> shown;
+    for (int f = 1; f <= 6; ++f) {
+        Input::PointerMove(Screen({1, 0}) + (Screen({2, 0}) - Screen({1, 0})) * (f / 6.0f));
+        Step();
+        shown.push_back(head.fillSprite->sprite);
+    }
+    bool bumped = false;
+    for (int f = 0; f < 30; ++f) {
+        bumped = bumped || head.fillSprite->sprite.find("moveblock-righttoright") != std::string::npos;
+        Step();
+    }
+    EXPECT_TRUE(bumped) << "the bump frames played";
+    EXPECT_FALSE(V(0).IsBlockMovement());
+    EXPECT_EQ(head.fillSprite->sprite, rest) << "back at rest";
+    EXPECT_EQ(CellsOf(0), (Cells{{1, 0}, {0, 0}}));
+    Input::PointerUp(Screen({2, 0}));
+    Step();
+}
+
+}  // namespace
+}  // namespace vorn

@@ -7,7 +7,7 @@
 namespace vorn {
 
 void CharacterManager::Init(const Level&) {
-    log::Error("CharacterManager - the roster is not built yet");
+    log::Warning("CharacterManager - the roster is not built yet");
 }
 bool CharacterManager::GetScissorState() {
     return false;

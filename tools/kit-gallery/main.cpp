@@ -9,6 +9,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/pages/GamePages.h"
+#include "game/pages/GameUIController.h"
 #include "services/ads/TestAdView.h"
 #include "ui/kit/Kit.h"
 
@@ -88,11 +90,32 @@ int main(int argc, char** argv) {
         TestAdView::Shared().Show("rewarded", nullptr, [](bool) {});
     } else if (argc > 3) {
         // A page's template over the gallery, opened without its effect.
+        // PAGE[:VIEW]: "Result:win", "Result:lose" pick the result page's view; "GameUI" is the in-level page.
         RegisterScenes();
+        RegisterGamePages();
         Object* canvas = SceneManager::Instance().Active()->FindObject("Canvas");
-        if (Object* made = templates::Instantiate(std::string("PopUps/") + argv[3], canvas)) {
-            if (Page* page = made->Get<Page>()) page->SetPageEffect(false);
+        std::string name = argv[3], view;
+        if (auto colon = name.find(':'); colon != std::string::npos) view = name.substr(colon + 1), name.resize(colon);
+        bool full = name == GameUIController::name;
+        if (Object* made = templates::Instantiate((full ? "Pages/" : "PopUps/") + name, canvas)) {
+            Page* page = made->Get<Page>();
+            if (page) page->SetPageEffect(false);
             made->Child(0).SetActive(true);
+            if (full) {
+                canvas->FindChild("Gallery")->SetActive(false);
+                canvas->FindChild("Top")->SetActive(false);
+                auto* game = static_cast<GameUIController*>(page);
+                Level level;
+                level.levelNumber = 24;
+                level.levelDifficulty = view == "hard" ? LevelDifficulty::Hard : LevelDifficulty::Easy;
+                game->Init(level);
+                game->StartCoroutine(game->SetLevelDifficultyState(level));
+                if (view == "banner") game->SetUnlockedDescription(true, "SLIDINGGATE_DESCRIPTION_UNLOCKED");
+                if (view == "freeze") game->SetTimeFreezerPowerUpState(true);
+                if (view == "gift") game->StartCoroutine(game->SetAdventurerGift(std::nullopt, true));
+            } else if (page && !view.empty()) {
+                page->ShowPage(view == "win");
+            }
         }
     }
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60, false);

@@ -1,5 +1,7 @@
 #pragma once
 // One Vorn on the board. (Declaration of what the level flow and the tutorials call; the controller follows.)
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "level/BoardVorn.h"
 #include "level/Level.h"
@@ -24,6 +26,8 @@ class CharacterController : public Component, public BoardVorn {
     void SetDraggingHeadState(bool state) { draggingHeadState = state; }
     void SetDraggingTailState(bool state) { draggingTailState = state; }
     virtual void SetScissor();
+    // The board indices of the segments, head first.
+    virtual std::vector<Int2> GetCells() const;
 };
 
 }  // namespace vorn

@@ -19,6 +19,8 @@ class CharacterManager : public Component {
     virtual void Init(const Level& level);
     virtual bool GetScissorState();
     virtual CharacterController* SelectScissor();
+    // A step, bump or hole entry runs, or a planned cell is still ahead of some Vorn.
+    virtual bool IsAnyMoving() const;
 };
 
 }  // namespace vorn

@@ -47,7 +47,7 @@ void CaptionPanel(GameUIController& page, Object& top) {
     run.wiggleHz = 1;
     animator.AddState("Run", run);
     page.timerAnimator = &animator;
-    Label& time = kit::Plain(clock, "00:00", 70, colors::White, {190, 90});
+    Label& time = kit::Plain(clock, "00:00", 84, colors::White, {200, 96});
     kit::Outlined(time, 6);
     time.direction = text::Direction::LeftToRight;
     page.timerText = &time;
@@ -119,7 +119,8 @@ DifficultyData Difficulty(Object& content, LevelDifficulty difficulty, const std
 void Banner(GameUIController& page, Object& content) {
     Object& banner = Place(kit::Card(content, "Banner", {960, 170}), {0.5f, 0}, {0, 420});
     Object& row = kit::Row(banner, "Row", {900, 150}, 24);
-    kit::Picture(row, "icons/info", {96, 96});
+    Image& disc = kit::Picture(row, "ui/round-button-blue", {110, 110});
+    kit::Picture(disc.GetObject(), "icons/info", {64, 64}).GetObject().Layout().anchoredPosition = {0, 4};
     Label& text = kit::Key(row, "", 44, kit::palette::Ink, {760, 140});
     text.wrap = true;
     page.unlockedFeatureText = &text;

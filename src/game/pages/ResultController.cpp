@@ -168,7 +168,7 @@ void ResultController::ShowWinner() {
 
 void ResultController::SetNewFeatureState(const FeatureSpan& span, int current) {
     if (auto feature = FeatureEntry(span.feature); feature && newFeatureSprite)
-        newFeatureSprite->sprite = "art/" + feature->icon + ".svg";
+        newFeatureSprite->sprite = feature->icon + ".svg";
     int currentValue = current - span.before;
     int maxValue = span.next - span.before;
     float from = static_cast<float>(currentValue - 1) / static_cast<float>(maxValue);
@@ -199,7 +199,7 @@ void ResultController::ShowNewFeature(int current) {
         if (auto* text = newFeatureTitle->Get<LocalizedText>()) text->Set(feature->titleKey);
     if (newFeatureDescription)
         if (auto* text = newFeatureDescription->Get<LocalizedText>()) text->Set(feature->descriptionKey);
-    if (featureImage) featureImage->sprite = "art/" + feature->icon + ".svg";
+    if (featureImage) featureImage->sprite = feature->icon + ".svg";
     SetTitle("RESULT_NEW_FEATURE_TITLE");
     if (newFeatureCanvasGroup) newFeatureCanvasGroup->alpha = 0;
     if (featureTransform) featureTransform->localScale = Vector3(0.0f);

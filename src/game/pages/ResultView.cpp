@@ -29,13 +29,14 @@ Label& CoinReward(Object& parent) {
 // The doubler (an ad for twice the coins) beside the collect button.
 void CollectButtons(ResultController& page, Object& parent, Object*& adsObject, Label*& adsCoinText) {
     Object& row = kit::Row(parent, "Buttons", {bodyWidth, 170}, 30);
+    kit::WideButton(row, "CollectCoin", kit::Tone::Green, "COLLECT", {370, 160})
+        .OnClick(page, &ResultController::CollectCoin);
     kit::ButtonRef ads = kit::IconTextButton(row, "ViewAds", kit::Tone::Purple, "icons/video-ad", "80", {370, 160});
-    if (Object* inner = ads.face.FindChild("Row")) kit::Picture(*inner, "icons/coin", {80, 80});
+    ads.label->GetObject().SetSize({110, 110});
+    if (Object* inner = ads.face.FindChild("Row")) kit::Picture(*inner, "icons/coin", {76, 76});
     ads.OnClick(page, &ResultController::ViewAds);
     adsObject = &ads.object;
     adsCoinText = ads.label;
-    kit::WideButton(row, "CollectCoin", kit::Tone::Green, "COLLECT", {370, 160})
-        .OnClick(page, &ResultController::CollectCoin);
 }
 
 void WinnerView(ResultController& page, Object& body) {
@@ -46,6 +47,7 @@ void WinnerView(ResultController& page, Object& body) {
     Object& next = kit::Card(winner, "NewFeature", {bodyWidth, 200});
     page.newFeature = &next;
     Object& row = kit::Row(next, "Row", {bodyWidth - 50, 180}, 24);
+    row.Get<RowLayout>()->followReadingDirection = false;  // the picture leads in both languages
     Object& tile = kit::Card(row, "Icon", {150, 150});
     page.newFeatureSprite = &kit::Picture(tile, "features/frozen-hole", {130, 130});
     Object& column = kit::Column(row, "Progress", 520, 8);
@@ -155,10 +157,10 @@ void LoserView(ResultController& page, Object& body) {
     Offers(page, loser);
 
     Object& row = kit::Row(loser, "Buttons", {bodyWidth, 170}, 30);
-    kit::WideButton(row, "Exit", kit::Tone::Red, "GIVE_UP", {340, 160}).OnClick(page, &ResultController::Exit);
     kit::ButtonRef keep = kit::IconTextButton(row, "KeepPlaying", kit::Tone::Green, "icons/coin", "100", {400, 160});
     keep.OnClick(page, &ResultController::KeepPlaying);
     page.requireKeepPlayingText = keep.label;
+    kit::WideButton(row, "Exit", kit::Tone::Red, "GIVE_UP", {340, 160}).OnClick(page, &ResultController::Exit);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "platform/PreferenceStore.h"
-#include "userdata/UserManager.h"
 #include "game/GameManager.h"
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
+#include "platform/PreferenceStore.h"
 #include "services/ads/TestAdView.h"
 #include "ui/kit/Kit.h"
+#include "userdata/UserManager.h"
 
 using namespace vorn;
 
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         static auto store = std::make_unique<PreferenceStore>(folder / "preferences.db");
-        UserManager::Instance().UseSaveStore(*store, {"galleryprivatekeyofsample27", {"salt-zero", "salt-one1",
-                                                       "salt-two22", "salt-three", "salt-four4", "salt-five55",
-                                                       "salt-six666", "salt-seven7"}});
+        UserManager::Instance().UseSaveStore(*store, {"galleryprivatekeyofsample27",
+                                                      {"salt-zero", "salt-one1", "salt-two22", "salt-three",
+                                                       "salt-four4", "salt-five55", "salt-six666", "salt-seven7"}});
         UserManager::Instance().CreateUserData();
         // Thirty levels, levels 20 and 30 bringing a new board feature; the player has just won level 24 (or
         // 29 for the view of a new feature).

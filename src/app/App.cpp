@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "app/Scenes.h"
 #include "audio/AudioManager.h"
@@ -10,6 +12,7 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "level/LevelLoader.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -24,6 +27,35 @@
 #include "userdata/UserManager.h"
 
 namespace vorn {
+namespace {
+
+// One level file stands for the whole level list, and the player stands at its level.
+bool UseLevelFile(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = "Cannot read the level file " + file;
+        return false;
+    }
+    std::string why;
+    std::shared_ptr<Level> level = LevelLoader::Parse(text.str(), UserManager::Instance().GetColorTypes().get(), why);
+    if (!level) {
+        error = "The level file " + file + " is refused: " + why;
+        return false;
+    }
+    if (level->levelNumber < 1) {
+        error = "The level file " + file + " must hold a level numbered 1 or more";
+        return false;
+    }
+    auto levels = std::make_shared<Levels>();
+    levels->levels.push_back({level->levelNumber, level});
+    UserDataHub::ReplaceLevels(levels);
+    UserManager::Instance().SaveLevel(level->levelNumber);
+    return true;
+}
+
+}  // namespace
 
 App& App::Instance() {
     static App app;
@@ -63,6 +95,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
         }
         UserManager::Instance().SaveUserData(*tree);
     }
+    if (!options.levelFile.empty() && !UseLevelFile(options.levelFile, error)) return false;
 
     Engine::Options engineOptions;
     engineOptions.window = !options.headless;
@@ -103,6 +136,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
 }
 
 void App::Shutdown() {
+    UserDataHub::ReplaceLevels(nullptr);
     if (!launched) return;
     launched = false;
     Engine::Instance().Shutdown();

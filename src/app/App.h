@@ -21,6 +21,7 @@ struct LaunchOptions {
     int framesPerSecond = 60;
     std::uint64_t seed = 1;
     std::string initialSave;  // a saved game (XML, may be partial) stored before start-up
+    std::string levelFile;    // this level is the whole level list, and its number the player's level
 };
 
 class App {

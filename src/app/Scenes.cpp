@@ -1,9 +1,16 @@
 #include "app/Scenes.h"
 
 #include "app/App.h"
+#include "creatures/CharacterManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/CameraShake.h"
+#include "game/DevelopMode.h"
+#include "game/GameManager.h"
+#include "game/pages/GameUIController.h"
+#include "level/CellViews.h"
+#include "level/MapManager.h"
 #include "meta/currency/HeartPages.h"
 #include "ui/LoadingController.h"
 #include "ui/LoadingManager.h"
@@ -18,15 +25,19 @@ namespace {
 Object& SceneBase(Scene& scene) {
     Camera& camera = scene.CreateObject("Main Camera").Add<Camera>();
     camera.backgroundColor = Color::Rgb(0x2A2A72);
-    Object& canvasObject = scene.CreateObject("Canvas");
-    canvasObject.Layout();
-    Canvas& canvas = canvasObject.Add<Canvas>();
-    canvas.sortingLayer = "UI";
-    Object& backdrop = kit::Element(canvasObject, "Backdrop", {1080, 1920});
+    // The backdrop has a canvas of its own beneath the board.
+    Object& backdropCanvas = scene.CreateObject("BackdropCanvas");
+    backdropCanvas.Layout();
+    backdropCanvas.Add<Canvas>().sortingLayer = "Default";
+    Object& backdrop = kit::Element(backdropCanvas, "Backdrop", {1080, 1920});
     backdrop.Stretch();
     Image& sky = backdrop.Add<Image>();
     sky.sprite = "art/backdrop/dusk.svg";
     sky.raycastTarget = false;
+    Object& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.Layout();
+    Canvas& canvas = canvasObject.Add<Canvas>();
+    canvas.sortingLayer = "UI";
     canvasObject.Add<PageManager>().canvas = &canvas;
     return canvasObject;
 }
@@ -42,6 +53,29 @@ void DeveloperCorner(Object& canvas) {
     });
 }
 
+constexpr float boardScale = 0.88f;
+
+// The level: the board and its Vorns under the camera, the level controller, and the in-level page.
+void GameScene(Scene& scene) {
+    Object& canvas = SceneBase(scene);
+    Camera* camera = Camera::Main();
+    GameManager& game = scene.CreateObject("GameManager").Add<GameManager>();
+    game.mainCamera = camera;
+    game.mapManager = &BoardView(&scene.Root());
+    // The camera shows the board's width; the board stands a little smaller to leave the wood a margin.
+    game.mapManager->GetObject().localScale = Vector3(boardScale);
+    game.characterManager = &scene.CreateObject("CharacterManager").Add<CharacterManager>();
+    if (camera) game.cameraShake = &camera->GetObject().Add<CameraShake>();
+    Object* page = templates::Instantiate("GameUI", &canvas);
+    game.gameUIController = page ? page->Get<GameUIController>() : nullptr;
+    DevelopPanel(canvas, "Game");
+    DeveloperCorner(canvas);
+    game.Init();
+    if (PageManager* pages = PageManager::Instance; pages && game.gameUIController)
+        pages->ShowPageByName(GameUIController::name);
+    if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
+}
+
 }  // namespace
 
 void RegisterScenes() {
@@ -55,19 +89,17 @@ void RegisterScenes() {
     SceneManager& scenes = SceneManager::Instance();
     scenes.Register("Loading", [](Scene& scene) {
         Object& canvas = SceneBase(scene);
+        DevelopPanel(canvas, "Loading");
         DeveloperCorner(canvas);
         scene.CreateObject("LoadingManager").Add<LoadingManager>();
     });
     scenes.Register("Menu", [](Scene& scene) {
         Object& canvas = SceneBase(scene);
+        DevelopPanel(canvas, "Menu");
         DeveloperCorner(canvas);
         if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
     });
-    scenes.Register("Game", [](Scene& scene) {
-        Object& canvas = SceneBase(scene);
-        DeveloperCorner(canvas);
-        if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
-    });
+    scenes.Register("Game", [](Scene& scene) { GameScene(scene); });
 }
 
 }  // namespace vorn

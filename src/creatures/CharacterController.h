@@ -116,7 +116,7 @@ class CharacterController : public Component, public BoardVorn {
     ColorType GetColorType() const override { return characterValue.normalCharacterValue.colorType; }
 
     // For the headless player and the level flow: the board indices of the segments, head first.
-    std::vector<Int2> GetCells() const;
+    virtual std::vector<Int2> GetCells() const;
     // A step, bump, touch animation, hole entry or planned cell is pending.
     bool IsAnyMoving() const;
 

@@ -44,7 +44,7 @@ class CharacterManager : public Component {
     void SetBlockBreaking(bool state) { isBlockBreaking = state; }
 
     // Some Vorn still has a step, bump, touch animation, hole entry or planned cell to go.
-    bool IsAnyMoving() const;
+    virtual bool IsAnyMoving() const;
     // Another live Vorn's accepted route ends in this hole: one opening of a hole takes one Vorn.
     bool IsHoleReserved(Int2 cell, const CharacterController* except) const;
 

@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "engine/async/Task.h"
+#include "engine/records/Record.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "level/Level.h"
@@ -20,6 +21,7 @@ class GameUIController;
 class CameraShake;
 
 enum class GameState { None, Available, Playing, Pausing, UnFocusing, Winning, Losing };
+VORN_ENUM(GameState, None, Available, Playing, Pausing, UnFocusing, Winning, Losing)
 
 class GameManager : public Component {
   public:

@@ -98,6 +98,8 @@ class MapManager : public Component {
     // Replaces the cell by a new cell of `type` built from `cellValue`. The entry takes the new type at once;
     // a hole's removal takes 0.4 s before the new cell stands. Callers do not wait for it.
     void ChangeCellType(Int2 idx, CellType type, CellValue cellValue);
+    // Some cell is being replaced (a used hole, a broken block).
+    bool IsReplacing() const { return !pendingChanges.empty(); }
     void ChangeCellType(Vector3 worldPos, CellType type, CellValue cellValue) {
         ChangeCellType(WorldToCellIndex(worldPos, false), type, std::move(cellValue));
     }

@@ -152,7 +152,19 @@ void UserDataHub::SaveBattlePassTotalKey(bool isReset, int key) {
                  key);
 }
 
+namespace {
+std::shared_ptr<const Levels>& ReplacedLevels() {
+    static std::shared_ptr<const Levels> levels;
+    return levels;
+}
+}  // namespace
+
+void UserDataHub::ReplaceLevels(std::shared_ptr<const Levels> levels) {
+    ReplacedLevels() = std::move(levels);
+}
+
 std::shared_ptr<const Levels> UserDataHub::GetLevels() {
+    if (ReplacedLevels()) return ReplacedLevels();
     if (!configs->levels) {
         std::shared_ptr<const ColorTypes> palette = GetColorTypes();
         std::shared_ptr<Levels> loaded = LevelLoader::LoadFolder("levels", palette.get());

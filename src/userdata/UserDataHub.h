@@ -57,7 +57,9 @@ class UserDataHub {
     // Config getters: each loads its asset "configs/<TypeName>.json" on first use, checks it and caches it for
     // the life of the manager. A missing or faulty asset is logged with the file and the reason and gives
     // null; the next call tries again.
-    std::shared_ptr<const Levels> GetLevels();         // levels/NNN.json
+    std::shared_ptr<const Levels> GetLevels();  // levels/NNN.json
+    // A list that stands for the shipped levels in this run (one level file under test); null gives them back.
+    static void ReplaceLevels(std::shared_ptr<const Levels> levels);
     std::shared_ptr<const Levels> GetDevelopLevels();  // levels/develop/*.json
     std::shared_ptr<const ColorTypes> GetColorTypes();
     std::shared_ptr<const UserConfigs> GetUserConfigs();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "creatures/CharacterController.h"
+#include "creatures/CharacterManager.h"
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/records/JsonRecord.h"
@@ -18,6 +20,8 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollRect.h"
+#include "game/GameManager.h"
+#include "level/MapManager.h"
 #include "platform/Clock.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
@@ -119,6 +123,7 @@ Driver::Driver(const Options& wanted) : options(wanted) {
     launch.height = options.height;
     launch.framesPerSecond = options.framesPerSecond;
     launch.seed = options.seed;
+    launch.levelFile = options.levelFile;
     if (!options.saveFile.empty()) {
         std::ifstream in(options.saveFile, std::ios::binary);
         std::ostringstream text;
@@ -225,6 +230,13 @@ nlohmann::json Driver::State() {
     for (auto& c : Controls(true)) controls.push_back(c.name);
     state["controls"] = controls;
     state["texts"] = Texts();
+    if (GameManager* game = InGame()) {
+        state["gameState"] = GameStateName();
+        state["level"] = game->runtimeLevel ? game->runtimeLevel->levelNumber : 0;
+        state["gameTime"] = game->gameTime;
+        state["board"] = BoardRows(*game);
+        state["vorns"] = Vorns(*game);
+    }
     std::shared_ptr<UserData> saved = UserManager::Exists() ? UserManager::Instance().GetUserData() : nullptr;
     state["userData"] = saved ? records::ToJson(*saved) : nlohmann::json();
     state["sounds"] = Engine::Instance().Sound().TakeStartedSounds();
@@ -234,6 +246,128 @@ nlohmann::json Driver::State() {
     state["errors"] = errors;
     errors.clear();
     return state;
+}
+
+GameManager* Driver::InGame() const {
+    GameManager* game = GameManager::Instance;
+    return game && SceneManager::Instance().ActiveName() == "Game" ? game : nullptr;
+}
+
+std::string Driver::GameStateName() const {
+    GameManager* game = InGame();
+    return game ? std::string(records::EnumName(game->gameState)) : "";
+}
+
+nlohmann::json Driver::BoardRows(GameManager& game) {
+    nlohmann::json rows = nlohmann::json::array();
+    MapManager* map = game.mapManager;
+    if (!map) return rows;
+    const Int2 size = map->GetMapSize();
+    for (int y = 0; y < size.y; ++y) {
+        std::string row;
+        for (int x = 0; x < size.x; ++x) {
+            switch (map->GetCellType(Int2{x, y})) {
+                case CellType::Path:
+                    row += '.';
+                    break;
+                case CellType::Block:
+                    row += '#';
+                    break;
+                case CellType::Hole:
+                    row += 'O';
+                    break;
+                case CellType::Busy:
+                    row += '*';
+                    break;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+nlohmann::json Driver::Vorns(GameManager& game) {
+    nlohmann::json vorns = nlohmann::json::array();
+    if (!game.characterManager) return vorns;
+    for (CharacterController* vorn : game.characterManager->characters) {
+        if (!vorn || vorn->IsDone()) continue;
+        nlohmann::json cells = nlohmann::json::array();
+        for (Int2 cell : vorn->GetCells()) cells.push_back({cell.x, cell.y});
+        vorns.push_back({{"color", records::EnumName(vorn->GetColorType())}, {"cells", cells}});
+    }
+    return vorns;
+}
+
+bool Driver::BoardAtRest() {
+    GameManager* game = InGame();
+    if (!game) return true;
+    if (game->characterManager && game->characterManager->IsAnyMoving()) return false;
+    return !(game->mapManager && game->mapManager->IsReplacing());
+}
+
+void Driver::RunUntilAtRest(double limitSeconds) {
+    for (long frame = 0; frame < std::lround(limitSeconds * options.framesPerSecond) && !BoardAtRest(); ++frame)
+        RunFrame();
+}
+
+std::optional<Vector2> Driver::CellOnScreen(Int2 cell) {
+    GameManager* game = InGame();
+    if (!game || !game->mapManager || !game->mainCamera || !game->mapManager->IsValidMap(cell)) return std::nullopt;
+    return game->mainCamera->WorldToScreen(game->mapManager->WorldOfCellIndex(cell.x, cell.y));
+}
+
+nlohmann::json Driver::Drag(const std::vector<std::string>& cellWords) {
+    if (!InGame()) return Fail("drag works in the Game scene");
+    std::vector<Vector2> points;
+    for (const std::string& word : cellWords) {
+        int x = 0, y = 0;
+        char extra = 0;
+        if (std::sscanf(word.c_str(), "%d,%d%c", &x, &y, &extra) != 2) return Fail("drag takes cells as X,Y");
+        std::optional<Vector2> at = CellOnScreen({x, y});
+        if (!at) return Fail("no board cell " + word);
+        points.push_back(*at);
+    }
+    if (points.empty()) return Fail("drag takes one cell or more");
+    const double restLimit = 10;
+    const double settleLimit = 30;
+    const float cellPixels = CellPixels();
+    Input::PointerDown(points[0]);
+    RunFrame();
+    RunUntilAtRest(restLimit);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        // Glide at ten cells a second, one pointer move a frame.
+        const Vector2 from = points[i - 1], to = points[i];
+        const float distance = glm::length(to - from);
+        const float perFrame = dragCellsPerSecond * cellPixels / static_cast<float>(options.framesPerSecond);
+        const int frames = std::max(1, static_cast<int>(std::ceil(distance / std::max(perFrame, 1e-3f))));
+        for (int f = 1; f <= frames; ++f) {
+            Input::PointerMove(from + (to - from) * (static_cast<float>(f) / static_cast<float>(frames)));
+            RunFrame();
+        }
+        RunUntilAtRest(restLimit);
+    }
+    Input::PointerUp(points.back());
+    RunFrame();
+    RunUntilAtRest(settleLimit);
+    return Ok();
+}
+
+float Driver::CellPixels() {
+    std::optional<Vector2> a = CellOnScreen({0, 0}), b = CellOnScreen({1, 0});
+    if (!a || !b) b = CellOnScreen({0, 1});
+    return a && b ? glm::length(*b - *a) : 1.0f;
+}
+
+nlohmann::json Driver::Solve() {
+    GameManager* game = InGame();
+    if (!game || !game->runtimeLevel) return Fail("solve works in the Game scene");
+    if (game->runtimeLevel->solution.empty()) return Fail("this level has no recorded solution");
+    const std::vector<std::string> solution = game->runtimeLevel->solution;
+    for (const std::string& drag : solution) {
+        nlohmann::json reply = Drag(Words(drag));
+        if (!reply["ok"].get<bool>()) return reply;
+    }
+    return Ok();
 }
 
 nlohmann::json Driver::Tap(const std::string& name) {
@@ -265,12 +399,12 @@ nlohmann::json Driver::Until(const std::string& key, const std::string& value) {
         if (key == "scene")
             now = SceneManager::Instance().ActiveName();
         else if (key == "page")
-            now = "";
+            now = PageName();
         else if (key == "gameState")
-            now = "";
+            now = GameStateName();
         else
             return Fail("until takes scene, page or gameState");
-        if (now == value) return Ok();
+        if (now == value && !LoadingScreenUp()) return Ok();
         RunFrame();
     }
     return Fail(key + " did not become " + value + " within 30 s");
@@ -360,6 +494,11 @@ nlohmann::json Driver::Execute(const std::string& line) {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return Fail("ads on or ads off");
         sdk::TestAds::SetAvailable(words[1] == "on");
         return Ok();
+    }
+    if (verb == "drag") return Drag({words.begin() + 1, words.end()});
+    if (verb == "solve") {
+        if (words.size() != 1) return Fail("solve takes nothing");
+        return Solve();
     }
     if (verb == "state") return State();
     return Fail("unknown command: " + verb);

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "app/App.h"
+#include "engine/base/Math.h"
 
 namespace vorn {
 
 class Object;
 class VirtualClock;
+class GameManager;
 
 class Driver {
   public:
@@ -61,6 +63,19 @@ class Driver {
         std::string name;
         Object* object;
     };
+    nlohmann::json Drag(const std::vector<std::string>& cells);
+    nlohmann::json Solve();
+    GameManager* InGame() const;
+    std::string GameStateName() const;
+    static nlohmann::json BoardRows(GameManager& game);
+    static nlohmann::json Vorns(GameManager& game);
+    // No Vorn moves and no cell is being replaced.
+    bool BoardAtRest();
+    void RunUntilAtRest(double limitSeconds);
+    std::optional<Vector2> CellOnScreen(Int2 cell);
+    float CellPixels();
+    static constexpr float dragCellsPerSecond = 10;
+
     std::vector<Control> Controls(bool reachableOnly);
     bool Reachable(Object& object);
     std::vector<std::string> Texts();

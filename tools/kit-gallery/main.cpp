@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "app/Scenes.h"
 #include "core/LocalizeSetting.h"
@@ -9,8 +11,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/GameManager.h"
+#include "game/pages/GamePages.h"
+#include "game/pages/GameUIController.h"
+#include "platform/PreferenceStore.h"
 #include "services/ads/TestAdView.h"
 #include "ui/kit/Kit.h"
+#include "userdata/UserManager.h"
 
 using namespace vorn;
 
@@ -88,14 +95,67 @@ int main(int argc, char** argv) {
         TestAdView::Shared().Show("rewarded", nullptr, [](bool) {});
     } else if (argc > 3) {
         // A page's template over the gallery, opened without its effect.
-        RegisterScenes();
+        // PAGE[:VIEW]: "Result:win", "Result:lose", "Result:feature" pick the result page's view; "GameUI" is the
+        // in-level page, with "GameUI:hard", ":banner", ":freeze" or ":gift" showing one of its panels.
         Object* canvas = SceneManager::Instance().Active()->FindObject("Canvas");
-        if (Object* made = templates::Instantiate(std::string("PopUps/") + argv[3], canvas)) {
-            if (Page* page = made->Get<Page>()) page->SetPageEffect(false);
+        std::string name = argv[3], view;
+        if (auto colon = name.find(':'); colon != std::string::npos) view = name.substr(colon + 1), name.resize(colon);
+        RegisterScenes();
+        RegisterGamePages();
+        // The pages read the player's state: a first run's, in a store of its own that is thrown away.
+        std::filesystem::path folder = std::filesystem::temp_directory_path() / "kit-gallery-store";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        static auto store = std::make_unique<PreferenceStore>(folder / "preferences.db");
+        UserManager::Instance().UseSaveStore(*store, {"galleryprivatekeyofsample27",
+                                                      {"salt-zero", "salt-one1", "salt-two22", "salt-three",
+                                                       "salt-four4", "salt-five55", "salt-six666", "salt-seven7"}});
+        UserManager::Instance().CreateUserData();
+        // Thirty levels, levels 20 and 30 bringing a new board feature; the player has just won level 24 (or
+        // 29 for the view of a new feature).
+        auto levels = std::make_shared<Levels>();
+        for (int n = 1; n <= 30; ++n) {
+            auto level = std::make_shared<Level>();
+            level->levelNumber = n;
+            level->levelTime = 102;
+            level->unlockFeature = n == 20 ? Feature::FrozenHole : n == 30 ? Feature::SlidingGate : Feature::None;
+            levels->levels.push_back({n, level});
+        }
+        UserDataHub::ReplaceLevels(levels);
+        int played = view == "feature" ? 29 : 24;
+        UserManager::Instance().SaveLevel(played + 1);
+        UserManager::Instance().SaveRuntimeLevel(played);
+        GameManager& game = SceneManager::Instance().Active()->CreateObject("GameManager").Add<GameManager>();
+        game.runtimeLevel = levels->levels[played - 1].level;
+        game.gameTime = game.runtimeLevel->levelTime;
+        bool full = name == GameUIController::name;
+        if (Object* made = templates::Instantiate((full ? "Pages/" : "PopUps/") + name, canvas)) {
+            Page* page = made->Get<Page>();
+            if (page) page->SetPageEffect(false);
             made->Child(0).SetActive(true);
+            canvas->FindChild("Gallery")->SetActive(false);
+            canvas->FindChild("Top")->SetActive(false);
+            if (full) {
+                auto* ui = static_cast<GameUIController*>(page);
+                Level level = *game.runtimeLevel;
+                level.levelDifficulty = view == "hard" ? LevelDifficulty::Hard : LevelDifficulty::Easy;
+                ui->Init(level);
+                ui->StartCoroutine(ui->SetLevelDifficultyState(level));
+                if (view == "banner") ui->SetUnlockedDescription(true, "SLIDINGGATE_DESCRIPTION_UNLOCKED");
+                if (view == "freeze") {
+                    game.isTimeFreezing = true;
+                    game.freezingTime = 10;
+                    ui->SetTimeFreezerPowerUpState(true);
+                }
+                if (view == "gift") ui->StartCoroutine(ui->SetAdventurerGift(std::nullopt, true));
+            } else if (page && !view.empty()) {
+                page->ShowPage(view != "lose");
+            }
         }
     }
-    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60, false);
+    // Long enough for a page's opening tweens (the result's bar, the new feature's panel).
+    int frames = argc > 3 && std::string(argv[3]).ends_with(":gift") ? 30 : 75;
+    for (int i = 0; i < frames; ++i) engine.RunFrame(1.0 / 60, false);
     SDL_Surface* shot = engine.Capture();
     int saved = shot ? IMG_SavePNG(shot, argv[1]) : -1;
     if (shot) SDL_FreeSurface(shot);

@@ -360,14 +360,21 @@ def gift():
     i.save()
 
 
-def stopwatch():
-    i = Icon("stopwatch")
+def stopwatch(name="stopwatch"):
+    """The clock; "stopwatch-alarm" is its last-seconds look: red, with ringing marks beside the crown."""
+    alarm = name == "stopwatch-alarm"
+    i = Icon(name)
     parts = [rect(52, 10, 24, 14, 5), rect(58, 20, 12, 10), rect(92, 26, 14, 12, 4, transform="rotate(45 99 32)"),
              circ(64, 72, 46)]
+    if alarm:
+        for d in ("M18,30 L8,22", "M14,46 L3,44", "M110,30 L120,22", "M114,46 L125,44"):
+            i.line(d, 6, "#FFE066", outline=True)
     i.ink(*parts)
-    i.fill(i.grad([(0, "#FFD27A"), (1, "#F08A1E")], 10, 38), *parts[:3])
-    i.fill(i.grad([(0, "#FFCB5A"), (0.6, "#FF9A2E"), (1, "#E0761A")], 26, 118), parts[3])
-    i.add(el("circle", cx=64, cy=72, r=34, fill="#FFFDF4", stroke="#D2711A", stroke_width=3))
+    crown = [(0, "#FF9A8A"), (1, "#D42F45")] if alarm else [(0, "#FFD27A"), (1, "#F08A1E")]
+    body = RED if alarm else [(0, "#FFCB5A"), (0.6, "#FF9A2E"), (1, "#E0761A")]
+    i.fill(i.grad(crown, 10, 38), *parts[:3])
+    i.fill(i.grad(body, 26, 118), parts[3])
+    i.add(el("circle", cx=64, cy=72, r=34, fill="#FFFDF4", stroke="#B8283C" if alarm else "#D2711A", stroke_width=3))
     for t in range(12):
         a = t * 30 - 90
         x0, y0 = polar(64, 72, 28, a)
@@ -657,6 +664,36 @@ def arrow(name, flip):
     i.save()
 
 
+def broken_heart():
+    """A heart split down the middle, its halves tipped apart: a heart about to be spent."""
+    i = Icon("broken-heart")
+    halves = [("M62,30 L56,46 L66,62 L54,76 L62,92 L60,106 C38,90 12,72 12,46 C12,28 26,16 42,16 "
+               "C51,16 58,21 62,30 Z", "rotate(-8 40 60)"),
+              ("M68,30 C72,21 79,16 88,16 C104,16 118,28 118,46 C118,72 92,90 70,106 L72,92 L64,76 L76,62 "
+               "L66,46 Z", "rotate(8 90 60)")]
+    for d, t in halves:
+        i.ink(path(d, transform=t))
+    for d, t in halves:
+        i.fill(i.grad(RED, 16, 114), path(d, transform=t))
+    i.add(el("ellipse", cx=34, cy=40, rx=10, ry=6.5, transform="rotate(-43 34 40)", fill="#FFFFFF",
+             fill_opacity=0.75))
+    i.save()
+
+
+def flame():
+    """The mark of a hard level."""
+    i = Icon("flame")
+    outer = path("M64,118 C36,118 20,100 20,78 C20,56 36,44 42,24 C50,36 52,46 50,56 C58,48 64,32 62,10 "
+                 "C86,26 108,52 108,78 C108,100 92,118 64,118 Z")
+    inner = path("M64,110 C50,110 42,100 42,88 C42,76 52,70 56,58 C62,68 64,74 62,82 C68,78 72,72 74,64 "
+                 "C82,72 86,80 86,90 C86,102 78,110 64,110 Z")
+    i.ink(outer)
+    i.fill(i.grad([(0, "#FFB24A"), (0.5, "#FF6A2E"), (1, "#D42F45")], 10, 118), outer)
+    i.fill(i.grad([(0, "#FFF6B0"), (1, "#FFC83A")], 58, 110), inner)
+    i.shine("M34,72 C34,62 38,56 42,50", 5, 0.6)
+    i.save()
+
+
 def info():
     i = Icon("info")
     dot = circ(64, 28, 14)
@@ -672,6 +709,9 @@ for f in (coin, star, heart, key, gear, pause, reload, close, play, video_ad, pl
           island_flag, infinity, crown, ticket, music, speaker, vibration, globe, mail, profile, no_ads, info):
     f()
 heart("heart-infinite")
+stopwatch("stopwatch-alarm")
+broken_heart()
+flame()
 plus("plus-green")
 check("check-green", GREEN)
 speaker("speaker-off")

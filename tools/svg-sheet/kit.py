@@ -122,7 +122,8 @@ write("progress-frame.svg", svg(300, 50,
       rect(10, 8, 280, 9, 4.5, 'fill="#1C1236" fill-opacity="0.55"')), (26, 26, 22, 22))
 for name, (light, base, dark) in {"progress-fill.svg": ("#FFFFFF", "#E6E6EE", "#B4B4C4"),
                                   "progress-fill-green.svg": ("#9AF07E", "#4CC64E", "#2F9A3C"),
-                                  "progress-fill-gold.svg": ("#FFE98A", "#FFC631", "#E0931A")}.items():
+                                  "progress-fill-gold.svg": ("#FFE98A", "#FFC631", "#E0931A"),
+                                  "progress-fill-blue.svg": ("#C8F0FF", "#5CC8F5", "#2B8FCC")}.items():
     write(name, svg(200, 38,
           rect(0, 0, 200, 38, 19, 'fill="url(#f)"') +
           rect(12, 6, 176, 9, 4.5, 'fill="#FFFFFF" fill-opacity="0.55"') +

@@ -98,7 +98,10 @@ void Painter::Collect() {
     });
     std::vector<Item> sorted;
     for (size_t index : order)
-        for (size_t k = spans[index].first; k < spans[index].second; ++k) sorted.push_back(ui[k]);
+        for (size_t k = spans[index].first; k < spans[index].second; ++k) {
+            sorted.push_back(ui[k]);
+            sorted.back().layer = canvases[index].layer;
+        }
     ui = std::move(sorted);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto& hits = hitsPerCanvas[*it];
@@ -126,11 +129,16 @@ void Painter::Draw(Renderer& renderer) {
         context.clip = item.clip;
         item.drawable->Draw(context);
     };
-    if (camera) {
-        Matrix4 toScreen = camera->WorldToScreenMatrix();
-        for (const Item& item : world) draw(item, toScreen);
+    // Layer by layer: the world's drawables of a layer, then the canvases of that layer, so that a canvas on a
+    // lower layer (a backdrop) stays beneath the board.
+    const Matrix4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
+    size_t w = 0, u = 0;
+    while (w < world.size() || u < ui.size()) {
+        if (u >= ui.size() || (w < world.size() && world[w].layer <= ui[u].layer))
+            draw(world[w++], worldToScreen);
+        else
+            draw(ui[u++], Matrix4(1));
     }
-    for (const Item& item : ui) draw(item, Matrix4(1));
     renderer.SetClip(std::nullopt);
 }
 

@@ -5,8 +5,14 @@
 //
 // The opening-chain steps are coroutines that GameManager awaits; each ends when its panel or fly-in is done.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "level/Level.h"
 #include "ui/Page.h"
 #include "userdata/configs/AdventurerConfigs.h"
@@ -14,11 +20,56 @@
 namespace vorn {
 
 class CharacterController;
+class CoinController;
+class BasePowerUp;
+
+// One difficulty's looks: an optional start panel shown for a moment, and the decoration kept for the level.
+struct DifficultyData {
+    LevelDifficulty difficulty = LevelDifficulty::Easy;
+    bool isPanel = false;
+    Object* startPanel = nullptr;
+    Object* levelDetails = nullptr;
+};
 
 class GameUIController : public Page {
   public:
     // The page's name in the page manager; also what the driver's `page` reports during play.
     static constexpr const char* name = "GameUI";
+    static constexpr float difficultyPanelSeconds = 3.5f;
+    static constexpr float boosterFlySeconds = 0.5f;
+    static constexpr float boosterStepSeconds = 0.3f;
+
+    // Set by the template.
+    Label* timerText = nullptr;
+    Object* timeFreezing = nullptr;
+    Object* timeFreezingSplash = nullptr;
+    ParticleSystem* timeFreezingParticle = nullptr;
+    Slider* timeFreezingProgress = nullptr;
+    Image* timerImage = nullptr;
+    std::string timerNormalSprite, timerTikTokSprite;
+    Animator* timerAnimator = nullptr;
+    Label* levelText = nullptr;
+    CoinController* coinController = nullptr;
+    Button* reloadButton = nullptr;
+    Object* unlockedFeature = nullptr;
+    Label* unlockedFeatureText = nullptr;
+    // The power-up buttons go into this bar; the list is theirs to fill.
+    Object* powerUpBar = nullptr;
+    std::vector<BasePowerUp*> powerUps;
+    std::vector<DifficultyData> difficultyData;
+    Object* adventurerGift = nullptr;
+    Label* adventurerWinStreakTimerText = nullptr;
+    Label* adventurerWinStreakScissorText = nullptr;
+    Object* upperObject = nullptr;
+    Object* timeIcon = nullptr;
+    // Pictures of the booster icons that fly in at the start.
+    std::string timerBoosterIcon = "icons/stopwatch", scissorBoosterIcon = "icons/scissors";
+    std::string unlockedFeatureDescription;
+
+    void SetPageEvents() override {}
+    void SetPageProperty() override {}
+    void ShowPage(const PageData& data) override;
+    void HidePage(const PageData&) override {}
 
     virtual void Init(const Level& level);
 
@@ -44,6 +95,28 @@ class GameUIController : public Page {
     // Tutorials.
     virtual void SetUnlockedDescription(bool state, std::string description);
     virtual float GetNotchValue() const;
+
+    // Bound to the buttons.
+    void Reload();
+    void Pause();
+
+    // "mm:ss": minutes and seconds with at least two digits each (6000 s is "100:00").
+    static std::string ClockText(int seconds);
+    // The banner key of a newly unlocked feature: FROZENHOLE_DESCRIPTION_UNLOCKED for FrozenHole.
+    static std::string FeatureBannerKey(Feature feature);
+
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowResult(bool isWinner);
+    void SetLevelText(int levelNumber);
+    void SetTimerSprite(const std::string& sprite);
+    void StartFreezeBar(float from);
+    // A copy of a booster icon that flies from the gift panel to `target` and is gone on arrival.
+    void FlyIcon(const std::string& art, Vector3 target);
+    static void SendBoosterUse(Booster booster, bool isAdventurer);
+    Tween freezeTween;
 };
 
 }  // namespace vorn

@@ -1,0 +1,30 @@
+#include "game/pages/HoldButtonDisableObject.h"
+
+namespace vorn {
+
+void HoldButtonDisableObject::OnPointerDown() {
+    held = true;
+    for (Object* target : targetUI)
+        if (target) target->SetActive(false);
+    for (CanvasGroup* group : canvasGroup)
+        if (group) group->alpha = 0;
+}
+
+void HoldButtonDisableObject::OnPointerUp() {
+    held = false;
+    for (Object* target : targetUI)
+        if (target) target->SetActive(true);
+    for (CanvasGroup* group : canvasGroup)
+        if (group) group->alpha = 1;
+}
+
+void HoldButtonDisableObject::LateUpdate() {
+    Button* button = Get<Button>();
+    bool pressed = button && button->IsPressed();
+    if (pressed && !held)
+        OnPointerDown();
+    else if (!pressed && held)
+        OnPointerUp();
+}
+
+}  // namespace vorn

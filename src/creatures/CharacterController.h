@@ -14,6 +14,7 @@
 #include "core/EventManager.h"
 #include "creatures/CharacterConfig.h"
 #include "creatures/PathNode.h"
+#include "creatures/Segment.h"
 #include "creatures/SegmentState.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"

@@ -95,7 +95,10 @@ void CharacterController::UpdateDrag(Vector3 pointer) {
     const Vector3 delta = pointer - lastPointer;
     lastPointer = pointer;
     const float deadZone = characterConfigs.deadZoneWorld;
-    if (glm::dot(delta, delta) < deadZone * deadZone || isBlockMovement) return;
+    // The dead zone ignores a trembling finger within its cell; a finger resting in a cell it has just entered
+    // (while a bump played, say) is still taken, so the Vorn follows as soon as it can.
+    const bool newCell = board->WorldToCellIndex(board->SnapToCell(pointer), true) != lastCellTouched;
+    if ((glm::dot(delta, delta) < deadZone * deadZone && !newCell) || isBlockMovement) return;
     const Int2 r = board->WorldToCellIndex(pointer, true);
     const Int2 size = board->GetMapSize();
     const Int2 last = board->WorldToCellIndex(flowPath.back().position, false);
@@ -131,7 +134,7 @@ void CharacterController::UpdateMovementTime() {
     movementTime = std::min(movementTime, t);
 }
 
-void CharacterController::SetStraightMovement(Vector3 snapped, Int2, Vector3 delta) {
+void CharacterController::SetStraightMovement(Vector3 snapped, Int2 snappedIndex, Vector3 delta) {
     if (reverseMovement) {
         if (flowPath.size() > segments.size()) return;
         reverseMovement = false;
@@ -145,7 +148,14 @@ void CharacterController::SetStraightMovement(Vector3 snapped, Int2, Vector3 del
         break;
     }
     PathData route = GetPathData(snapped, false);
-    if (route.state == PathState::Fail) return;
+    if (route.state == PathState::Fail || route.path.empty()) {
+        // A finger pushed into a block, another Vorn or a hole of another colour right beside the leading end
+        // bumps the end against it.
+        const Int2 lead = CellOf(flowPath.back().position);
+        const Int2 d = snappedIndex - lead;
+        if (std::abs(d.x) + std::abs(d.y) == 1 && flowPath.size() <= segments.size()) SetBlockMovement(delta);
+        if (route.state == PathState::Fail) return;
+    }
     if (static_cast<int>(route.path.size()) > straightPathFinderLimitation) return;
     MapManager* board = Board();
     for (const Vector3& point : route.path) {
@@ -212,6 +222,9 @@ void CharacterController::SetTouchMovement(Vector3 pointer) {
         flowPath.size() > segments.size() || flowPath.empty())
         return;
     if (board->SnapToCell(pointer) != flowPath.back().position) return;
+    // A press right on the end's centre points nowhere: nothing to turn towards, nothing to bump.
+    const Vector3 offset = pointer - lastPointer;
+    if (glm::dot(offset, offset) < characterConfigs.deadZoneWorld * characterConfigs.deadZoneWorld) return;
     const DirectionType one = Towards(CellOf(segments[1]), CellOf(segments[0]));
     const DirectionType two = Dominant(pointer - lastPointer);
     isTouchReverse = false;
@@ -275,10 +288,13 @@ void CharacterController::SetTouchMovementStep(int step) {
     Segment* other = animated == segments.front() ? segments.back() : segments.front();
     animated->SetMovementStep(frame(touchHeadMovement), name(touchHeadMovement), step == 0);
     other->SetMovementStep(frame(touchTailMovement), name(touchTailMovement), step == 0);
-    Segment* second = segments[1];
-    Segment* lastButOne = segments[segments.size() - 2];
-    if (second != lastButOne) second->SetMovementStep(frame(touchHeadMovement), name(touchHeadMovement), step == 0);
-    lastButOne->SetMovementStep(frame(touchTailMovement), name(touchTailMovement), step == 0);
+    if (segments.size() > 2) {
+        // The necks follow their ends; in a Vorn of two segments the ends keep their own frames.
+        Segment* second = segments[1];
+        Segment* lastButOne = segments[segments.size() - 2];
+        if (second != lastButOne) second->SetMovementStep(frame(touchHeadMovement), name(touchHeadMovement), step == 0);
+        lastButOne->SetMovementStep(frame(touchTailMovement), name(touchTailMovement), step == 0);
+    }
 }
 
 void CharacterController::TouchMovementComplete() {

@@ -135,7 +135,9 @@ void CharacterController::SetCharacterMovementStep(const std::vector<Segment*>& 
     };
     show(tailSegment, tailMovement);
     show(headSegment, headMovement);
-    if (list.size() >= 2) {
+    // The neck of each end shows its end's frame (a stacked body follows it). In a Vorn of two segments the necks
+    // are the other ends, which keep their own frames.
+    if (list.size() > 2) {
         show(list[1], headMovement);
         show(list[list.size() - 2], tailMovement);
     }

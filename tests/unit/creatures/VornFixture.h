@@ -45,6 +45,9 @@ class VornFixture : public BoardFixture {
         Object& pageObject = MakeRect(*canvasObject, "GameUI", {1080, 1920});
         LevelPage& page = pageObject.Add<LevelPage>();
         page.pageName = "GameUI";
+        page.pageType = PageType::FullPage;
+        page.isActivated = true;
+        pages->pageList.push_back(&page);
         pages->activePage = &page;
         Object& game = scene.CreateObject("GameManager");
         level = &game.Add<GameManager>();
@@ -69,7 +72,9 @@ class VornFixture : public BoardFixture {
         auto made = MakeLevel(rows, legend);
         std::string error;
         EXPECT_TRUE(records::FromJson(nlohmann::json::parse(vorns), made->characters, &error)) << error;
+        made->levelTime = 600;
         level->runtimeLevel = made;
+        level->gameTime = made->levelTime;
         level->gameState = GameState::Available;
         board->InitMap(made);
         roster->character = character;
@@ -79,7 +84,8 @@ class VornFixture : public BoardFixture {
     static std::string Vorn(const std::string& colour, const std::vector<Int2>& cells) {
         std::string positions;
         for (Int2 c : cells) positions += fmt::format("{}[{}, {}]", positions.empty() ? "" : ", ", c.x + 1, c.y + 1);
-        return fmt::format(R"({{"normalCharacterValue": {{"colorType": "{}", "positions": [{}]}}}})", colour, positions);
+        return fmt::format(R"({{"normalCharacterValue": {{"colorType": "{}", "positions": [{}]}}}})", colour,
+                           positions);
     }
 
     CharacterController& V(size_t i) { return *roster->characters.at(i); }

@@ -66,10 +66,17 @@ TEST_P(VornIntoHoleTest, EitherEndLeadsAVornIntoItsHoleAndTheLevelIsWon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Vorns, VornIntoHoleTest,
-    testing::Values(IntoHoleCase{"HeadRight", {"....r"}, {{1, 0}, {0, 0}}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {4, 0}, true},
-                    IntoHoleCase{"TailLeft", {"r...."}, {{3, 0}, {2, 0}, {1, 0}}, {{1, 0}, {0, 0}}, {0, 0}, false},
-                    IntoHoleCase{"HeadRoundABend", {"...", "..r"}, {{0, 1}, {0, 0}, {1, 0}}, {{0, 1}, {1, 1}, {2, 1}}, {2, 1}, true},
-                    IntoHoleCase{"LongTailUp", {"r....", ".....", "....."}, {{4, 0}, {4, 1}, {3, 1}, {3, 2}, {2, 2}}, {{2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}}, {0, 0}, false}),
+    testing::Values(
+        IntoHoleCase{"HeadRight", {"....r"}, {{1, 0}, {0, 0}}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {4, 0}, true},
+        IntoHoleCase{"TailLeft", {"r...."}, {{3, 0}, {2, 0}, {1, 0}}, {{1, 0}, {0, 0}}, {0, 0}, false},
+        IntoHoleCase{
+            "HeadRoundABend", {"...", "..r"}, {{0, 1}, {0, 0}, {1, 0}}, {{0, 1}, {1, 1}, {2, 1}}, {2, 1}, true},
+        IntoHoleCase{"LongTailUp",
+                     {"r....", ".....", "....."},
+                     {{4, 0}, {4, 1}, {3, 1}, {3, 2}, {2, 2}},
+                     {{2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}},
+                     {0, 0},
+                     false}),
     [](const testing::TestParamInfo<IntoHoleCase>& info) { return std::string(info.param.name); });
 
 // Entering its neck's cell makes a Vorn back up by one cell, its tail leading; leaving onto a free cell plans

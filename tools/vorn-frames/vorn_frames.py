@@ -20,6 +20,7 @@ INK = "#2B1B3D"
 HALF_WIDTH = 0.31  # half the tube's width
 INK_WIDTH = 0.06  # outline thickness
 OVERLAP = 0.04  # flat cuts reach this far past the cell edge
+GHOST = 0.07  # and fade out over this much more
 BEND = 0.5  # radius of a bend's centre line
 SPAN = 2.0  # a picture is SPAN x SPAN cells
 PIXELS = 100  # view box units per cell
@@ -99,25 +100,83 @@ def polyline(points):
 BANDS = [(1.0, "#BDBDBD"), (0.84, "#DEDEDE"), (0.56, "#FFFFFF")]
 
 
+def cap_outward(lines, cap):
+    """The way out of the line at a capped end."""
+    for points in lines:
+        for end, inner in ((points[0], points[1]), (points[-1], points[-2])):
+            if abs(end[0] - cap[0]) < 1e-6 and abs(end[1] - cap[1]) < 1e-6:
+                dx, dy = end[0] - inner[0], end[1] - inner[1]
+                length = math.hypot(dx, dy)
+                if length > 1e-9:
+                    return dx / length, dy / length
+    return 1.0, 0.0
+
+
+def half_disc(centre, radius, outward, samples=16):
+    """The half of a disc on the outer side of a capped end, as a closed path: the other half lies inside the tube,
+    where the tube's own bands (or the neighbouring segment's) are drawn."""
+    ux, uy = outward
+    nx, ny = -uy, ux
+    points = []
+    # A little more than half, so that its straight edge lies under the tube's bands rather than meeting them
+    # edge to edge (two soft edges that meet leave a faint line).
+    extra = math.radians(8)
+    for i in range(samples + 1):
+        a = -extra + (math.pi + 2 * extra) * i / samples  # from one side, round the outside, to the other
+        c, s = math.cos(a), math.sin(a)
+        points.append((centre[0] + radius * (nx * c + ux * s), centre[1] + radius * (ny * c + uy * s)))
+    return "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in (to_svg(p) for p in points)) + " Z"
+
+
 def piece(lines, caps):
     """The two pictures (fill, outline) of centre lines (each a list of points) with round caps at `caps`."""
     size = SPAN * PIXELS
     head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(size)}" height="{fmt(size)}" viewBox="0 0 {fmt(size)} {fmt(size)}">\n'
     fill, outline = [head], [head]
+    ghosts = []
     for points in lines:
         d = polyline(points)
         outline.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{fmt(2 * (HALF_WIDTH + INK_WIDTH) * PIXELS)}" '
                        'stroke-linecap="butt" stroke-linejoin="round"/>\n')
     for cap in caps:
-        x, y = to_svg(cap)
-        outline.append(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt((HALF_WIDTH + INK_WIDTH) * PIXELS)}" fill="{INK}"/>\n')
+        outline.append(f'<path d="{half_disc(cap, HALF_WIDTH + INK_WIDTH, cap_outward(lines, cap))}" fill="{INK}"/>\n')
     for part, colour in BANDS:
         for points in lines:
             fill.append(f'<path d="{polyline(points)}" fill="none" stroke="{colour}" '
                         f'stroke-width="{fmt(2 * HALF_WIDTH * part * PIXELS)}" stroke-linecap="butt" stroke-linejoin="round"/>\n')
+            # A flat cut fades out past its end: the picture's filtering would otherwise blend the cut's last
+            # pixels with the empty (black) ones beyond and draw a dark line across the tube where it lies over
+            # its neighbour. Each band fades on its own stripes, so that no band is seen through another.
+            for end, inner in ((points[0], points[1]), (points[-1], points[-2])):
+                if any(abs(end[0] - c[0]) < 1e-6 and abs(end[1] - c[1]) < 1e-6 for c in caps):
+                    continue
+                ghosts.append((end, inner, part, colour))
         for cap in caps:
-            x, y = to_svg(cap)
-            fill.append(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(HALF_WIDTH * part * PIXELS)}" fill="{colour}"/>\n')
+            fill.append(f'<path d="{half_disc(cap, HALF_WIDTH * part, cap_outward(lines, cap))}" fill="{colour}"/>\n')
+    inner_parts = [b[0] for b in BANDS[1:]] + [0.0]
+    for index, (end, inner, part, colour) in enumerate(ghosts):
+        band = [b[0] for b in BANDS].index(part)
+        inside = inner_parts[band]
+        dx, dy = end[0] - inner[0], end[1] - inner[1]
+        length = math.hypot(dx, dy) or 1.0
+        ux, uy = dx / length, dy / length
+        far = (end[0] + ux * GHOST, end[1] + uy * GHOST)
+        x0, y0 = to_svg(end)
+        x1, y1 = to_svg(far)
+        gid = f"g{index}"
+        fill.append(f'<defs><linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{fmt(x0)}" y1="{fmt(y0)}" '
+                    f'x2="{fmt(x1)}" y2="{fmt(y1)}"><stop offset="0" stop-color="{colour}" stop-opacity="1"/>'
+                    f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></linearGradient></defs>\n')
+        outer_r, inner_r = HALF_WIDTH * part, HALF_WIDTH * inside
+        stripes = [0.0] if inside == 0 else [(outer_r + inner_r) / 2, -(outer_r + inner_r) / 2]
+        thickness = 2 * outer_r if inside == 0 else outer_r - inner_r
+        for offset in stripes:
+            nx, ny = -uy * offset, ux * offset
+            # The fade starts a little inside the cut, so that the cut's own soft edge lies under it.
+            a0 = (end[0] - ux * 0.02 + nx, end[1] - uy * 0.02 + ny)
+            a1 = (far[0] + nx, far[1] + ny)
+            fill.append(f'<path d="{polyline([a0, a1])}" fill="none" stroke="url(#{gid})" '
+                        f'stroke-width="{fmt(thickness * PIXELS)}" stroke-linecap="butt"/>\n')
     fill.append("</svg>\n")
     outline.append("</svg>\n")
     return "".join(fill), "".join(outline)

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "VornFixture.h"
+
+namespace vorn {
+namespace {
+
+using Cells = std::vector<Int2>;
+
+class VornTimingTest : public VornFixture {
+  protected:
+    // Presses the head and moves the finger into the next cell in one frame; returns the frame count until the
+    // Vorn's cells change (-1 when they never do within `limit` seconds).
+    int FramesUntilMoved(Int2 from, Int2 to, double limit = 2) {
+        const Cells before = CellsOf(0);
+        Input::PointerDown(Screen(from));
+        Step();
+        Input::PointerMove(Screen(to));
+        for (int frame = 1; frame <= limit * fps; ++frame) {
+            Step();
+            if (CellsOf(0) != before) return frame;
+        }
+        return -1;
+    }
+};
+
+struct RateCase {
+    double fps;
+    bool recordDefaults;
+};
+
+class VornFrameRateTest : public VornFixture, public testing::WithParamInterface<RateCase> {};
+
+// A step's jump happens once whatever the frame rate or the step's length: the same drags win the same board at
+// 15, 30, 60 and 240 frames a second, with the shipped times and with the record's default ones (a step of a
+// ten-thousandth of a second, which ends within its first frame).
+TEST_P(VornFrameRateTest, TheSameDragsWinTheSameBoard) {
+    fps = GetParam().fps;
+    if (GetParam().recordDefaults) character->configs = CharacterConfigs{};
+    Play({"r....", ".....", "....b"}, holes,
+         "[" + Vorn("Red", {{2, 1}, {3, 1}, {4, 1}}) + ", " + Vorn("Blue", {{1, 2}, {0, 2}}) + "]");
+    Drag({{2, 1}, {1, 1}, {0, 1}, {0, 0}});
+    Drag({{1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    EXPECT_TRUE(V(0).IsDone());
+    EXPECT_TRUE(V(1).IsDone());
+    EXPECT_EQ(roster->doneCharacters.size(), 2u);
+    EXPECT_FALSE(roster->IsAnyMoving());
+    RunFor(2);
+    EXPECT_EQ(level->gameState, GameState::Winning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorns, VornFrameRateTest,
+                         testing::Values(RateCase{15, false}, RateCase{30, false}, RateCase{60, false},
+                                         RateCase{240, false}, RateCase{15, true}, RateCase{60, true},
+                                         RateCase{240, true}),
+                         [](const testing::TestParamInfo<RateCase>& info) {
+                             return fmt::format("At{}{}", static_cast<int>(info.param.fps),
+                                                info.param.recordDefaults ? "WithRecordDefaults" : "");
+                         });
+
+// With a step time of 50 hundredths a step lasts 0.5 s and the segments jump at 0.3 s (frame 3 of 5); after the
+// step the free timer holds bumps back for 0.1 s.
+TEST_F(VornTimingTest, AStepJumpsAtItsJumpFrameAndFreesItsVornAFifthOfASecondLater) {
+    character->configs.maxMovementTime = character->configs.minMovementTime = 50;
+    Play({"....."}, holes, "[" + Vorn("Green", {{1, 0}, {0, 0}}) + "]");
+    Input::PointerDown(Screen({1, 0}));
+    Step();
+    Input::PointerMove(Screen({2, 0}));
+    Step();
+    ASSERT_TRUE(V(0).IsMovement()) << "the step starts in the frame the finger enters the cell";
+    double jumpedAt = -1, endedAt = -1, freeAt = -1;
+    for (double t = 1.0 / fps; t < 1.5; t += 1.0 / fps) {
+        Step();
+        if (jumpedAt < 0 && CellsOf(0).front() == Int2{2, 0}) jumpedAt = t;
+        if (endedAt < 0 && !V(0).IsMovement()) endedAt = t;
+        if (freeAt < 0 && V(0).isMovementFree) freeAt = t;
+    }
+    EXPECT_NEAR(jumpedAt, 0.3, 1.5 / fps);
+    EXPECT_NEAR(endedAt, 0.5, 1.5 / fps);
+    EXPECT_NEAR(freeAt, 0.6, 2.5 / fps);
+    Input::PointerUp(Screen({2, 0}));
+    Step();
+}
+
+// A Vorn starts to move within two frames of the finger entering the next cell, also when it was bumping or its
+// touch animation was playing when the finger arrived.
+TEST_F(VornTimingTest, AVornFollowsTheFingerWithinTwoFrames) {
+    Play({"....."}, holes, "[" + Vorn("Blue", {{1, 0}, {0, 0}}) + "]");
+    const int frames = FramesUntilMoved({1, 0}, {2, 0});
+    EXPECT_GE(frames, 1);
+    // The step shows its first frame at once; the cells change at the jump, 3/5 of a step later.
+    const double step = LoadCharacter()->configs.maxMovementTime / 100.0;
+    EXPECT_LE(frames, 2 + static_cast<int>(std::ceil(step * 0.6 * fps)));
+    Input::PointerUp(Screen({2, 0}));
+    Settle();
+    RunFor(0.2);  // the free timer
+    // A touch offset towards the next cell plays the touch animation; the step follows without waiting for it.
+    Input::PointerDown(Screen({2, 0}) + Vector2{6, 0});
+    Step();
+    EXPECT_TRUE(V(0).isTouchMovement);
+    Input::PointerMove(Screen({3, 0}));
+    Step();
+    Step();
+    EXPECT_TRUE((V(0).IsMovement() || CellsOf(0).front() == Int2{3, 0})) << "moving within two frames";
+    Input::PointerUp(Screen({3, 0}));
+    Settle();
+    EXPECT_EQ(CellsOf(0), (Cells{{3, 0}, {2, 0}}));
+}
+
+}  // namespace
+}  // namespace vorn

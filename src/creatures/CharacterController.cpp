@@ -99,7 +99,8 @@ Segment* CharacterController::CreateSegment(const std::string& templateName, Int
     }
     if (board) made->SetPosition(board->WorldOfCellIndex(index.x - 1, index.y - 1));
     made->localRotation = Quaternion{1, 0, 0, 0};
-    const float cell = board && board->currentLevel ? board->currentLevel->GetCellSize() : 1.0f;
+    // One cell of the board as it stands in the world (the level's cell size times the board's own scale).
+    const float cell = board ? board->GetCellSize() : 1.0f;
     made->localScale = Vector3{1, 1, 1} * cell;
     segment->Init(*this, value, isConnected, state, segmentId);
     return segment;

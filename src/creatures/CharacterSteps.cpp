@@ -181,8 +181,18 @@ void CharacterController::MoveSegments() {
             SetHoleMovementStep(Moves(), hole, i, 0);
             HoleMovement(name, i);
         }
+        // The next stack layer waits hidden under this Vorn: it shows where the Vorn's last segment has left.
+        auto layerUnderLast = [this, board]() -> Segment* {
+            if (!stackedCharacter || segments.empty()) return nullptr;
+            const Int2 cell = CellOf(segments.back());
+            for (Segment* layer : stackedCharacter->GetSegments())
+                if (board->WorldToCellIndex(PositionOf(layer), false) == cell) return layer;
+            return nullptr;
+        };
+        if (Segment* layer = layerUnderLast()) layer->SetOverStack(true);
         s->GetObject().SetPosition(board->SnapToCell(node->position));
         node->lastPassedIndex = i;
+        if (Segment* layer = layerUnderLast()) layer->SetUnderStack(false);
         moved = true;
     }
     for (int i = 1; i + 1 < static_cast<int>(segments.size()); ++i) {

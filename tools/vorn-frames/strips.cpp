@@ -72,6 +72,8 @@ class Stage {
         pages.activePage = &page;
         camera = &scene.CreateObject("Main Camera").Add<Camera>();
         board = &BoardView();
+        // As in the level scene: the board stands a little smaller than the camera's view.
+        board->GetObject().localScale = Vector3(0.88f);
         auto palette = records::ParseJson<ColorTypes>(*assets::Read("configs/ColorTypes.json"));
         board->palette = std::make_shared<ColorTypes>(*palette);
         GameManager& game = scene.CreateObject("GameManager").Add<GameManager>();

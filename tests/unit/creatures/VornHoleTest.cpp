@@ -90,3 +90,33 @@ TEST_F(VornFaceTest, TheHeadBlinksAndStopsInTheHole) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+using Cells = std::vector<Int2>;
+
+// A stacked Vorn leaves its next layer behind in its own cells when it heads into its hole: a Vorn of the layer's
+// colour, hidden until the one above has left each cell, and the level waits for it too.
+class VornLayerTest : public VornFixture {};
+
+TEST_F(VornLayerTest, AStackedVornLeavesItsNextLayerBehind) {
+    Play({"r...b"}, holes,
+         R"([{"normalCharacterValue": {"colorType": "Red", "positions": [[2, 1], [3, 1], [4, 1]]}, "isStacked": true,
+              "stackedCharacterValue": [{"colorType": "Blue"}]}])");
+    Drag({{1, 0}, {0, 0}});
+    EXPECT_TRUE(V(0).IsDone());
+    ASSERT_EQ(roster->characters.size(), 2u);
+    CharacterController& layer = V(1);
+    EXPECT_EQ(layer.GetColorType(), ColorType::Blue);
+    EXPECT_EQ(CellsOf(1), (Cells{{1, 0}, {2, 0}, {3, 0}}));
+    for (Segment* s : layer.GetSegments()) EXPECT_TRUE(s->GetObject().ActiveSelf()) << "shown once the top has left";
+    EXPECT_NE(level->gameState, GameState::Winning);
+    Drag({{3, 0}, {4, 0}});
+    EXPECT_TRUE(layer.IsDone());
+    RunFor(2);
+    EXPECT_EQ(level->gameState, GameState::Winning);
+}
+
+}  // namespace
+}  // namespace vorn

@@ -24,6 +24,7 @@
 #include "level/ColorTypes.h"
 #include "level/MapManager.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "ui/Page.h"
 #include "ui/PageManager.h"
 
@@ -200,6 +201,10 @@ int main(int argc, char** argv) {
     columns = std::max(1, 1920 / thumb);
     std::filesystem::create_directories(out);
     assets::SetFolders({VORN_ASSETS_DIR});
+    // The level's end writes statistics and analytics: they go to a folder of this run, never the player's.
+    std::string scratch = (std::filesystem::temp_directory_path() / "vorn-strips-XXXXXX").string();
+    if (!mkdtemp(scratch.data())) return 1;
+    DataFolder::Set(scratch);
     SetDeviceClock(std::make_unique<VirtualClock>(WallTime{std::chrono::seconds(1'800'000'000)}, 210));
     Engine engine;
     Engine::Options options;
@@ -259,5 +264,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const Script& script : scripts) ok = stage.Play(script, out + "/" + script.name + ".png") && ok;
     engine.Shutdown();
+    DataFolder::Set({});
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     return ok ? 0 : 1;
 }

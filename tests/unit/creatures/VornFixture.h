@@ -12,6 +12,7 @@
 #include "creatures/CharacterManager.h"
 #include "creatures/Segment.h"
 #include "game/GameManager.h"
+#include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Vibration.h"
 #include "ui/Page.h"
@@ -33,6 +34,8 @@ class LevelPage : public Page {
 class VornFixture : public BoardFixture {
   protected:
     void SetUp() override {
+        // The level's end writes statistics and analytics: into this test's folder, never the player's.
+        DataFolder::Set(temp.Path());
         BoardFixture::SetUp();
         GameRandom().Seed(3);
         UserManager::Destroy();
@@ -65,6 +68,7 @@ class VornFixture : public BoardFixture {
         BoardFixture::TearDown();
         UserManager::Destroy();
         store.reset();
+        DataFolder::Set({});
     }
 
     // Builds the board and its Vorns; `vorns` is a JSON list of level Vorn records.

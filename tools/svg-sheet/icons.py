@@ -703,6 +703,25 @@ def info():
     i.save()
 
 
+def hand():
+    """The tutorial's pointing hand: the fingertip is the icon's top-left quarter point, where it touches."""
+    i = Icon("hand")
+    finger = rect(30, 10, 24, 62, 12)
+    palm = path("M28,60 C28,52 34,48 40,48 L92,48 C104,48 112,56 112,68 L112,86 C112,104 98,118 80,118 "
+                "L60,118 C42,118 28,104 28,88 Z")
+    knuckles = [rect(54, 40, 20, 30, 10), rect(72, 44, 20, 28, 10), rect(90, 50, 20, 26, 10)]
+    cuff = rect(50, 108, 54, 16, 6)
+    i.ink(finger, palm, *knuckles, cuff)
+    skin = i.grad([(0, "#FFE3C4"), (0.6, "#FFC996"), (1, "#E89B68")], 10, 118)
+    i.fill(skin, palm, *knuckles, finger)
+    i.fill(i.grad(BLUE, 108, 124), cuff)
+    for x in (72, 90):
+        i.add(el("path", d=f"M{x},52 L{x},66", fill="none", stroke="#D98A5A", stroke_width=3,
+                 stroke_linecap="round"))
+    i.shine("M38,18 L38,44", 5, 0.8)
+    i.save()
+
+
 os.makedirs(OUT, exist_ok=True)
 for f in (coin, star, heart, key, gear, pause, reload, close, play, video_ad, plus, check, lock, shop_bag, trophy,
           gift, stopwatch, snowflake, hammer, magnet, scissors, hourglass, clipboard, mountain,
@@ -712,6 +731,7 @@ heart("heart-infinite")
 stopwatch("stopwatch-alarm")
 broken_heart()
 flame()
+hand()
 plus("plus-green")
 check("check-green", GREEN)
 speaker("speaker-off")

@@ -302,6 +302,7 @@ Object& SlidingGatePathView(Object& parent) {
     // Over the bar, so that a piece slides in under the housing.
     gate.gateSprite = &Sprite(all.AddChild("Gate"), "art/board/gate-post.svg", GateBarOrder + 2);
     Object& count = all.AddChild("GateCount");
+    gate.gateCount = &count;
     gate.gateText = &CountText(count, GateBarOrder + 3, 0.44f, true);
     ParticleSystem& sparks = Particles(root, "OpenParticle", {"art/board/spark.svg"});
     sparks.burst = 12;

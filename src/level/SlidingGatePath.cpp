@@ -24,7 +24,7 @@ void SlidingGatePath::Init(const CellValue& value, Int2 idx, Vector3 position) {
     isGate = value.pathCellValue && value.pathCellValue->isGate;
     for (const Weak<SpriteRenderer>& sprite : {slidingSprite, slidingEndSprite, gateSprite})
         if (sprite) sprite->GetObject().SetActive(false);
-    if (Label* text = gateText.Get()) text->GetObject().SetActive(false);
+    if (Object* count = gateCount.Get()) count->SetActive(false);
     SetSlidingGate();
     EventManager::Instance().RegisterGlobalEvent("CharacterDone", *this, &SlidingGatePath::CharacterDone);
 }
@@ -199,7 +199,7 @@ void SlidingGatePath::OnDestroy() {
 void SlidingGatePath::ShowValue() {
     Label* text = gateText.Get();
     if (!text) return;
-    text->GetObject().SetActive(isGate && slidingValue > 0);
+    if (Object* count = gateCount.Get()) count->SetActive(isGate && slidingValue > 0);
     text->SetText(slidingValue > 0 ? std::to_string(slidingValue) : std::string());
 }
 

@@ -20,6 +20,7 @@ class SlidingGatePath : public CellCompanion {
     Weak<SpriteRenderer> slidingSprite;     // a middle piece of the bar; symmetric
     Weak<SpriteRenderer> slidingEndSprite;  // the bar's far end, its cap towards +x at 0 degrees
     Weak<SpriteRenderer> gateSprite;
+    Weak<Object> gateCount;             // the plate and the number, shown on the gate only
     Weak<Label> gateText;               // on the gate: the bar cells still closed
     Weak<ParticleSystem> openParticle;  // the gate opens
     CellValue cellValue;

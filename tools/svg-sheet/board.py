@@ -269,12 +269,12 @@ def stone_pictures():
 def colored_path_pictures():
     # The overlay of a coloured path, main tint: a flat inset tile with soft chevrons along it, so that it reads
     # as floor, not as a stone or a hole. The rim, second tint, edges it.
-    chevrons = ""
-    for y in (30, 56):
-        chevrons += (f'<path d="M30,{y + 14} L50,{y} L70,{y + 14}" fill="none" stroke="#FFFFFF" '
-                     'stroke-opacity="0.55" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    studs = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#FFFFFF" fill-opacity="0.5"/>\n'
+                    for x in (30, 50, 70) for y in (30, 50, 70) if (x + y) % 40 == 20)
     write("colored-path.svg", svg(100, 100,
-          '<rect x="8" y="8" width="84" height="84" rx="14" fill="url(#p)"/>\n' + chevrons,
+          '<rect x="8" y="8" width="84" height="84" rx="14" fill="url(#p)" fill-opacity="0.9"/>\n'
+          '<rect x="15" y="15" width="70" height="70" rx="10" fill="none" stroke="#FFFFFF" stroke-opacity="0.45" '
+          'stroke-width="3"/>\n' + studs,
           lg("p", 8, 92, [(0, "#F2F2F2"), (1, "#D0D0D0")])))
     write("colored-path-rim.svg", svg(100, 100,
           '<rect x="6" y="6" width="88" height="88" rx="16" fill="none" stroke="#FFFFFF" stroke-width="5"/>\n'))
@@ -368,27 +368,24 @@ def gate_pictures():
           f'<rect x="56" y="28" width="40" height="44" rx="6" fill="{INK}"/>\n'
           '<rect x="62" y="33" width="34" height="34" rx="4" fill="#3D3456"/>\n'
           '<rect x="20" y="16" width="30" height="6" rx="3" fill="#FFFFFF" fill-opacity="0.7"/>\n'
-          f'<circle cx="26" cy="76" r="4" fill="{INK}"/><circle cx="26" cy="24" r="4" fill="{INK}" '
-          'fill-opacity="0"/>\n',
+          f'<circle cx="26" cy="76" r="4" fill="{INK}"/>\n',
           lg("s", 12, 84, STEEL)))
 
     def bar(end):
-        x1 = 84 if end else 104
-        stripes = ""
-        for x in range(-20, 110, 22):
-            stripes += (f'<path d="M{x},30 L{x + 12},30 L{x + 26},70 L{x + 14},70 Z" fill="{INK}" '
-                        'fill-opacity="0.85"/>\n')
-        cap = (f'<circle cx="84" cy="50" r="22" fill="{INK}"/>\n'
-               '<circle cx="84" cy="50" r="17" fill="url(#b)"/>\n'
-               f'<circle cx="84" cy="50" r="7" fill="url(#s)" stroke="{INK}" stroke-width="3"/>\n') if end else ""
-        body = (f'<rect x="-4" y="26" width="{x1 + 4}" height="48" fill="{INK}"/>\n'
-                f'<rect x="-4" y="30" width="{x1 + 4}" height="40" fill="url(#b)"/>\n')
-        # The stripes stop short of the cap so that it stays round.
-        body += stripes if not end else "".join(
-            (f'<path d="M{x},30 L{x + 12},30 L{x + 26},70 L{x + 14},70 Z" fill="{INK}" fill-opacity="0.85"/>\n')
-            for x in range(-20, 56, 22))
-        body += f'<rect x="-4" y="33" width="{x1 + 4}" height="6" fill="#FFFFFF" fill-opacity="0.45"/>\n' + cap
-        return svg(100, 100, body, lg("b", 30, 70, [(0, "#FFD75E"), (1, "#F29A2E")]) + lg("s", 40, 60, STEEL))
+        # A chunky barrier of red and white panels, unlike a rope's twist; the far end has a round cap.
+        x1 = 80 if end else 104
+        body = f'<rect x="-4" y="22" width="{x1 + 4}" height="56" rx="{6 if end else 0}" fill="{INK}"/>\n'
+        for i, x in enumerate(range(-4, x1, 27)):
+            colour = "#EF5350" if i % 2 == 0 else "#FFF4DC"
+            w = min(27, x1 - 4 - x)
+            body += f'<rect x="{x}" y="27" width="{w}" height="46" fill="{colour}"/>\n'
+        body += (f'<rect x="-4" y="30" width="{x1}" height="8" fill="#FFFFFF" fill-opacity="0.45"/>\n'
+                 f'<rect x="-4" y="64" width="{x1}" height="9" fill="{INK}" fill-opacity="0.2"/>\n')
+        if end:
+            body += (f'<circle cx="80" cy="50" r="26" fill="{INK}"/>\n'
+                     '<circle cx="80" cy="50" r="21" fill="url(#s)"/>\n'
+                     f'<circle cx="80" cy="50" r="9" fill="#FFD75E" stroke="{INK}" stroke-width="3"/>\n')
+        return svg(100, 100, body, lg("s", 29, 71, STEEL))
     write("gate-bar.svg", bar(False))
     write("gate-bar-end.svg", bar(True))
 

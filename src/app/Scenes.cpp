@@ -14,6 +14,7 @@
 #include "level/CellViews.h"
 #include "level/MapManager.h"
 #include "meta/currency/HeartPages.h"
+#include "meta/menu/MenuPages.h"
 #include "ui/LoadingController.h"
 #include "ui/LoadingManager.h"
 #include "ui/LogViewer.h"
@@ -84,6 +85,7 @@ void GameScene(Scene& scene) {
 void RegisterScenes() {
     SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});
     RegisterGamePages();
+    RegisterMenuPages();
     templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
     templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });
     templates::Register("PopUps/BuyHeart", [](Object& parent) -> Object& { return BuyHeartView(parent); });
@@ -101,7 +103,7 @@ void RegisterScenes() {
         Object& canvas = SceneBase(scene);
         DevelopPanel(canvas, "Menu");
         DeveloperCorner(canvas);
-        if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
+        ShowMenu(canvas);
     });
     scenes.Register("Game", [](Scene& scene) { GameScene(scene); });
 }

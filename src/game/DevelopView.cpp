@@ -78,6 +78,7 @@ void DevelopPanel(Object& canvas, const std::string& scene) {
         Item(column, panel, "PlayTestZero", "DEV_LEVEL_ZERO", &DevelopMode::PlayTestZero);
         Item(column, panel, "PlayTestMinesOne", "DEV_LEVEL_MINUS_ONE", &DevelopMode::PlayTestMinesOne);
         Item(column, panel, "PlayTestMinesTwo", "DEV_LEVEL_MINUS_TWO", &DevelopMode::PlayTestMinesTwo);
+        Item(column, panel, "InitShop", "DEV_SHOP", &DevelopMode::InitShop);
         Item(column, panel, "ClearData", "DEV_CLEAR_DATA", &DevelopMode::ClearData);
     }
 }

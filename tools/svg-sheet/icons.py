@@ -165,6 +165,24 @@ def star():
     i.save()
 
 
+def star_empty():
+    # The unfilled star of a rating: the same outline over a dusky cream, so it reads as a place for a star.
+    i = Icon("star-empty")
+    s = star_points(64, 68, 56, 27)
+    i.ink(P("polygon", points=pts(s)))
+    i.fill(i.grad([(0, "#E9DCC4"), (1, "#BFAF96")], 12, 120), P("polygon", points=pts(s)), round_corners=1)
+    i.add(el("polygon", points=pts(star_points(64, 72, 30, 14)), fill="#A8967E", fill_opacity=0.5))
+    i.save()
+
+
+def minus():
+    i = Icon("minus")
+    d = "M28,64 H100"
+    i.add(el("path", d=d, stroke=INK, stroke_width=26 + OUTLINE, stroke_linecap="round"))
+    i.add(el("path", d=d, stroke=i.grad(WHITE, 50, 78), stroke_width=26, stroke_linecap="round"))
+    i.save()
+
+
 def heart(name="heart"):
     i = Icon(name)
     i.ink(path(HEART))
@@ -652,14 +670,15 @@ def no_ads():
     i.save()
 
 
-def arrow(name, flip):
+def arrow(name, flip, turn=0):
     i = Icon(name)
     shape = P("polygon", points="18,64 62,22 62,46 108,46 108,82 62,82 62,106")
-    if flip:
-        i.add('<g transform="translate(128 0) scale(-1 1)">')
+    transforms = ([f"rotate({turn} 64 64)"] if turn else []) + (["translate(128 0) scale(-1 1)"] if flip else [])
+    if transforms:
+        i.add(f'<g transform="{" ".join(transforms)}">')
     i.ink(shape)
     i.fill(i.grad(WHITE, 22, 106), shape, round_corners=8)
-    if flip:
+    if transforms:
         i.add("</g>")
     i.save()
 
@@ -737,3 +756,6 @@ check("check-green", GREEN)
 speaker("speaker-off")
 arrow("arrow-left", False)
 arrow("arrow-right", True)
+arrow("arrow-down", False, -90)
+star_empty()
+minus()

@@ -8,10 +8,13 @@
 #include "game/CameraShake.h"
 #include "game/DevelopMode.h"
 #include "game/GameManager.h"
+#include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
+#include "game/tutorials/TutorialViews.h"
 #include "level/CellViews.h"
 #include "level/MapManager.h"
 #include "meta/currency/HeartPages.h"
+#include "meta/menu/MenuPages.h"
 #include "ui/LoadingController.h"
 #include "ui/LoadingManager.h"
 #include "ui/LogViewer.h"
@@ -66,7 +69,8 @@ void GameScene(Scene& scene) {
     game.mapManager->GetObject().localScale = Vector3(boardScale);
     game.characterManager = &scene.CreateObject("CharacterManager").Add<CharacterManager>();
     if (camera) game.cameraShake = &camera->GetObject().Add<CameraShake>();
-    Object* page = templates::Instantiate("GameUI", &canvas);
+    TutorialsView(scene.Root());
+    Object* page = templates::Instantiate("Pages/GameUI", &canvas);
     game.gameUIController = page ? page->Get<GameUIController>() : nullptr;
     DevelopPanel(canvas, "Game");
     DeveloperCorner(canvas);
@@ -80,6 +84,8 @@ void GameScene(Scene& scene) {
 
 void RegisterScenes() {
     SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});
+    RegisterGamePages();
+    RegisterMenuPages();
     templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
     templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });
     templates::Register("PopUps/BuyHeart", [](Object& parent) -> Object& { return BuyHeartView(parent); });
@@ -97,7 +103,7 @@ void RegisterScenes() {
         Object& canvas = SceneBase(scene);
         DevelopPanel(canvas, "Menu");
         DeveloperCorner(canvas);
-        if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
+        ShowMenu(canvas);
     });
     scenes.Register("Game", [](Scene& scene) { GameScene(scene); });
 }

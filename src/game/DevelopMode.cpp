@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "game/GameManager.h"
 #include "game/pages/GameUIController.h"
+#include "meta/menu/MenuController.h"
 #include "platform/Log.h"
 #include "ui/LoadingController.h"
 #include "ui/PageManager.h"
@@ -94,13 +95,14 @@ void DevelopMode::SetLevel() {
         return;
     }
     UserManager::Instance().SaveLevel(*level);
+    if (PageManager* pages = PageManager::Instance)
+        if (auto* menu = dynamic_cast<MenuController*>(pages->GetPageByName("Menu"))) menu->SetLevel();
 }
 
 void DevelopMode::PlayDevelopLevel(int level) {
     PageManager* pages = PageManager::Instance;
-    if (!pages || !pages->GetPageByName("Menu")) return;
-    UserManager::Instance().SaveRuntimeLevel(level);
-    ChangeScene("Game");
+    auto* menu = pages ? dynamic_cast<MenuController*>(pages->GetPageByName("Menu")) : nullptr;
+    if (menu) menu->PlayGame(level);
 }
 
 void DevelopMode::PlayTestMinesTwo() {
@@ -114,7 +116,8 @@ void DevelopMode::PlayTestZero() {
 }
 
 void DevelopMode::InitShop() {
-    // The panel holds no shop items yet.
+    // The free shop items stand on a page of their own, set up each time it opens.
+    if (PageManager* pages = PageManager::Instance) pages->ShowPageByName("DevelopShop", true);
 }
 
 void DevelopMode::InitGame() {

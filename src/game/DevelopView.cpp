@@ -12,11 +12,13 @@ namespace vorn {
 namespace {
 
 constexpr Vector2 itemSize{300, 96};
+// In a level the panel is one slim row under the top bar, clear of the board.
+constexpr Vector2 rowItemSize{228, 84};
 constexpr const char* table = "DEVELOP";
 
 kit::ButtonRef Item(Object& column, DevelopMode& panel, const std::string& operation, const std::string& key,
-                    void (DevelopMode::*action)()) {
-    kit::ButtonRef button = kit::WideButton(column, operation, kit::Tone::Blue, key, itemSize);
+                    void (DevelopMode::*action)(), Vector2 size = itemSize) {
+    kit::ButtonRef button = kit::WideButton(column, operation, kit::Tone::Blue, key, size);
     if (LocalizedText* text = button.label->GetObject().Get<LocalizedText>()) {
         text->table = table;
         text->Set(key);
@@ -25,17 +27,17 @@ kit::ButtonRef Item(Object& column, DevelopMode& panel, const std::string& opera
     return button;
 }
 
-InputField& Field(Object& column, const std::string& name, const std::string& hintKey) {
-    Object& box = kit::Element(column, name, itemSize);
+InputField& Field(Object& column, const std::string& name, const std::string& hintKey, Vector2 size = itemSize) {
+    Object& box = kit::Element(column, name, size);
     Image& back = box.Add<Image>();
     back.sprite = "art/ui/card.svg";
     back.style.mode = DrawMode::Sliced;
     InputField& field = box.Add<InputField>();
     field.characterLimit = 8;
-    Label& text = kit::Plain(box, "", 40, kit::palette::Ink, {itemSize.x - 40, itemSize.y - 20});
+    Label& text = kit::Plain(box, "", 40, kit::palette::Ink, {size.x - 40, size.y - 20});
     text.raycastTarget = false;
     field.textLabel = &text;
-    Label& hint = kit::Key(box, hintKey, 36, kit::palette::Muted, {itemSize.x - 40, itemSize.y - 20}, table);
+    Label& hint = kit::Key(box, hintKey, 36, kit::palette::Muted, {size.x - 40, size.y - 20}, table);
     hint.raycastTarget = false;
     field.placeholder = &hint.GetObject();
     return field;
@@ -45,6 +47,22 @@ InputField& Field(Object& column, const std::string& name, const std::string& hi
 
 void DevelopPanel(Object& canvas, const std::string& scene) {
     if (!App::Instance().Options().develop) return;
+    if (scene == "Game") {
+        Object& root = kit::Element(canvas, "DevelopMode", {1040, rowItemSize.y});
+        root.Layout().anchorMin = root.Layout().anchorMax = {0.5f, 1};
+        root.Layout().anchoredPosition = {0, -290};
+        DevelopMode& panel = root.Add<DevelopMode>();
+        panel.isGame = true;
+        Object& row = kit::Row(root, "Shortcuts", {1040, rowItemSize.y}, 12);
+        panel.timeScale = &Field(row, "timeScale", "DEV_SPEED_HINT", rowItemSize);
+        Item(row, panel, "SetTimeScale", "DEV_SET_SPEED", &DevelopMode::SetTimeScale, rowItemSize);
+        Item(row, panel, "PlayAgain", "DEV_PLAY_AGAIN", &DevelopMode::PlayAgain, rowItemSize);
+        kit::ButtonRef next = Item(row, panel, "NextLevel", "DEV_NEXT_LEVEL", &DevelopMode::NextLevel, rowItemSize);
+        panel.nextButton = &next.button;
+        panel.nextButtonImage = next.object.Get<Image>();
+        panel.nextButtonText = next.label;
+        return;
+    }
     Object& root = kit::Element(canvas, "DevelopMode", {itemSize.x, 760});
     root.Layout().anchorMin = root.Layout().anchorMax = {0, 0.5f};
     root.Layout().anchoredPosition = {itemSize.x / 2 + 16, -120};
@@ -60,16 +78,8 @@ void DevelopPanel(Object& canvas, const std::string& scene) {
         Item(column, panel, "PlayTestZero", "DEV_LEVEL_ZERO", &DevelopMode::PlayTestZero);
         Item(column, panel, "PlayTestMinesOne", "DEV_LEVEL_MINUS_ONE", &DevelopMode::PlayTestMinesOne);
         Item(column, panel, "PlayTestMinesTwo", "DEV_LEVEL_MINUS_TWO", &DevelopMode::PlayTestMinesTwo);
+        Item(column, panel, "InitShop", "DEV_SHOP", &DevelopMode::InitShop);
         Item(column, panel, "ClearData", "DEV_CLEAR_DATA", &DevelopMode::ClearData);
-    } else if (scene == "Game") {
-        panel.isGame = true;
-        panel.timeScale = &Field(column, "timeScale", "DEV_SPEED_HINT");
-        Item(column, panel, "SetTimeScale", "DEV_SET_SPEED", &DevelopMode::SetTimeScale);
-        Item(column, panel, "PlayAgain", "DEV_PLAY_AGAIN", &DevelopMode::PlayAgain);
-        kit::ButtonRef next = Item(column, panel, "NextLevel", "DEV_NEXT_LEVEL", &DevelopMode::NextLevel);
-        panel.nextButton = &next.button;
-        panel.nextButtonImage = next.object.Get<Image>();
-        panel.nextButtonText = next.face.GetInChildren<Label>();
     }
 }
 

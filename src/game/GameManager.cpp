@@ -248,7 +248,15 @@ void GameManager::SetTimeFreezerPowerUp(bool state) {
 }
 
 void GameManager::UpdatePowerUp(const EventPayload&) {
-    StartTimer();
+    // Every reward grant sends this; a grant made in the shop over the level must not start the clock under it.
+    if (IsLevelUncovered()) StartTimer();
+}
+
+bool GameManager::IsLevelUncovered() const {
+    PageManager* pages = PageManager::Instance;
+    if (!pages) return true;
+    Page* active = pages->GetActivePage();
+    return !pages->activePopUp && active && active->pageName == GameUIController::name;
 }
 
 bool GameManager::IsGameAvailable() const {

@@ -63,6 +63,8 @@ class GameManager : public Component {
     void GameStart();
     void StartTimer();
     void StopTimer();
+    // The level's page is shown with no pop-up over it.
+    bool IsLevelUncovered() const;
     void TimerCounter();
     void SetTimeFreezerPowerUp(bool state);
     bool IsGameAvailable() const;

@@ -35,7 +35,10 @@ void BaseCell::SetCrateSprite() {
     MapManager* map = Board();
     if (!map || !map->cell || !map->cell->crateData.crate) return;
     Object& crate = map->cell->crateData.crate(GetObject());
-    if (auto* companion = crate.Get<CellCompanion>()) companion->Init(cellValue, index, worldPosition);
+    if (auto* companion = crate.Get<CellCompanion>()) {
+        companion->board = map;
+        companion->Init(cellValue, index, worldPosition);
+    }
 }
 
 }  // namespace vorn

@@ -14,9 +14,10 @@ class Object;
 // which may already be a new one.
 bool IsBeingDestroyed(const Object& object);
 
-// What a companion object made for a cell (a crate, later obstacles) is set up with.
+// A companion object made for a cell from the catalogue (a crate, a rope, a bucket, a sliding gate).
 class CellCompanion : public Component {
   public:
+    Weak<MapManager> board;  // set before Init
     virtual void Init(const CellValue& value, Int2 idx, Vector3 position) = 0;
 };
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "level/ColoredStoneBlock.h"
 #include "level/MapManager.h"
+#include "level/StoneWallBlock.h"
 #include "platform/Log.h"
 
 namespace vorn {
@@ -24,6 +26,35 @@ void Block::Init(const CellValue& value, Int2 idx, Vector3 position, bool effect
 
 void Block::SetCellValue() {
     SetBlockSprite();
+    if (ColoredStoneBlock* stone = coloredStoneBlock.Get()) stone->SetColoredValue();
+}
+
+namespace {
+// The stone templates are those of the catalogue's Block entry; null when it has none.
+template <class T>
+T* MakeStone(MapManager* map, CellTemplate BlockCellData::*made, Object& parent) {
+    const CellData* data = map && map->cell ? map->cell->Find(CellType::Block) : nullptr;
+    if (!data || !(data->blockCellData.*made)) return nullptr;
+    T* stone = (data->blockCellData.*made)(parent).template Get<T>();
+    if (stone) stone->board = map;
+    return stone;
+}
+}  // namespace
+
+void Block::CreateStoneWallState() {
+    if (!cellValue.blockCellValue || !cellValue.blockCellValue->isStoneWall) return;
+    if (Object* look = block.Get()) look->SetActive(false);
+    StoneWallBlock* stone = MakeStone<StoneWallBlock>(Board(), &BlockCellData::stonWallBlock, GetObject());
+    stoneWallBlock = stone;
+    if (stone) stone->Init(cellValue, worldPosition);
+}
+
+void Block::CreateColoredStoneState() {
+    if (!cellValue.blockCellValue || !cellValue.blockCellValue->isColoredStone) return;
+    if (Object* look = block.Get()) look->SetActive(false);
+    ColoredStoneBlock* stone = MakeStone<ColoredStoneBlock>(Board(), &BlockCellData::coloredStoneBlock, GetObject());
+    coloredStoneBlock = stone;
+    if (stone) stone->Init(cellValue, worldPosition);
 }
 
 void Block::OnDestroy() {
@@ -78,7 +109,7 @@ void Block::HammerPowerUpUsed(const EventPayload& data) {
         audio->Stop(AudioType::SFX, hammerSound);
         audio->Play(AudioType::SFX, hammerSound);
     }
-    if (map && map->shakeCamera) map->shakeCamera();
+    if (map) map->ShakeCamera();
     if (SpriteRenderer* sprite = blockSprite.Get()) sprite->GetObject().SetActive(false);
     if (map && map->setBlockBreaking) map->setBlockBreaking(false);
     EditCellState();

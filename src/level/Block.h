@@ -12,6 +12,9 @@
 
 namespace vorn {
 
+class ColoredStoneBlock;
+class StoneWallBlock;
+
 class Block : public BaseCell {
   public:
     Weak<Object> block;                // the plain block's look
@@ -19,14 +22,16 @@ class Block : public BaseCell {
     Weak<Object> hammer;               // the hammer target mark
     Weak<ParticleSystem> destroyParticle;
     bool isHammer = false;
+    Weak<StoneWallBlock> stoneWallBlock;
+    Weak<ColoredStoneBlock> coloredStoneBlock;
 
     void Init(const CellValue& value, Int2 idx, Vector3 position, bool effect) override;
     void SetCellValue() override;
     void OnDestroy() override;
 
-    // Companions of special blocks; each acts only when its flag is set. Not built yet.
-    void CreateStoneWallState() {}
-    void CreateColoredStoneState() {}
+    // Companions of special blocks; each acts only when its flag is set. The movable box is not built yet.
+    void CreateStoneWallState();
+    void CreateColoredStoneState();
     void CreateMovableBoxState() {}
 
     void SetBlockEvents();

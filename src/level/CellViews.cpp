@@ -5,12 +5,19 @@
 #include "engine/widgets/Label.h"
 #include "level/Block.h"
 #include "level/BlockTiling.h"
+#include "level/BucketPath.h"
+#include "level/ColoredPath.h"
+#include "level/ColoredStoneBlock.h"
+#include "level/Crate.h"
 #include "level/FrozenHole.h"
 #include "level/Hole.h"
 #include "level/MapManager.h"
 #include "level/MultiHole.h"
 #include "level/Path.h"
 #include "level/PermanentHole.h"
+#include "level/RopePath.h"
+#include "level/SlidingGatePath.h"
+#include "level/StoneWallBlock.h"
 
 namespace vorn {
 
@@ -19,17 +26,24 @@ namespace {
 constexpr const char* boardLayer = "Board";
 constexpr const char* effectsLayer = "Effects";
 
-// Sorting orders within the board layer, back to front.
+// Sorting orders within the board layer, back to front. A Vorn lies at 1 to 3: over the floor and a coloured
+// path, under a hole's rim; the travelling sponge and crates lie over it.
 enum Order {
     FrameOrder = -10,
-    TileOrder = 0,
+    TileOrder = -2,
+    ColoredPathOrder = -1,
     BlockOrder = 2,
     StudsOrder = 3,
+    CountOrder = 4,
     RimOrder = 4,
     BodyOrder = 5,
+    GateBarOrder = 5,
     InsideOrder = 6,
+    RopeBaseOrder = 6,
     BadgeOrder = 7,
-    IceOrder = 9
+    IceOrder = 9,
+    SpongeOrder = 10,
+    CrateOrder = 11
 };
 
 SpriteRenderer& Sprite(Object& object, const char* picture, int order, Vector2 size = {1, 1}) {
@@ -52,6 +66,21 @@ ParticleSystem& Particles(Object& parent, const char* name, std::vector<std::str
     particles.radius = 0.2f;
     particles.fadeStart = 0.4f;
     return particles;
+}
+
+// A count over a cell: white digits with an ink outline, on a cream plate when `plate` is set.
+Label& CountText(Object& parent, int order, float size, bool plate) {
+    if (plate) Sprite(parent.AddChild("Plate"), "art/board/count-disc.svg", order, {size, size});
+    Object& count = MakeRect(parent, "Count", {0.8f, 0.6f});
+    Label& text = count.Add<Label>();
+    text.fontSize = plate ? size * 0.72f : size;
+    text.color = plate ? colors::Ink : colors::White;
+    text.outlineColor = colors::Ink;
+    text.outlineWidth = plate ? 0 : 0.07f;
+    text.sortingLayer = boardLayer;
+    text.sortingOrder = order + 1;
+    text.raycastTarget = false;
+    return text;
 }
 
 }  // namespace
@@ -164,6 +193,160 @@ Object& PermanentHoleView(Object& parent) {
     return root;
 }
 
+Object& StoneWallView(Object& parent) {
+    Object& root = parent.AddChild("StoneWall");
+    StoneWallBlock& wall = root.Add<StoneWallBlock>();
+    Object& stone = root.AddChild("Stone");
+    wall.stoneObject = &stone;
+    wall.stoneSprite = &Sprite(stone.AddChild("Sprite"), "art/board/stone-wall.svg", BlockOrder);
+    Object& crack = stone.AddChild("Crack");
+    Sprite(crack, "art/board/stone-crack.svg", BlockOrder + 1);
+    crack.SetActive(false);
+    wall.stoneCrack = &crack;
+    wall.stoneText = &CountText(stone, CountOrder, 0.46f, false);
+    ParticleSystem& hit = Particles(root, "HitParticle", {"art/board/stone-chip.svg"});
+    hit.burst = 6;
+    hit.gravity = 6;
+    wall.stoneHitParticle = &hit;
+    ParticleSystem& burst = Particles(root, "DestructParticle", {"art/board/stone-chip.svg"});
+    burst.burst = 16;
+    burst.gravity = 9;
+    burst.speed = {2.5f, 4.5f};
+    burst.radius = 0.35f;
+    wall.stoneDestructParticle = &burst;
+    return root;
+}
+
+Object& ColoredStoneView(Object& parent) {
+    Object& root = parent.AddChild("ColoredStone");
+    ColoredStoneBlock& stone = root.Add<ColoredStoneBlock>();
+    Object& look = root.AddChild("Stone");
+    stone.stoneObject = &look;
+    stone.stoneExitSprite = &Sprite(look.AddChild("Rim"), "art/board/colored-stone-rim.svg", BlockOrder);
+    stone.stoneSprite = &Sprite(look.AddChild("Gem"), "art/board/colored-stone.svg", BlockOrder + 1);
+    stone.coloredText = &CountText(look, CountOrder, 0.44f, false);
+    ParticleSystem& burst = Particles(root, "DestructParticle", {"art/board/stone-chip.svg"});
+    burst.burst = 16;
+    burst.gravity = 9;
+    burst.speed = {2.5f, 4.5f};
+    burst.radius = 0.35f;
+    stone.stoneDestructParticle = &burst;
+    return root;
+}
+
+Object& ColoredPathView(Object& parent) {
+    Object& root = parent.AddChild("ColoredPath");
+    ColoredPath& path = root.Add<ColoredPath>();
+    path.path = &Sprite(root.AddChild("Overlay"), "art/board/colored-path.svg", ColoredPathOrder);
+    path.pathRim = &Sprite(root.AddChild("Rim"), "art/board/colored-path-rim.svg", ColoredPathOrder);
+    return root;
+}
+
+Object& RopePathView(Object& parent) {
+    Object& root = parent.AddChild("Rope");
+    RopePath& rope = root.Add<RopePath>();
+    rope.orderBase = RopeBaseOrder;
+    Object& all = root.AddChild("RopeObject");
+    rope.ropeObject = &all;
+    SpriteRenderer& image =
+        Sprite(all.AddChild("Rope"), "art/board/rope.svg", RopeBaseOrder + RopePath::ropeOrder, {1, 0.9f});
+    // One tile of the twist per cell of the run.
+    image.style.mode = DrawMode::Tiled;
+    image.style.unitScale = 0.01f;
+    rope.rope = &image;
+    rope.hook = &Sprite(all.AddChild("Hook"), "art/board/rope-hook.svg", RopeBaseOrder + RopePath::hookFrontOrder,
+                        {0.56f, 0.56f});
+    ParticleSystem& fibres = Particles(root, "RopeParticle", {"art/board/rope-fibre.svg"});
+    fibres.burst = 8;
+    fibres.gravity = 7;
+    fibres.radius = 0.3f;
+    rope.ropeParticle = &fibres;
+    return root;
+}
+
+Object& BucketPathView(Object& parent) {
+    Object& root = parent.AddChild("Bucket");
+    BucketPath& bucket = root.Add<BucketPath>();
+    Object& all = root.AddChild("BucketObject");
+    bucket.bucketObject = &all;
+    Object& pail = all.AddChild("Pail");
+    Sprite(pail, "art/board/bucket.svg", BodyOrder, {0.9f, 0.9f});
+    bucket.bucket = &pail;
+    Object& resting = pail.AddChild("RestingSponge");
+    resting.SetLocalPosition({0.14f, 0.3f, 0});
+    resting.localRotation = EulerDegrees(0, 0, -18);
+    Sprite(resting, "art/board/sponge.svg", BodyOrder + 1, {0.46f, 0.46f});
+    bucket.bucketSponge = &resting;
+    Object& travelling = all.AddChild("Sponge");
+    Sprite(travelling, "art/board/sponge.svg", SpongeOrder, {0.6f, 0.6f});
+    bucket.sponge = &travelling;
+    ParticleSystem& suds = Particles(all, "BubbleParticle", {"art/board/bubble.svg"});
+    suds.loop = true;
+    suds.rate = 30;
+    suds.burst = 4;
+    suds.duration = 0.4f;
+    suds.speed = {0.4f, 1.2f};
+    suds.size = {0.14f, 0.3f};
+    suds.radius = 0.3f;
+    bucket.bubbleParticle = &suds;
+    return root;
+}
+
+Object& SlidingGatePathView(Object& parent) {
+    Object& root = parent.AddChild("SlidingGate");
+    SlidingGatePath& gate = root.Add<SlidingGatePath>();
+    Object& all = root.AddChild("SlidingGateObject");
+    gate.slidingGateObject = &all;
+    gate.slidingSprite = &Sprite(all.AddChild("Bar"), "art/board/gate-bar.svg", GateBarOrder);
+    gate.slidingEndSprite = &Sprite(all.AddChild("BarEnd"), "art/board/gate-bar-end.svg", GateBarOrder);
+    // Over the bar, so that a piece slides in under the housing.
+    gate.gateSprite = &Sprite(all.AddChild("Gate"), "art/board/gate-post.svg", GateBarOrder + 2);
+    Object& count = all.AddChild("GateCount");
+    gate.gateCount = &count;
+    gate.gateText = &CountText(count, GateBarOrder + 3, 0.44f, true);
+    ParticleSystem& sparks = Particles(root, "OpenParticle", {"art/board/spark.svg"});
+    sparks.burst = 12;
+    sparks.colors = {Color(1, 0.85f, 0.4f, 1)};
+    gate.openParticle = &sparks;
+    return root;
+}
+
+Object& CrateView(Object& parent) {
+    Object& root = parent.AddChild("Crate");
+    Crate& crate = root.Add<Crate>();
+    Object& look = root.AddChild("Look");
+    crate.crate = &look;
+    Object& mask = look.AddChild("Mask");
+    mask.SetLocalPosition({0, -0.04f, 0});
+    Sprite(mask, "art/board/crate-shadow.svg", CrateOrder, {1.02f, 1.02f});
+    crate.maskCrate = &mask;
+    // The back and the frame are drawn at half scale: their sizes count half cells.
+    Object& back = look.AddChild("Back");
+    back.localScale = {0.5f, 0.5f, 1};
+    SpriteRenderer& backSprite = Sprite(back, "art/board/crate-back.svg", CrateOrder + 1, {2, 2});
+    backSprite.style.mode = DrawMode::Sliced;
+    backSprite.style.unitScale = 0.02f;
+    crate.crateSprite = &backSprite;
+    SpriteRenderer& planks = Sprite(look.AddChild("Pattern"), "art/board/crate-planks.svg", CrateOrder + 2);
+    planks.style.mode = DrawMode::Tiled;
+    planks.style.unitScale = 0.01f;
+    crate.cratePattern = &planks;
+    Object& frame = look.AddChild("Frame");
+    frame.localScale = {0.5f, 0.5f, 1};
+    SpriteRenderer& frameSprite = Sprite(frame, "art/board/crate-frame.svg", CrateOrder + 3, {2, 2});
+    frameSprite.style.mode = DrawMode::Sliced;
+    frameSprite.style.unitScale = 0.02f;
+    crate.crateFrame = &frameSprite;
+    crate.crateText = &CountText(look, CrateOrder + 4, 0.5f, true);
+    ParticleSystem& chips = Particles(root, "CrateParticle", {"art/board/wood-chip.svg"});
+    chips.burst = 14;
+    chips.gravity = 9;
+    chips.speed = {2.5f, 4.5f};
+    chips.radius = 0.35f;
+    crate.crateParticle = &chips;
+    return root;
+}
+
 }  // namespace cellviews
 
 std::shared_ptr<Cell> MakeCellCatalogue() {
@@ -171,9 +354,15 @@ std::shared_ptr<Cell> MakeCellCatalogue() {
     CellData path;
     path.cellType = CellType::Path;
     path.pathCellData.path = cellviews::PathView;
+    path.pathCellData.coloredPath = cellviews::ColoredPathView;
+    path.pathCellData.ropePath = cellviews::RopePathView;
+    path.pathCellData.slidingGatePath = cellviews::SlidingGatePathView;
+    path.pathCellData.bucketPath = cellviews::BucketPathView;
     CellData block;
     block.cellType = CellType::Block;
     block.blockCellData.block = cellviews::BlockView;
+    block.blockCellData.stonWallBlock = cellviews::StoneWallView;
+    block.blockCellData.coloredStoneBlock = cellviews::ColoredStoneView;
     CellData hole;
     hole.cellType = CellType::Hole;
     hole.holeCellData.hole = cellviews::HoleView;
@@ -182,6 +371,7 @@ std::shared_ptr<Cell> MakeCellCatalogue() {
     hole.holeCellData.permanentHole = cellviews::PermanentHoleView;
     catalogue->cellsData = {path, block, hole};
     catalogue->blockData.blockState = BlockTilingTable();
+    catalogue->crateData.crate = cellviews::CrateView;
     return catalogue;
 }
 

@@ -22,6 +22,13 @@ Object& HoleView(Object& parent);
 Object& FrozenHoleView(Object& parent);
 Object& MultiHoleView(Object& parent);
 Object& PermanentHoleView(Object& parent);
+Object& StoneWallView(Object& parent);
+Object& ColoredStoneView(Object& parent);
+Object& ColoredPathView(Object& parent);
+Object& RopePathView(Object& parent);
+Object& BucketPathView(Object& parent);
+Object& SlidingGatePathView(Object& parent);
+Object& CrateView(Object& parent);
 }  // namespace cellviews
 
 }  // namespace vorn

@@ -4,6 +4,8 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/scene/Object.h"
+#include "game/CameraShake.h"
+#include "game/GameManager.h"
 #include "level/BaseCell.h"
 #include "level/Cell.h"
 #include "level/ColorTypes.h"
@@ -76,6 +78,19 @@ void MapManager::GenerateMap() {
 const ColorData* MapManager::FindColor(ColorType type) const {
     std::shared_ptr<const ColorTypes> colors = palette ? palette : UserManager::Instance().GetColorTypes();
     return colors ? colors->Find(type) : nullptr;
+}
+
+void MapManager::ShakeCamera() const {
+    if (shakeCamera) {
+        shakeCamera();
+        return;
+    }
+    if (GameManager* game = GameManager::Instance; game && game->cameraShake) game->cameraShake->ShakeCamera();
+}
+
+bool MapManager::IsGameStart() const {
+    if (isGameStart) return isGameStart();
+    return GameManager::Instance && GameManager::Instance->IsGameStart();
 }
 
 Vector2 MapManager::GetBoardWorldSize() const {

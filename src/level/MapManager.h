@@ -61,6 +61,9 @@ class MapManager : public Component {
     std::function<bool()> isGameStart;
     std::function<void(bool)> setBlockBreaking;
     std::function<void()> shakeCamera;
+    // The hooks above when set, else the level flow's (GameManager): no shake and not started outside a level.
+    void ShakeCamera() const;
+    bool IsGameStart() const;
 
     // Building.
     void InitMap(std::shared_ptr<const Level> level);

@@ -212,6 +212,192 @@ def small_pictures():
           '<path d="M16,10 L20,26" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round"/>\n'))
 
 
+# --- obstacles ------------------------------------------------------------------------------------------------
+
+STONE_LIGHT, STONE, STONE_DARK = "#D9D6E0", "#A9A5B5", "#6E6982"
+STEEL = [(0, "#F4F6FA"), (0.5, "#B9C2D2"), (1, "#7D879C")]
+ROPE_LIGHT, ROPE, ROPE_DARK = "#F0CF8E", "#D2A25E", "#8F6335"
+CREAM = "#FFF4DC"
+
+
+def count_disc():
+    # The plate under a count: cream, ink ring, so the number reads on any wood or stone.
+    write("count-disc.svg", svg(100, 100,
+          f'<circle cx="50" cy="52" r="44" fill="{INK}" fill-opacity="0.35"/>\n'
+          f'<circle cx="50" cy="48" r="42" fill="url(#d)" stroke="{INK}" stroke-width="6"/>\n'
+          '<path d="M24,36 A30,30 0 0 1 46,19" fill="none" stroke="#FFFFFF" stroke-width="5" '
+          'stroke-linecap="round" stroke-opacity="0.9"/>\n',
+          lg("d", 6, 90, [(0, "#FFFBEF"), (1, "#F1DDB4")])))
+
+
+def stone_pictures():
+    # A stone wall: a block of grey cobbles with a dark plate in the middle for its count.
+    cobbles = ""
+    for x, y, w, h in ((10, 10, 42, 26), (56, 10, 34, 26), (10, 40, 24, 22), (66, 40, 24, 22),
+                       (10, 66, 34, 24), (48, 66, 42, 24)):
+        cobbles += (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="8" fill="url(#c)" stroke="{STONE_DARK}" '
+                    'stroke-width="2.5"/>\n'
+                    f'<rect x="{x + 5}" y="{y + 3}" width="{w - 12}" height="4" rx="2" fill="#FFFFFF" '
+                    'fill-opacity="0.55"/>\n')
+    write("stone-wall.svg", svg(100, 100,
+          f'<rect x="3" y="3" width="94" height="94" rx="20" fill="{INK}"/>\n'
+          f'<rect x="7" y="7" width="86" height="86" rx="16" fill="{STONE_DARK}"/>\n'
+          + cobbles +
+          f'<circle cx="50" cy="51" r="21" fill="#4A4560" stroke="{INK}" stroke-width="3"/>\n',
+          lg("c", 8, 92, [(0, STONE_LIGHT), (1, STONE)])))
+    # The cracks a hit leaves on a stone wall.
+    write("stone-crack.svg", svg(100, 100,
+          f'<path d="M12,22 L24,30 L20,40 L30,46 M88,70 L76,66 L78,56 L68,52 M60,90 L62,80 L54,74" fill="none" '
+          f'stroke="{INK}" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>\n'))
+    write("stone-chip.svg", svg(40, 40,
+          f'<path d="M6,24 L14,8 L30,6 L36,22 L24,36 L10,34 Z" fill="{STONE}" stroke="{INK}" stroke-width="3" '
+          'stroke-linejoin="round"/>\n'
+          f'<path d="M14,14 L26,11" stroke="{STONE_LIGHT}" stroke-width="3" stroke-linecap="round"/>\n'))
+    # A coloured stone: a faceted gem set in a block. The block and gem take the main tint, the rim the second.
+    write("colored-stone-rim.svg", svg(100, 100,
+          f'<rect x="3" y="3" width="94" height="94" rx="22" fill="#FFFFFF" stroke="{INK}" stroke-width="5"/>\n'))
+    write("colored-stone.svg", svg(100, 100,
+          '<rect x="11" y="11" width="78" height="78" rx="16" fill="url(#g)"/>\n'
+          f'<path d="M50,18 L80,44 L50,84 L20,44 Z" fill="#FFFFFF" fill-opacity="0.35" stroke="{INK}" '
+          'stroke-opacity="0.55" stroke-width="3" stroke-linejoin="round"/>\n'
+          '<path d="M20,44 L80,44 M36,44 L50,18 L64,44 L50,84 L36,44" fill="none" stroke="#FFFFFF" '
+          'stroke-opacity="0.6" stroke-width="2.2" stroke-linejoin="round"/>\n'
+          '<rect x="18" y="15" width="30" height="5" rx="2.5" fill="#FFFFFF" fill-opacity="0.7"/>\n',
+          lg("g", 11, 89, [(0, "#FFFFFF"), (0.55, "#E4E4E4"), (1, "#B4B4B4")])))
+
+
+def colored_path_pictures():
+    # The overlay of a coloured path, main tint: a flat inset tile with soft chevrons along it, so that it reads
+    # as floor, not as a stone or a hole. The rim, second tint, edges it.
+    studs = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#FFFFFF" fill-opacity="0.5"/>\n'
+                    for x in (30, 50, 70) for y in (30, 50, 70) if (x + y) % 40 == 20)
+    write("colored-path.svg", svg(100, 100,
+          '<rect x="8" y="8" width="84" height="84" rx="14" fill="url(#p)" fill-opacity="0.9"/>\n'
+          '<rect x="15" y="15" width="70" height="70" rx="10" fill="none" stroke="#FFFFFF" stroke-opacity="0.45" '
+          'stroke-width="3"/>\n' + studs,
+          lg("p", 8, 92, [(0, "#F2F2F2"), (1, "#D0D0D0")])))
+    write("colored-path-rim.svg", svg(100, 100,
+          '<rect x="6" y="6" width="88" height="88" rx="16" fill="none" stroke="#FFFFFF" stroke-width="5"/>\n'))
+
+
+def rope_pictures():
+    # One cell of a vertical rope, drawn to repeat along its length: the twist runs on across the tile's edges.
+    strands = ""
+    for y in range(-25, 150, 25):
+        strands += (f'<path d="M35,{y} L65,{y - 16} L65,{y - 8} L35,{y + 8} Z" fill="{ROPE_DARK}" '
+                    'fill-opacity="0.55"/>\n'
+                    f'<path d="M38,{y - 4} L62,{y - 17}" stroke="{ROPE_LIGHT}" stroke-width="3" '
+                    'stroke-linecap="round"/>\n')
+    write("rope.svg", svg(100, 100,
+          f'<rect x="31" y="-2" width="38" height="104" fill="{INK}"/>\n'
+          '<rect x="35" y="-2" width="30" height="104" fill="url(#r)"/>\n' + strands,
+          lg("r", 0, 0, [(0, ROPE_DARK), (0.35, ROPE_LIGHT), (0.7, ROPE), (1, ROPE_DARK)], x1=35, x2=65)))
+    # The hook at each end of a run: a steel ring on a plate.
+    write("rope-hook.svg", svg(100, 100,
+          f'<rect x="24" y="24" width="52" height="52" rx="14" fill="url(#s)" stroke="{INK}" stroke-width="5"/>\n'
+          f'<circle cx="50" cy="50" r="15" fill="none" stroke="{INK}" stroke-width="11"/>\n'
+          '<circle cx="50" cy="50" r="15" fill="none" stroke="#E8ECF4" stroke-width="5"/>\n'
+          f'<circle cx="32" cy="32" r="3" fill="{INK}"/><circle cx="68" cy="32" r="3" fill="{INK}"/>\n'
+          f'<circle cx="32" cy="68" r="3" fill="{INK}"/><circle cx="68" cy="68" r="3" fill="{INK}"/>\n',
+          lg("s", 24, 76, STEEL)))
+    write("rope-fibre.svg", svg(40, 40,
+          f'<path d="M8,30 Q16,10 32,8" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>\n'
+          f'<path d="M8,30 Q16,10 32,8" fill="none" stroke="{ROPE}" stroke-width="4.5" stroke-linecap="round"/>\n'))
+
+
+def bucket_pictures():
+    # A wooden pail of soapy water.
+    write("bucket.svg", svg(100, 100,
+          f'<path d="M16,34 L84,34 L76,90 Q50,96 24,90 Z" fill="{INK}"/>\n'
+          '<path d="M21,38 L79,38 L72,86 Q50,91 28,86 Z" fill="url(#w)"/>\n'
+          f'<path d="M24,56 L76,56 M27,76 L73,76" stroke="{INK}" stroke-width="7"/>\n'
+          '<path d="M24,56 L76,56 M27,76 L73,76" stroke="#C9D1DE" stroke-width="3.5"/>\n'
+          f'<ellipse cx="50" cy="34" rx="36" ry="11" fill="{INK}"/>\n'
+          '<ellipse cx="50" cy="34" rx="31" ry="7.5" fill="url(#a)"/>\n'
+          f'<circle cx="38" cy="31" r="5" fill="#FFFFFF" stroke="{INK}" stroke-width="1.6"/>\n'
+          f'<circle cx="62" cy="29" r="3.5" fill="#FFFFFF" stroke="{INK}" stroke-width="1.4"/>\n'
+          '<path d="M26,48 L30,80" stroke="#FFFFFF" stroke-opacity="0.4" stroke-width="4" stroke-linecap="round"/>\n',
+          lg("w", 38, 90, [(0, WOOD_LIGHT), (1, WOOD)]) + lg("a", 27, 41, [(0, "#D9F6FF"), (1, "#7FCBEA")])))
+    # The sponge: it rests on the pail, then runs along the Vorn.
+    holes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#C99A1E" fill-opacity="0.7"/>\n'
+                    for x, y, r in ((32, 42, 4), (50, 38, 3), (66, 46, 4.5), (42, 58, 3.5), (60, 60, 3)))
+    write("sponge.svg", svg(100, 100,
+          f'<rect x="16" y="26" width="68" height="48" rx="14" fill="url(#y)" stroke="{INK}" stroke-width="5"/>\n'
+          '<rect x="16" y="58" width="68" height="16" rx="8" fill="#5BC07A" stroke="#2B1B3D" stroke-width="5"/>\n'
+          + holes +
+          '<rect x="24" y="31" width="30" height="5" rx="2.5" fill="#FFFFFF" fill-opacity="0.7"/>\n',
+          lg("y", 26, 74, [(0, "#FFE98A"), (1, "#F4C542")])))
+    write("bubble.svg", svg(40, 40,
+          '<circle cx="20" cy="20" r="15" fill="#E6F8FF" fill-opacity="0.55" stroke="#FFFFFF" stroke-width="3"/>\n'
+          '<path d="M12,16 A9,9 0 0 1 18,10" fill="none" stroke="#FFFFFF" stroke-width="3" '
+          'stroke-linecap="round"/>\n'))
+
+
+def crate_pictures():
+    # The crate is drawn for any rectangle of cells: a sliced back and frame, and planks that repeat per cell.
+    write("crate-shadow.svg", svg(100, 100,
+          f'<rect x="2" y="8" width="96" height="92" rx="14" fill="{INK}" fill-opacity="0.35"/>\n'))
+    write("crate-back.svg", svg(100, 100,
+          f'<rect x="2" y="2" width="96" height="96" rx="14" fill="{INK}"/>\n'
+          f'<rect x="6" y="6" width="88" height="88" rx="10" fill="{WOOD_DARK}"/>\n'))
+    planks = ""
+    for x in (4, 52):
+        planks += (f'<rect x="{x}" y="0" width="44" height="100" rx="4" fill="url(#k)"/>\n'
+                   f'<rect x="{x + 6}" y="0" width="5" height="100" fill="#FFFFFF" fill-opacity="0.22"/>\n'
+                   f'<path d="M{x + 30},12 Q{x + 24},40 {x + 32},70" fill="none" stroke="{WOOD_DARK}" '
+                   'stroke-opacity="0.35" stroke-width="2.5"/>\n')
+    write("crate-planks.svg", svg(100, 100, planks, lg("k", 0, 100, [(0, WOOD_LIGHT), (1, WOOD)])))
+    # The frame: a lighter board round the edge, steel corners with a bolt.
+    corners = ""
+    for cx, cy in ((16, 16), (84, 16), (16, 84), (84, 84)):
+        corners += (f'<rect x="{cx - 12}" y="{cy - 12}" width="24" height="24" rx="6" fill="url(#s)" '
+                    f'stroke="{INK}" stroke-width="3"/>\n'
+                    f'<circle cx="{cx}" cy="{cy}" r="3.5" fill="{INK}"/>\n')
+    write("crate-frame.svg", svg(100, 100,
+          f'<path d="M4,14 A10,10 0 0 1 14,4 L86,4 A10,10 0 0 1 96,14 L96,86 A10,10 0 0 1 86,96 L14,96 '
+          f'A10,10 0 0 1 4,86 Z M18,18 L18,82 L82,82 L82,18 Z" fill="url(#f)" fill-rule="evenodd" stroke="{INK}" '
+          'stroke-width="3.5" stroke-linejoin="round"/>\n' + corners,
+          lg("f", 4, 96, [(0, "#E2AE72"), (1, "#A86B36")]) + lg("s", 0, 100, STEEL)))
+
+
+def gate_pictures():
+    # The gate: a steel housing open towards +x, where the bar slides in.
+    write("gate-post.svg", svg(100, 100,
+          f'<rect x="8" y="8" width="84" height="84" rx="18" fill="{INK}"/>\n'
+          '<rect x="12" y="12" width="76" height="72" rx="14" fill="url(#s)"/>\n'
+          f'<rect x="56" y="28" width="40" height="44" rx="6" fill="{INK}"/>\n'
+          '<rect x="62" y="33" width="34" height="34" rx="4" fill="#3D3456"/>\n'
+          '<rect x="20" y="16" width="30" height="6" rx="3" fill="#FFFFFF" fill-opacity="0.7"/>\n'
+          f'<circle cx="26" cy="76" r="4" fill="{INK}"/>\n',
+          lg("s", 12, 84, STEEL)))
+
+    def bar(end):
+        # A chunky barrier of red and white panels, unlike a rope's twist; the far end has a round cap.
+        x1 = 80 if end else 104
+        body = f'<rect x="-4" y="22" width="{x1 + 4}" height="56" rx="{6 if end else 0}" fill="{INK}"/>\n'
+        for i, x in enumerate(range(-4, x1, 27)):
+            colour = "#EF5350" if i % 2 == 0 else "#FFF4DC"
+            w = min(27, x1 - 4 - x)
+            body += f'<rect x="{x}" y="27" width="{w}" height="46" fill="{colour}"/>\n'
+        body += (f'<rect x="-4" y="30" width="{x1}" height="8" fill="#FFFFFF" fill-opacity="0.45"/>\n'
+                 f'<rect x="-4" y="64" width="{x1}" height="9" fill="{INK}" fill-opacity="0.2"/>\n')
+        if end:
+            body += (f'<circle cx="80" cy="50" r="26" fill="{INK}"/>\n'
+                     '<circle cx="80" cy="50" r="21" fill="url(#s)"/>\n'
+                     f'<circle cx="80" cy="50" r="9" fill="#FFD75E" stroke="{INK}" stroke-width="3"/>\n')
+        return svg(100, 100, body, lg("s", 29, 71, STEEL))
+    write("gate-bar.svg", bar(False))
+    write("gate-bar-end.svg", bar(True))
+
+
+def obstacle_slices():
+    import json
+    with open(os.path.join(OUT, "slices.json"), "w") as out:
+        json.dump({"crate-back.svg": {"left": 24, "right": 24, "top": 24, "bottom": 24},
+                   "crate-frame.svg": {"left": 30, "right": 30, "top": 30, "bottom": 30}}, out, indent=2)
+        out.write("\n")
+
+
 os.makedirs(OUT, exist_ok=True)
 for mask in sorted({reduce_mask(m) for m in range(256)}):
     write(f"block-{mask:03d}.svg", block(mask))
@@ -219,3 +405,11 @@ write("path.svg", tile("#FFFCF2", "#FFF4DC", "#E6CFA4"))
 write("path-alt.svg", tile("#FBEFD5", "#F5E4C2", "#DCC192"))
 hole_pictures()
 small_pictures()
+count_disc()
+stone_pictures()
+colored_path_pictures()
+rope_pictures()
+bucket_pictures()
+crate_pictures()
+gate_pictures()
+obstacle_slices()

@@ -165,6 +165,24 @@ def star():
     i.save()
 
 
+def star_empty():
+    # The unfilled star of a rating: the same outline over a dusky cream, so it reads as a place for a star.
+    i = Icon("star-empty")
+    s = star_points(64, 68, 56, 27)
+    i.ink(P("polygon", points=pts(s)))
+    i.fill(i.grad([(0, "#E9DCC4"), (1, "#BFAF96")], 12, 120), P("polygon", points=pts(s)), round_corners=1)
+    i.add(el("polygon", points=pts(star_points(64, 72, 30, 14)), fill="#A8967E", fill_opacity=0.5))
+    i.save()
+
+
+def minus():
+    i = Icon("minus")
+    d = "M28,64 H100"
+    i.add(el("path", d=d, stroke=INK, stroke_width=26 + OUTLINE, stroke_linecap="round"))
+    i.add(el("path", d=d, stroke=i.grad(WHITE, 50, 78), stroke_width=26, stroke_linecap="round"))
+    i.save()
+
+
 def heart(name="heart"):
     i = Icon(name)
     i.ink(path(HEART))
@@ -652,14 +670,15 @@ def no_ads():
     i.save()
 
 
-def arrow(name, flip):
+def arrow(name, flip, turn=0):
     i = Icon(name)
     shape = P("polygon", points="18,64 62,22 62,46 108,46 108,82 62,82 62,106")
-    if flip:
-        i.add('<g transform="translate(128 0) scale(-1 1)">')
+    transforms = ([f"rotate({turn} 64 64)"] if turn else []) + (["translate(128 0) scale(-1 1)"] if flip else [])
+    if transforms:
+        i.add(f'<g transform="{" ".join(transforms)}">')
     i.ink(shape)
     i.fill(i.grad(WHITE, 22, 106), shape, round_corners=8)
-    if flip:
+    if transforms:
         i.add("</g>")
     i.save()
 
@@ -703,6 +722,25 @@ def info():
     i.save()
 
 
+def hand():
+    """The tutorial's pointing hand: the fingertip is the icon's top-left quarter point, where it touches."""
+    i = Icon("hand")
+    finger = rect(30, 10, 24, 62, 12)
+    palm = path("M28,60 C28,52 34,48 40,48 L92,48 C104,48 112,56 112,68 L112,86 C112,104 98,118 80,118 "
+                "L60,118 C42,118 28,104 28,88 Z")
+    knuckles = [rect(54, 40, 20, 30, 10), rect(72, 44, 20, 28, 10), rect(90, 50, 20, 26, 10)]
+    cuff = rect(50, 108, 54, 16, 6)
+    i.ink(finger, palm, *knuckles, cuff)
+    skin = i.grad([(0, "#FFE3C4"), (0.6, "#FFC996"), (1, "#E89B68")], 10, 118)
+    i.fill(skin, palm, *knuckles, finger)
+    i.fill(i.grad(BLUE, 108, 124), cuff)
+    for x in (72, 90):
+        i.add(el("path", d=f"M{x},52 L{x},66", fill="none", stroke="#D98A5A", stroke_width=3,
+                 stroke_linecap="round"))
+    i.shine("M38,18 L38,44", 5, 0.8)
+    i.save()
+
+
 os.makedirs(OUT, exist_ok=True)
 for f in (coin, star, heart, key, gear, pause, reload, close, play, video_ad, plus, check, lock, shop_bag, trophy,
           gift, stopwatch, snowflake, hammer, magnet, scissors, hourglass, clipboard, mountain,
@@ -712,8 +750,12 @@ heart("heart-infinite")
 stopwatch("stopwatch-alarm")
 broken_heart()
 flame()
+hand()
 plus("plus-green")
 check("check-green", GREEN)
 speaker("speaker-off")
 arrow("arrow-left", False)
 arrow("arrow-right", True)
+arrow("arrow-down", False, -90)
+star_empty()
+minus()

@@ -97,6 +97,7 @@ void GameUIController::Init(const Level& level) {
     for (DifficultyData& entry : difficultyData) Show(entry.levelDetails, false);
     // The caption is a localised text: it follows the language by itself from here on.
     SetLevelText(level.levelNumber);
+    if (timerText) timerText->SetText(ClockText(level.levelTime));  // from the first frame, not one later
     if (reloadButton) reloadButton->interactable = false;
     // The power-up buttons initialise themselves when they wake, which is when this page is first shown.
 }

@@ -117,7 +117,7 @@ DifficultyData Difficulty(Object& content, LevelDifficulty difficulty, const std
 }
 
 void Banner(GameUIController& page, Object& content) {
-    Object& banner = Place(kit::Card(content, "Banner", {960, 170}), {0.5f, 0}, {0, 420});
+    Object& banner = Place(kit::Card(content, "Banner", {960, 170}), {0.5f, 0}, {0, 250});
     Object& row = kit::Row(banner, "Row", {900, 150}, 24);
     Image& disc = kit::Picture(row, "ui/round-button-blue", {110, 110});
     kit::Picture(disc.GetObject(), "icons/info", {64, 64}).GetObject().Layout().anchoredPosition = {0, 4};

@@ -8,6 +8,7 @@
 #include "game/pages/OfferScrollSnap.h"
 #include "meta/currency/CoinController.h"
 #include "meta/currency/HeartController.h"
+#include "meta/shop/BaseShopItem.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store/MarketplaceManager.h"
@@ -343,8 +344,9 @@ void ResultController::SetOffers() {
 }
 
 void ResultController::GetOfferPrice() {
-    // Each offer sets itself up (contents and seconds) in its Init, in list order. The offer kinds are shop
-    // items still to come (BaseShopItem is only declared here), so the list is empty for now.
+    // Each offer sets itself up (contents and seconds) in its Init, in list order.
+    for (BaseShopItem* offer : offerList)
+        if (offer) offer->Init();
 }
 
 void ResultController::KeepPlaying() {

@@ -5,6 +5,8 @@
 #include "game/pages/GamePages.h"
 #include "game/pages/OfferScrollSnap.h"
 #include "game/pages/ResultController.h"
+#include "meta/shop/Offers.h"
+#include "meta/shop/ShopItemViews.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/LocalizedText.h"
 
@@ -127,8 +129,8 @@ void Offers(ResultController& page, Object& parent) {
     Object& content = kit::Row(view, "Content", {bodyWidth * 2, 300}, 0);
     content.Get<RowLayout>()->followReadingDirection = false;
     content.Layout().anchorMin = content.Layout().anchorMax = content.Layout().pivot = {0, 0.5f};
-    kit::Card(content, "Offer0", {bodyWidth, 300});
-    kit::Card(content, "Offer1", {bodyWidth, 300});
+    page.offerList.push_back(&BattlePassOfferCard(kit::Card(content, "Offer0", {bodyWidth, 300}), "battlepass_offer"));
+    page.offerList.push_back(&FailOfferCard(kit::Card(content, "Offer1", {bodyWidth, 300}), "fail_offer"));
     scroll.content = &content;
     snap.scrollRect = &scroll;
     Object& fills = kit::Row(slot, "Fills", {bodyWidth, 30}, 20);

@@ -14,8 +14,13 @@ void Show(Object* object, bool shown) {
 void HeartController::Init() {
     UserManager& user = UserManager::Instance();
     Weak<HeartController> self(this);
+    // The next look comes a moment after a countdown ends, never from inside it: a refill time that is already
+    // past (no saved game yet) would otherwise start the countdown again and again within one call.
     auto again = [self] {
-        if (HeartController* hearts = self.Get()) hearts->Init();
+        if (HeartController* hearts = self.Get())
+            hearts->Invoke(0.25, [self] {
+                if (HeartController* later = self.Get()) later->Init();
+            });
     };
     Object* timerObject = heartTimer ? &heartTimer->GetObject() : nullptr;
     auto [unlimited, end] = user.IsHeartInfinity();

@@ -122,6 +122,13 @@ Image& Picture(Object& parent, const std::string& art, Vector2 size) {
     return image;
 }
 
+void SetButtonArt(ButtonRef& button, const std::string& normal, const std::string& pressed) {
+    if (ButtonLook* look = button.object.Get<ButtonLook>()) {
+        look->normal = normal;
+        look->pressed = pressed;
+    }
+}
+
 ButtonRef WideButton(Object& parent, const std::string& operation, Tone tone, const std::string& key, Vector2 size) {
     ButtonRef ref = Ref(MakeButtonBase(parent, operation, "button-", tone, size, 120, DrawMode::Sliced));
     Label& label = Key(ref.face, key, size.y * 0.42f, colors::White, {size.x - 60, size.y * 0.7f});

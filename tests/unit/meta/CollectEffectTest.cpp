@@ -251,5 +251,19 @@ TEST_F(HeartTest, TheCounterShowsFullOrTheNextHeartAndBuyingTakesCoins) {
     EXPECT_EQ(hearts->heartText->Text(), "5");
 }
 
+TEST_F(CoinArrivalTest, AHeartCounterBeforeAnySavedGameWaitsInsteadOfRestartingItsCountdown) {
+    UserManager::Destroy();
+    Object& counter = MakeRect(*canvasObject, "Hearts", {300, 100});
+    counter.SetActive(false);
+    HeartController& hearts = counter.Add<HeartController>();
+    Object& timer = MakeRect(counter, "Timer", {100, 80});
+    hearts.heartTimer = &timer.Add<TimerManager>();
+    hearts.heartTimer->timer = &timer.Add<Label>();
+    counter.SetActive(true);
+    hearts.Init();  // would recurse without end when the refill time is already past
+    Run(2.5);
+    SUCCEED();
+}
+
 }  // namespace
 }  // namespace vorn

@@ -1,0 +1,229 @@
+// The menu's template: the top bar (profile, hearts, coins, settings), the battle-pass slot, the four feature
+// buttons beside the island (the event buttons come into their slots later), the turning season emblem over
+// the island, the play button with the level under it, the shop and the no-ads button.
+#include "engine/scene/Templates.h"
+#include "game/pages/CurrencyCounters.h"
+#include "meta/currency/CoinController.h"
+#include "meta/currency/HeartController.h"
+#include "meta/infinity/InfinityGame.h"
+#include "meta/menu/IconController.h"
+#include "meta/menu/MenuController.h"
+#include "meta/profile/Profile.h"
+#include "meta/rewards/CollectParticleManager.h"
+#include "meta/rewards/ParticleCollector.h"
+#include "meta/shop/AdsController.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/LocalizedText.h"
+
+namespace vorn {
+namespace {
+
+Object& Place(Object& o, Vector2 anchor, Vector2 position) {
+    o.Layout().anchorMin = o.Layout().anchorMax = anchor;
+    o.Layout().anchoredPosition = position;
+    return o;
+}
+
+// A round feature button with its caption on a dark pill beneath.
+Object& FeatureButton(Object& parent, MenuController& page, const std::string& operation, kit::Tone tone,
+                      const std::string& icon, const std::string& captionKey, void (MenuController::*action)()) {
+    Object& cell = kit::Element(parent, operation + "Button", {220, 230});
+    kit::ButtonRef button = kit::RoundButton(cell, operation, tone, icon, 170);
+    Place(button.object, {0.5f, 1}, {0, -90});
+    button.OnClick(page, action);
+    Object& pill = Place(kit::Element(cell, "Caption", {210, 64}), {0.5f, 0}, {0, 32});
+    Image& back = pill.Add<Image>();
+    back.sprite = "art/ui/panel-dark.svg";
+    back.style.mode = DrawMode::Sliced;
+    back.style.unitScale = 0.5f;
+    back.raycastTarget = false;
+    Label& caption = kit::Key(pill, captionKey, 34, kit::palette::Cream, {190, 54});
+    caption.outlineWidth = 0;
+    return cell;
+}
+
+// The coins won in the last level burst from the play button and fly to the coin counter.
+void CoinFlight(Object& content, CoinController& coins) {
+    Object& root = Place(kit::Element(content, "CoinFlight", {10, 10}), {0.5f, 0.5f}, {0, -300});
+    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
+    emitter.root = &root;
+    emitter.runType = RunType::Action;
+    emitter.particleCount = 10;
+    emitter.timeDistanceBetweenParticles = 0.06f;
+    emitter.particle = [](Object& under) -> Object& {
+        Image& coin = kit::Picture(under, "icons/coin", {90, 90});
+        return coin.GetObject();
+    };
+    Object& target = kit::Element(root, "Target", {4, 4});
+    CollectConfig config;
+    config.initialAreaConfig.type = RoadType::RandomlyInArea;
+    config.initialAreaConfig.areaType = AreaType::Circle;
+    config.initialAreaConfig.areaState = AreaState::Position;
+    config.initialAreaConfig.productiveRadius = 60;
+    config.initialAreaConfig.scale = {0.6f, 0.6f, 1};
+    PathConfig burst;
+    burst.pathAreaConfig = config.initialAreaConfig;
+    burst.pathAreaConfig.productiveRadius = 260;
+    burst.pathAreaConfig.nonProductiveRadius = 120;
+    burst.pathAreaConfig.scale = {1.2f, 1.2f, 1};
+    burst.duration = 0.35f;
+    burst.easeType = Ease::OutQuad;
+    PathConfig arrive;
+    arrive.pathAreaConfig.type = RoadType::RandomlyInArea;
+    arrive.pathAreaConfig.areaType = AreaType::Qube;
+    arrive.pathAreaConfig.areaState = AreaState::AreaObject;
+    arrive.pathAreaConfig.productiveArea = &target;
+    arrive.pathAreaConfig.scale = {0.8f, 0.8f, 1};
+    arrive.delay = 0.1f;
+    arrive.duration = 0.6f;
+    arrive.easeType = Ease::InQuad;
+    config.pathConfigs = {burst, arrive};
+    emitter.collectConfig = {config};
+
+    Object& counter = coins.GetObject();
+    ParticleCollector& collector = counter.Add<ParticleCollector>();
+    collector.targetObject = &target;
+    collector.goalIcon = counter.Find("coin");
+    collector.collectParticleUI.collectParticleManager = &emitter;
+    Animator& animator = counter.Add<Animator>();
+    animator.AddState("Idle", {});
+    Animator::State shaking;
+    shaking.wiggleDegrees = 8;
+    shaking.wiggleHz = 6;
+    animator.AddState("Shaking", shaking);
+    collector.collectParticleUI.animator = &animator;
+    Label& gained = kit::Plain(counter, "", 50, colors::White, {200, 70});
+    kit::Outlined(gained, 5);
+    gained.direction = text::Direction::LeftToRight;
+    Place(gained.GetObject(), {0.5f, 0}, {0, -40});
+    gained.GetObject().SetActive(false);
+    collector.collectParticleUI.value = &gained;
+    collector.collectParticleUI.isValue = true;
+    coins.isMenu = true;
+    coins.particleCollector = &collector;
+}
+
+void TopBar(MenuController& page, Object& content) {
+    Object& top = Place(kit::Row(content, "Top", {1040, 150}, 20), {0.5f, 1}, {0, -110});
+    page.profileButton = &ProfileButtonView(top, 140);
+    if (Button* profile = page.profileButton->GetObject().Get<Button>())
+        profile->onClick.Connect(page, [menu = &page] { menu->Profile(); });
+    page.heartController = &HeartCounter(top, {290, 100});
+    page.coinController = &CoinCounter(top, {290, 100});
+    kit::RoundButton(top, "Setting", kit::Tone::Blue, "gear", 130).OnClick(page, &MenuController::Setting);
+}
+
+// The emblem of each season over its own light; only the current one shows and turns.
+void SeasonEmblem(Object& content) {
+    Object& holder = Place(kit::Element(content, "Season", {440, 440}), {0.5f, 0.5f}, {0, 250});
+    IconController& icon = holder.Add<IconController>();
+    Image& catcher = holder.Add<Image>();
+    catcher.color = colors::Clear;  // takes the drags that turn the emblem
+    const char* names[] = {"spring", "summer", "autumn", "winter"};
+    for (int i = 0; i < 4; ++i) {
+        Image& back = kit::Picture(holder, "backdrop/rays", {440, 440});
+        back.color = colors::White.WithAlpha(0.5f);
+        Image& emblem = kit::Picture(holder, std::string("illustrations/season-") + names[i], {360, 360});
+        icon.seasons.push_back({static_cast<Season>(i), &emblem.GetObject(), &back.GetObject()});
+    }
+}
+
+void Infinity(MenuController& page, Object& content, Object& column) {
+    Object& cell = FeatureButton(column, page, "InfinityGame", kit::Tone::Red, "infinity", "INFINITY_SHORT",
+                                 &MenuController::InfinityGame);
+    InfinityGameButton& infinity = cell.Add<InfinityGameButton>();
+    infinity.infinityObject = cell.FindChild("InfinityGame");
+    infinity.infinityParent = &cell;
+    infinity.count = &kit::Badge(*infinity.infinityObject, "10");
+    // The introduction: a dim over the menu, the button lifted above it, a hand pointing at it.
+    Object& overlay = kit::Element(content, "InfinityTutorial", {1080, 1920});
+    overlay.Stretch();
+    Image& dim = overlay.Add<Image>();
+    dim.sprite = "art/ui/dim.svg";
+    dim.color = colors::White.WithAlpha(0.8f);
+    Label& note = kit::Key(overlay, "INFINITY_TUTORIAL", 50, colors::White, {800, 200});
+    note.wrap = true;
+    kit::Outlined(note, 6);
+    Place(note.GetObject(), {0.5f, 0.5f}, {0, -150});
+    Image& hand = kit::Picture(overlay, "icons/hand", {150, 150});
+    hand.GetObject().SetActive(false);
+    infinity.infinityTutorialHand = &hand.GetObject();
+    Place(hand.GetObject(), {1, 0.5f}, {-230, 60});
+    overlay.SetActive(false);
+    infinity.infinityTutorial = &overlay;
+    page.infinityButton = &infinity;
+}
+
+void PlayButton(MenuController& page, Object& content) {
+    kit::ButtonRef play = kit::WideButton(content, "Play", kit::Tone::Green, "PLAY", {600, 230});
+    Place(play.object, {0.5f, 0}, {0, 430});
+    play.OnClick(page, &MenuController::Play);
+    page.playButton = &play.button;
+    page.playButtonImage = play.object.Get<Image>();
+    // The difficulty word large, the level beneath it; both are written by the menu.
+    if (LocalizedText* fixed = play.label->GetObject().Get<LocalizedText>()) vorn::Destroy(*fixed);
+    play.label->GetObject().SetSize({520, 120});
+    play.label->fontSize = play.label->maxFontSize = 96;
+    play.label->GetObject().Layout().anchoredPosition = {0, 30};
+    page.difficultyText = play.label;
+    Label& level = kit::Plain(play.face, "", 46, kit::palette::Cream, {480, 64});
+    level.outlineColor = kit::palette::Ink;
+    level.outlineWidth = 4;
+    level.GetObject().Layout().anchoredPosition = {0, -58};
+    page.levelText = &level;
+}
+
+}  // namespace
+
+Object& MenuView(Object& parent) {
+    auto [page, content] = kit::FullPage<MenuController>(parent, MenuController::name);
+    page.pageName = MenuController::name;
+    Object& leaves = kit::Element(content, "Leaves", {1080, 1920});
+    leaves.Stretch();
+    Place(kit::Picture(leaves, "backdrop/leaves-left", {420, 420}).GetObject(), {0, 0}, {170, 170});
+    Place(kit::Picture(leaves, "backdrop/leaves-right", {420, 420}).GetObject(), {1, 0}, {-170, 170});
+
+    Image& island = kit::Picture(content, "illustrations/menu-island", {820, 820});
+    Place(island.GetObject(), {0.5f, 0.5f}, {0, 20});
+    SeasonEmblem(content);
+
+    TopBar(page, content);
+    // The battle pass's bar stands here once the season pass comes in.
+    Place(kit::Element(content, "BattlePassSlot", {720, 150}), {0.5f, 1}, {0, -290});
+
+    Object& start = Place(kit::Column(content, "StartFeatures", 230, 30), {0, 0.5f}, {140, 560});
+    kit::Element(start, "QuestSlot", {220, 230});
+    kit::Element(start, "IslandQuestSlot", {220, 230});
+    Object& end = Place(kit::Column(content, "EndFeatures", 230, 30), {1, 0.5f}, {-140, 560});
+    kit::Element(end, "AncientClimbSlot", {220, 230});
+    Infinity(page, content, end);
+
+    PlayButton(page, content);
+    kit::ButtonRef shop = kit::IconTextButton(content, "Shop", kit::Tone::Orange, "icons/coin", "", {380, 130});
+    Place(shop.object, {0.5f, 0}, {0, 230});
+    shop.label->GetObject().Add<LocalizedText>().Set("SHOP_TITLE");
+    shop.OnClick(page, &MenuController::Shop);
+
+    Object& noAdsHolder = Place(kit::Element(content, "NoAdsHolder", {150, 150}), {0, 0}, {150, 240});
+    kit::ButtonRef noAds = kit::RoundButton(noAdsHolder, "Ads", kit::Tone::Purple, "no-ads", 140);
+    noAds.OnClick(page, &MenuController::Ads);
+    NoAdsButton& noAdsButton = noAdsHolder.Add<NoAdsButton>();
+    noAdsButton.noAdsObject = &noAds.object;
+    noAdsButton.noAdsParent = &noAdsHolder;
+    page.noAdsButton = &noAdsButton;
+
+    CoinFlight(content, *page.coinController);
+    // The introduction overlay goes over everything.
+    if (Object* overlay = content.FindChild("InfinityTutorial")) overlay->SetAsLastSibling();
+    return kit::Finish(page);
+}
+
+Object& UpdateView(Object& parent) {
+    auto [page, body] = kit::PopUp<UpdateController>(parent, "Update", "UPDATE_TITLE");
+    kit::Picture(body, "rewards/gift-box", {260, 260});
+    kit::Paragraph(body, "UPDATE_DESCRIPTION");
+    kit::WideButton(body, "UpdateNow", kit::Tone::Green, "UPDATE_NOW").OnClick(page, &UpdateController::UpdateNow);
+    return kit::Finish(page);
+}
+
+}  // namespace vorn

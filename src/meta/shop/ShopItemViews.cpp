@@ -1,0 +1,227 @@
+#include "meta/shop/ShopItemViews.h"
+
+#include <algorithm>
+
+#include "meta/rewards/PackInfo.h"
+#include "meta/shop/Offers.h"
+#include "meta/shop/ShopItems.h"
+#include "ui/kit/Kit.h"
+#include "userdata/UserManager.h"
+#include "userdata/configs/ShopConfigs.h"
+#include "userdata/configs/UserConfigs.h"
+
+namespace vorn {
+namespace {
+
+constexpr float cardHeight = 250;
+constexpr float pictureSize = 190;
+constexpr float endWidth = 220;
+
+// The first reward of each type in the entry, in order: what the card lists.
+std::vector<RewardValue> Contents(const std::vector<RewardValue>& rewards) {
+    std::vector<RewardValue> shown;
+    for (const RewardValue& reward : rewards) {
+        if (reward.type == RewardType::KeepPlaying) continue;
+        bool seen = false;
+        for (const RewardValue& kept : shown) seen = seen || kept.type == reward.type;
+        if (!seen) shown.push_back(reward);
+    }
+    return shown;
+}
+
+std::vector<RewardValue> CatalogueEntry(const std::string& key, bool offer) {
+    auto shop = UserManager::Instance().GetShopConfigs();
+    if (!shop) return {};
+    if (offer) {
+        const OfferData* entry = shop->FindOffer(key);
+        return entry ? FlattenRewards(entry->receiveData) : std::vector<RewardValue>{};
+    }
+    const ShopItemData* entry = shop->FindShopItem(key);
+    return entry ? FlattenRewards(entry->receiveData) : std::vector<RewardValue>{};
+}
+
+// Small pictures with their amounts; returns the labels by type for the item's Init to fill.
+std::vector<BundleShopData> ContentsRow(Object& parent, const std::vector<RewardValue>& rewards, float width) {
+    std::vector<BundleShopData> labels;
+    const std::vector<RewardValue> shown = Contents(rewards);
+    const float slot = std::min(150.0f, width / std::max<size_t>(shown.size(), 1) - 8);
+    Object& row = kit::Row(parent, "Contents", {width, 86}, 6);
+    for (const RewardValue& reward : shown) {
+        Object& cell = kit::Row(row, std::string(records::EnumName(reward.type)), {slot, 80}, 2);
+        cell.Get<RowLayout>()->followReadingDirection = false;
+        const float icon = std::min(64.0f, slot * 0.48f);
+        kit::Picture(cell, RewardArt(reward), {icon, icon});
+        const std::string text = RewardAmountText(reward);
+        if (text.empty()) continue;
+        Label& amount = kit::Plain(cell, text, 38, kit::palette::Ink, {slot - icon - 4, 60});
+        amount.direction = text::Direction::LeftToRight;
+        labels.push_back({reward.type, &amount});
+    }
+    return labels;
+}
+
+struct CardParts {
+    Object& card;
+    Object& info;
+    Object& end;
+    float infoWidth;
+};
+
+// A cream card: picture at the start, title and contents in the middle, the end kept for the button.
+CardParts ItemCard(Object& parent, const std::string& name, const std::string& art, const std::string& titleKey,
+                   Vector2 size = {shopCardWidth, cardHeight}) {
+    Object& card = kit::Card(parent, name, size);
+    Object& row = kit::Row(card, "Row", {size.x - 50, size.y - 30}, 16);
+    const float picture = std::min(pictureSize, size.y - 60);
+    const float infoWidth = size.x - 50 - picture - endWidth - 32;
+    kit::Picture(row, art, {picture, picture});
+    Object& info = kit::Column(row, "Info", infoWidth, 6);
+    kit::Key(info, titleKey, 46, kit::palette::Ink, {infoWidth, 70});
+    Object& end = kit::Element(row, "End", {endWidth, size.y - 40});
+    return {card, info, end, infoWidth};
+}
+
+template <class Item>
+Item& Attach(Object& card, const std::string& key) {
+    Item& item = card.Add<Item>();
+    item.key = key;
+    item.back = &card;
+    return item;
+}
+
+void BuyButton(Object& end, BaseShopItem& item, const std::string& key = "SHOP_GET") {
+    kit::WideButton(end, "Buy", kit::Tone::Green, key, {end.Size().x, 130}).OnClick(item, &BaseShopItem::Buy);
+}
+
+// The heart maximum before and after the premium pass: a heart with "5", an arrow, a heart with "6".
+std::pair<Label*, Label*> HeartRaise(Object& parent, float width) {
+    Object& row = kit::Row(parent, "HeartRaise", {width, 86}, 10);
+    row.Get<RowLayout>()->followReadingDirection = false;  // from the old maximum to the new one in any language
+    auto heart = [&](const char* name) {
+        Object& cell = kit::Element(row, name, {84, 80});
+        kit::Picture(cell, "icons/heart", {84, 80});
+        Label& value = kit::Plain(cell, "5", 36, colors::White, {60, 50});
+        kit::Outlined(value, 4);
+        return &value;
+    };
+    Label* before = heart("Before");
+    kit::Picture(row, "icons/arrow-right", {56, 56}).color = kit::palette::Wood;
+    Label* after = heart("After");
+    kit::Key(row, "SHOP_MAX_HEARTS", 34, kit::palette::Muted, {width - 260, 70});
+    return {before, after};
+}
+
+}  // namespace
+
+BaseShopItem& ShopItemCard(Object& parent, const std::string& kind, const std::string& key, const std::string& art,
+                           const std::string& titleKey) {
+    CardParts parts = ItemCard(parent, key, art, titleKey);
+    const std::vector<RewardValue> rewards = CatalogueEntry(key, false);
+    BaseShopItem* item = nullptr;
+    if (kind == "CoinShopItem") {
+        CoinShopItem& coins = Attach<CoinShopItem>(parts.card, key);
+        std::vector<BundleShopData> labels = ContentsRow(parts.info, rewards, parts.infoWidth);
+        for (BundleShopData& label : labels)
+            if (label.type == RewardType::Coin) coins.countText = label.countText;
+        item = &coins;
+    } else if (kind == "BundleShopItem") {
+        BundleShopItem& bundle = Attach<BundleShopItem>(parts.card, key);
+        bundle.values = ContentsRow(parts.info, rewards, parts.infoWidth);
+        item = &bundle;
+    } else if (kind == "RemoveAdsShopItem") {
+        RemoveAdsShopItem& noAds = Attach<RemoveAdsShopItem>(parts.card, key);
+        noAds.values = ContentsRow(parts.info, rewards, parts.infoWidth);
+        item = &noAds;
+    } else {
+        BattlePassShopItem& pass = Attach<BattlePassShopItem>(parts.card, key);
+        auto [before, after] = HeartRaise(parts.info, parts.infoWidth);
+        pass.lastHeartText = before;
+        pass.newHeartText = after;
+        item = &pass;
+    }
+    BuyButton(parts.end, *item);
+    return *item;
+}
+
+BaseShopItem& FreeBoosterCard(Object& parent, Booster booster) {
+    CardParts parts = ItemCard(parent, std::string(records::EnumName(booster)),
+                               booster == Booster::Timer ? "icons/stopwatch" : "icons/scissors",
+                               booster == Booster::Timer ? "TIMER" : "SCISSOR");
+    BoosterShopItem& item = Attach<BoosterShopItem>(parts.card, "");
+    item.boosterType = booster;
+    item.count = &kit::Plain(parts.info, "Count: 0", 38, kit::palette::Muted, {parts.infoWidth, 60});
+    item.count->localizeDigits = false;
+    BuyButton(parts.end, item, "SHOP_ADD");
+    return item;
+}
+
+BaseShopItem& FreePowerUpCard(Object& parent, PowerUp powerUp) {
+    const char* art = powerUp == PowerUp::Hammer        ? "icons/hammer"
+                      : powerUp == PowerUp::TimeFreezer ? "icons/snowflake"
+                                                        : "icons/magnet";
+    const char* title = powerUp == PowerUp::Hammer        ? "HAMMER"
+                        : powerUp == PowerUp::TimeFreezer ? "TIMEFREEZER"
+                                                          : "CHARACTERPICKER";
+    CardParts parts = ItemCard(parent, std::string(records::EnumName(powerUp)), art, title);
+    PowerUpShopItem& item = Attach<PowerUpShopItem>(parts.card, "");
+    item.powerUpType = powerUp;
+    item.count = &kit::Plain(parts.info, "Count: 0", 38, kit::palette::Muted, {parts.infoWidth, 60});
+    item.count->localizeDigits = false;
+    BuyButton(parts.end, item, "SHOP_ADD");
+    return item;
+}
+
+BaseShopItem& FreeCurrencyCard(Object& parent, CurrencyType currency, int amount) {
+    const bool heart = currency == CurrencyType::Heart;
+    CardParts parts =
+        ItemCard(parent, heart ? "FreeHearts" : "FreeCoins", heart ? "rewards/heart-pack" : "rewards/coin-pile",
+                 heart ? "SHOP_FREE_HEARTS" : "SHOP_FREE_COINS");
+    CurrencyShopItem& item = Attach<CurrencyShopItem>(parts.card, "");
+    item.currencyType = currency;
+    item.value = amount;
+    item.count = &kit::Plain(parts.info, "Count: 0", 38, kit::palette::Muted, {parts.infoWidth, 60});
+    item.count->localizeDigits = false;
+    Object& buttons = kit::Column(parts.end, "Buttons", parts.end.Size().x, 10);
+    kit::ButtonRef add =
+        kit::IconTextButton(buttons, "Buy", kit::Tone::Green, heart ? "icons/heart" : "icons/coin",
+                            "+" + std::to_string(amount), {parts.end.Size().x, heart ? 100.0f : 130.0f});
+    add.OnClick(item, &BaseShopItem::Buy);
+    item.buyButon = &add.button;
+    if (heart) {
+        kit::ButtonRef unlimited = kit::IconTextButton(buttons, "BuyInfinity", kit::Tone::Purple,
+                                                       "icons/heart-infinite", "5m", {parts.end.Size().x, 100});
+        unlimited.OnClick(item, &CurrencyShopItem::BuyInfinity);
+        item.buyInfinityButon = &unlimited.button;
+    }
+    return item;
+}
+
+BattlePassOffer& BattlePassOfferCard(Object& slot, const std::string& key) {
+    const Vector2 size = slot.Size();
+    CardParts parts = ItemCard(slot, "Card", "rewards/battle-pass-ticket", "OFFER_BATTLEPASS", size);
+    parts.card.Stretch();
+    BattlePassOffer& offer = Attach<BattlePassOffer>(slot, key);
+    offer.isScale = false;  // the carousel moves it; it does not bounce in
+    auto [before, after] = HeartRaise(parts.info, parts.infoWidth);
+    offer.lastHeartText = before;
+    offer.newHeartText = after;
+    offer.keepPlayingText = &kit::Plain(parts.info, "", 40, kit::palette::Wood, {parts.infoWidth, 56});
+    offer.keepPlayingText->direction = text::Direction::Auto;
+    BuyButton(parts.end, offer, "OFFER_TAKE");
+    return offer;
+}
+
+FailOffer& FailOfferCard(Object& slot, const std::string& key) {
+    const Vector2 size = slot.Size();
+    CardParts parts = ItemCard(slot, "Card", "rewards/gift-box", "OFFER_FAIL", size);
+    parts.card.Stretch();
+    FailOffer& offer = Attach<FailOffer>(slot, key);
+    offer.isScale = false;
+    offer.values = ContentsRow(parts.info, CatalogueEntry(key, true), parts.infoWidth);
+    Label& seconds = kit::Plain(parts.info, "", 40, kit::palette::Wood, {parts.infoWidth, 56});
+    offer.values.push_back({RewardType::KeepPlaying, &seconds});
+    BuyButton(parts.end, offer, "OFFER_TAKE");
+    return offer;
+}
+
+}  // namespace vorn

@@ -1,0 +1,171 @@
+// The menu and its pages as a player reaches them, through the headless player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "drive/Driver.h"
+#include "platform/TempFolder.h"
+
+namespace vorn {
+namespace {
+
+// A saved game whose menu is unlocked, at `level`, with `extra` records added.
+struct MenuRun {
+    TempFolder data;
+    Driver::Options options;
+    explicit MenuRun(int level, const std::string& language = "fa-IR", const std::string& extra = "") {
+        std::filesystem::path save = data.Path() / "save.xml";
+        std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>" << level
+                            << "</level></privateData><unlockedData><menuState>true</menuState></unlockedData>"
+                               "<preferredData><language>"
+                            << language << "</language><rateUs>true</rateUs></preferredData>" << extra << "</UserData>";
+        options.dataFolder = (data.Path() / "store").string();
+        options.saveFile = save.string();
+    }
+};
+
+nlohmann::json Do(Driver& driver, const std::string& command) {
+    nlohmann::json reply = driver.Execute(command);
+    EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump();
+    return reply;
+}
+
+bool Shows(const nlohmann::json& state, const std::string& text) {
+    for (const auto& shown : state["texts"])
+        if (shown.get<std::string>().find(text) != std::string::npos) return true;
+    return false;
+}
+
+// Pictures for looking at, when asked for.
+void Shot(Driver& driver, const std::string& name) {
+    if (const char* folder = std::getenv("VORN_SHOTS")) Do(driver, std::string("shot ") + folder + "/" + name + ".png");
+}
+
+class MenuWalk : public testing::TestWithParam<const char*> {};
+
+TEST_P(MenuWalk, EveryPageOpensFromTheMenuAndLeadsBackWithNoErrorLogged) {
+    const std::string language = GetParam();
+    MenuRun run(20, language);
+    Driver driver(run.options);
+    ASSERT_TRUE(driver.Started());
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    Shot(driver, "menu-" + language);
+    // Each path: the taps that lead in, and the page that must then be shown.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> paths = {
+        {{"Shop"}, "Shop"}, {{"Setting"}, "Setting"},    {{"Profile"}, "Profile"},
+        {{"Ads"}, "Ads"},   {{"BuyHeart"}, "FullHeart"},
+    };
+    for (const auto& [taps, page] : paths) {
+        for (const std::string& tap : taps) Do(driver, "tap " + tap);
+        Do(driver, "wait 1");
+        nlohmann::json state = driver.State();
+        EXPECT_EQ(state["page"], page) << taps.back();
+        Shot(driver, page + "-" + language);
+        Do(driver, state["controls"].dump().find("\"Back\"") != std::string::npos ? "tap Back" : "tap Done");
+        Do(driver, "wait 1");
+        state = driver.State();
+        EXPECT_EQ(state["page"], "Menu") << "back from " << page;
+        EXPECT_TRUE(state["errors"].empty()) << page << ": " << state["errors"].dump();
+    }
+    // Profile, then its editor, then back through both.
+    Do(driver, "tap Profile");
+    Do(driver, "wait 1");
+    EXPECT_EQ(driver.State()["page"], "Profile");
+    Do(driver, "tap Edit");
+    Do(driver, "wait 1");
+    EXPECT_EQ(driver.State()["page"], "EditProfile") << driver.State()["controls"].dump();
+    Shot(driver, "EditProfile-" + language);
+    Do(driver, "tap Back#1");  // the profile's own close stands beneath, covered
+    Do(driver, "wait 1");
+    EXPECT_EQ(driver.State()["page"], "Profile") << "the editor goes back to the profile it came from";
+    Do(driver, "tap Back");
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "Menu");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuWalk, testing::Values("fa-IR", "en"));
+
+TEST(MenuRules, ThePlayButtonShowsTheDifficultyAndTheLevelAndALanguageChangeShowsAtOnce) {
+    MenuRun run(5, "fa-IR");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    EXPECT_TRUE(Shows(state, "مرحلهٔ ۵")) << state["texts"].dump();
+    Do(driver, "tap Setting");
+    Do(driver, "wait 1");
+    Do(driver, "tap OpenLanguagePanel");
+    Do(driver, "wait 0.5");
+    // The rows are the store's languages in order: Persian, then English.
+    Do(driver, "tap LanguageItem#1");
+    Do(driver, "wait 0.5");
+    state = driver.State();
+    EXPECT_TRUE(Shows(state, "Settings")) << "the open page changes language at once: " << state["texts"].dump();
+    EXPECT_TRUE(Shows(state, "Level 5")) << "and so does the menu beneath it";
+    EXPECT_EQ(state["userData"]["preferredData"]["language"], "en");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST(MenuRules, ATypedNameIsShownAsTypedNeverAsMarkupAndKeepsToItsLimit) {
+    MenuRun run(5, "en");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "tap Profile");
+    Do(driver, "wait 0.5");
+    Do(driver, "tap Edit");
+    Do(driver, "wait 0.5");
+    Do(driver, "tap nameInput");
+    const std::string marked = "<color=#F00>A</color>";
+    Do(driver, "type " + marked);
+    Do(driver, "wait 0.2");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["userData"]["publicData"]["username"], marked.substr(0, 16));
+    EXPECT_TRUE(Shows(state, "<color=#F00>A</c")) << "the markup shows as typed: " << state["texts"].dump();
+    Do(driver, "tap nameInput");
+    Do(driver, "type سارا ۱۲ Sara");
+    state = driver.State();
+    EXPECT_EQ(state["userData"]["publicData"]["username"], "سارا ۱۲ Sara") << "Persian and English, digits as typed";
+    Do(driver, "tap Back#1");
+    Do(driver, "wait 0.5");
+    state = driver.State();
+    EXPECT_TRUE(Shows(state, "سارا ۱۲ Sara")) << "the profile shows the new name: " << state["texts"].dump();
+}
+
+TEST(MenuRules, TheNoAdsPageGoesBackWhenItsOfferIsTaken) {
+    MenuRun run(20, "en");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    Do(driver, "tap Ads");
+    Do(driver, "wait 1");
+    ASSERT_EQ(driver.State()["page"], "Ads");
+    Do(driver, "tap Buy");
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "Menu");
+    EXPECT_EQ(state["userData"]["unlockedData"]["removeAds"], true);
+    const auto controls = state["controls"].dump();
+    EXPECT_EQ(controls.find("\"Ads\""), std::string::npos) << "the no-ads button is gone: " << controls;
+}
+
+TEST(MenuRules, AGrantInTheShopDoesNotCloseAnotherPageAndTheShopStays) {
+    MenuRun run(20, "en");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    Do(driver, "tap Shop");
+    Do(driver, "wait 1");
+    Do(driver, "tap Buy#1");  // the starter pack: coins, a power-up, a booster and an hour of hearts
+    Do(driver, "wait 0.5");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "Shop") << "a grant over a page that is not the no-ads page leaves it open";
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+}  // namespace
+}  // namespace vorn

@@ -173,9 +173,9 @@ bool MenuController::IsAncientClimbRequired() {
     UpdateAncientClimb();
     UserManager& user = UserManager::Instance();
     if (user.GetLevel() <= user.GetAncientClimbUnlockLevel() || !user.IsAncientClimbUnlocked()) return false;
-    const bool started = user.GetAncientClimbStartedStage() != AncientStage::None;
-    return started ? user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin()
-                   : user.IsRuntimeFirstTimeLoaded();
+    // Between two races of a window no race runs: the start page is what the player needs.
+    return user.IsAncientClimbStarted() ? user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin()
+                                        : user.IsRuntimeFirstTimeLoaded();
 }
 
 bool MenuController::IsRateUsRequired() {
@@ -256,8 +256,7 @@ void MenuController::IslandQuest() {
 void MenuController::AncientClimb() {
     UpdateAncientClimb();
     UserManager& user = UserManager::Instance();
-    if (user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin() ||
-        user.GetAncientClimbStartedStage() != AncientStage::None)
+    if (user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin() || user.IsAncientClimbStarted())
         Open("AncientClimb");
     else
         Open("StartAncientClimb");

@@ -25,7 +25,11 @@ Object& Place(Object& o, Vector2 anchor, Vector2 position) {
 }  // namespace
 
 void EventButton::Init() {
-    if (isInitialized) return;
+    if (isInitialized) {
+        // A quest started on a page over the menu sends no update: the countdown follows at the next set-up.
+        SetTimer();
+        return;
+    }
     isInitialized = true;
     Refresh();
 }

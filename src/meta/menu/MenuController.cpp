@@ -96,6 +96,14 @@ std::vector<MenuController::StartUpRow> MenuController::StartUpRows(bool updateA
 }
 
 Task MenuController::InitializeByOrders(MenuController* self) {
+    // One pass at a time: a second showing while a pass waits for the store would open a second pop-up over
+    // the first, and the player would never see the first one.
+    if (self->passRunning) co_return;
+    self->passRunning = true;
+    struct PassEnd {
+        MenuController* menu;
+        ~PassEnd() { menu->passRunning = false; }
+    } passEnd{self};
     self->isInitialize = true;
     self->SetLevel();
     // The store's answer; none at once without a store. The pass waits for it with no time-out of its own.

@@ -96,8 +96,9 @@ def climber_shadow():
 def island_sea():
     """The sea around the island page's map, 1080 x 1920, calm enough to stretch on wide screens."""
     s = Svg(1080, 1920, outline=0)
+    # The same gradient as the map's own sea, lined up with where the page shows the map (250 to 1850).
     s.e("rect", x=0, y=0, width=1080, height=1920,
-        fill=s.vg([(0, "#7FE3EF"), (0.45, "#37B5D6"), (1, "#2479BC")], 0, 1920))
+        fill=s.vg([(0, "#6FDCEB"), (0.5, "#37B5D6"), (1, "#2A86C6")], 250, 1850))
     rnd = random.Random(4)
     for _ in range(30):
         x, y = rnd.uniform(-40, 1080), rnd.uniform(20, 1900)

@@ -42,6 +42,12 @@ Object& FeatureButton(Object& parent, MenuController& page, const std::string& o
     return cell;
 }
 
+// An event's button fills its slot when the event registers a template named after the slot.
+Object& FillSlot(Object& slot) {
+    templates::Instantiate("MenuSlots/" + slot.name, &slot);
+    return slot;
+}
+
 // The coins won in the last level burst from the play button and fly to the coin counter.
 void CoinFlight(Object& content, CoinController& coins) {
     Object& root = Place(kit::Element(content, "CoinFlight", {10, 10}), {0.5f, 0.5f}, {0, -300});
@@ -193,9 +199,9 @@ Object& MenuView(Object& parent) {
 
     Object& start = Place(kit::Column(content, "StartFeatures", 230, 30), {0, 0.5f}, {140, 560});
     kit::Element(start, "QuestSlot", {220, 230});
-    kit::Element(start, "IslandQuestSlot", {220, 230});
+    FillSlot(kit::Element(start, "IslandQuestSlot", {220, 230}));
     Object& end = Place(kit::Column(content, "EndFeatures", 230, 30), {1, 0.5f}, {-140, 560});
-    kit::Element(end, "AncientClimbSlot", {220, 230});
+    FillSlot(kit::Element(end, "AncientClimbSlot", {220, 230}));
     Infinity(page, content, end);
 
     PlayButton(page, content);

@@ -5,6 +5,7 @@
 
 #include "creatures/CharacterManager.h"
 #include "drive/Driver.h"
+#include "engine/text/Digits.h"
 #include "game/GameManager.h"
 #include "platform/TempFolder.h"
 
@@ -73,6 +74,24 @@ TEST_F(LevelFlowTest, TheRecordedDragWinsAndTheWinIsSavedOnce) {
     int wins = 0;
     for (const auto& event : after["analytics"]) wins += event == nlohmann::json({"Level", "4", "Win"});
     EXPECT_EQ(wins, 1);
+}
+
+TEST(LevelFlow, StraightIntoTheNextLevelTheCoinCounterShowsTheWholeBalance) {
+    TempFolder folder;
+    Driver::Options options;
+    options.dataFolder = folder.Path().string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started()) << driver.StartError();
+    for (const char* command : {"until gameState Available", "solve", "until gameState Winning", "wait 1",
+                                "tap CollectCoin", "until gameState Available"})
+        ASSERT_TRUE(driver.Execute(command)["ok"].get<bool>()) << command;
+    nlohmann::json now = driver.State();
+    ASSERT_EQ(now["level"], 2) << "a first player goes from level 1 straight into level 2";
+    int coins = 0;
+    for (const auto& currency : now["userData"]["currencyData"]["currencies"])
+        if (currency["type"] == "Coin") coins = currency["amount"];
+    const std::string shown = now["texts"][0];
+    EXPECT_EQ(shown, text::LocalizeDigits(std::to_string(coins), "fa-IR")) << "the won coins are not shown missing";
 }
 
 // The same drags win at any frame rate: every step makes its jump exactly once.

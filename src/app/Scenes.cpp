@@ -13,6 +13,7 @@
 #include "game/tutorials/TutorialViews.h"
 #include "level/CellViews.h"
 #include "level/MapManager.h"
+#include "meta/battle_pass/PassQuestPages.h"
 #include "meta/currency/HeartPages.h"
 #include "meta/menu/MenuPages.h"
 #include "ui/LoadingController.h"
@@ -86,6 +87,7 @@ void RegisterScenes() {
     SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});
     RegisterGamePages();
     RegisterMenuPages();
+    RegisterPassQuestPages();
     templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
     templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });
     templates::Register("PopUps/BuyHeart", [](Object& parent) -> Object& { return BuyHeartView(parent); });

@@ -24,6 +24,18 @@ bool IsOpen() {
 
 }  // namespace
 
+bool AnotherIntroductionUp(const Object* own) {
+    const Object* parent = own ? own->Parent() : nullptr;
+    if (!parent) return false;
+    constexpr std::string_view suffix = "Tutorial";
+    for (size_t i = 0; i < parent->ChildCount(); ++i) {
+        const Object& child = parent->Child(i);
+        if (&child == own || !child.ActiveSelf() || child.name.size() < suffix.size()) continue;
+        if (child.name.compare(child.name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+    }
+    return false;
+}
+
 void BattlePassButton::Awake() {
     Listen();
 }
@@ -63,8 +75,8 @@ void BattlePassButton::ReloadBattlePass(const EventPayload&) {
 }
 
 void BattlePassButton::RefreshTimer() {
-    if (!IsOpen()) return;
     UserManager& user = UserManager::Instance();
+    if (user.GetLevel() < user.GetBattlePassUnlockLevel()) return;
     if (timerManager) {
         Weak<BattlePassButton> self(this);
         timerManager->Show(user.GetBattlePassEndDate().ToWallTime(), TimerType::Auto, [self] {
@@ -76,7 +88,7 @@ void BattlePassButton::RefreshTimer() {
     if (required == 0) required = 1;
     const int keys = user.GetBattlePassCurrentKey();
     const bool complete = !user.GetBattlePassTier(current);
-    if (keySlider) keySlider->SetFillAmount(complete ? 1.0f : static_cast<float>(keys) / required);
+    if (keySlider) keySlider->SetValue(complete ? 1.0f : static_cast<float>(keys) / required, false);
     if (keyText) keyText->SetText(complete ? "✓" : std::to_string(keys) + "/" + std::to_string(required));
     if (tierText) tierText->SetText(std::to_string(complete ? current - 1 : current));
 }
@@ -122,7 +134,7 @@ Task BattlePassButton::SetBattlePass(BattlePassButton* self) {
 
 void BattlePassButton::ShowBattlePassTutorial(bool state) {
     if (state) {
-        if (isTutorial) return;
+        if (isTutorial || AnotherIntroductionUp(battlePassTutorial)) return;
         isTutorial = true;
         Show(battlePassTutorial, true);
         Show(battlePassTutorialHand, true);

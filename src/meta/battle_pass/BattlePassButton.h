@@ -5,12 +5,17 @@
 #include "core/EventManager.h"
 #include "core/TimerManager.h"
 #include "engine/async/Task.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 
 namespace vorn {
 
 class ParticleCollector;
+
+// Whether another menu introduction (an overlay named "...Tutorial" beside `own`) is up: the menu shows one
+// at a time, and the next one comes on a later menu set-up, once the first has been followed.
+bool AnotherIntroductionUp(const Object* own);
 
 class BattlePassButton : public Component {
   public:
@@ -24,7 +29,7 @@ class BattlePassButton : public Component {
     Object* battlePassTutorial = nullptr;
     Object* battlePassTutorialHand = nullptr;
     ParticleCollector* battlePassParticleCollector = nullptr;
-    Image* keySlider = nullptr;
+    Slider* keySlider = nullptr;
     Label* keyText = nullptr;  // "3/8" over the bar
     Label* tierText = nullptr;
     Object* shakingKey = nullptr;

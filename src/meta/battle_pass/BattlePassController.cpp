@@ -87,7 +87,6 @@ void BattlePassController::SetRows(bool forceState) {
     UserManager& user = UserManager::Instance();
     if (!user.IsBattlePassUnlocked() && !forceState) return;
     if (!content) return;
-    ShowTutorial(false);
     for (BattlePassStep* step : battlePassSteps)
         if (step) vorn::Destroy(step->GetObject());
     battlePassSteps.clear();

@@ -19,6 +19,8 @@ namespace vorn {
 namespace {
 
 constexpr float frameWidth = 980;
+// The dim under an introduction or an overlay: the ink of the dusk, two thirds opaque.
+inline constexpr Color shadeColor = Color::Rgb(0x0E0A24, 0.66f);
 constexpr float innerWidth = 840;
 constexpr Vector2 cellSize{320, 250};
 constexpr float nodeWidth = 150;
@@ -74,8 +76,7 @@ std::pair<Object&, Object&> Overlay(Object& pageContent, const std::string& name
     Object& overlay = kit::Element(pageContent, name, {1080, 1920});
     overlay.Stretch();
     Image& dim = overlay.Add<Image>();
-    dim.sprite = "art/ui/dim.svg";
-    dim.color = colors::White.WithAlpha(0.85f);
+    dim.color = shadeColor;
     Object& card = kit::Element(overlay, "Card", {width, 400});
     Image& panel = card.Add<Image>();
     panel.sprite = "art/ui/popup-frame.svg";
@@ -203,8 +204,7 @@ void TutorialOverlay(BattlePassController& page, Object& content) {
     Object& overlay = kit::Element(content, "Tutorial", {1080, 1920});
     overlay.Stretch();
     Image& dim = overlay.Add<Image>();
-    dim.sprite = "art/ui/dim.svg";
-    dim.color = colors::White.WithAlpha(0.85f);
+    dim.color = shadeColor;
     Object& spot = kit::Element(overlay, "Spot", {1080, 1920});
     spot.Stretch();
     page.tutorialSpot = &spot;
@@ -312,22 +312,23 @@ std::pair<Item&, CellParts> Cell(Object& parent, const std::string& name) {
     Image& lock = kit::Picture(cell, "icons/lock", {84, 84});
     Place(lock.GetObject(), {1, 1}, {-34, -34});
     item.premiumLock = &lock.GetObject();
-    kit::ButtonRef claim = kit::WideButton(cell, "Claim", kit::Tone::Green, "CLAIM", {240, 96});
-    Place(claim.object, {0.5f, 0}, {0, 40});
+    kit::ButtonRef claim = kit::WideButton(cell, "Claim", kit::Tone::Green, "CLAIM", {210, 80});
+    Place(claim.object, {0.5f, 0}, {0, 44});
     claim.OnClick(item, &Item::Claim);
     item.claim = &claim.object;
     return {item, CellParts{cell, face}};
 }
 
+// The picture at the top, the amount under it, and room for the claim button at the bottom.
 Image& CellPicture(Object& face, const std::string& art) {
-    Image& picture = kit::Picture(face, art, {140, 140});
-    Place(picture.GetObject(), {0.5f, 1}, {0, -86});
+    Image& picture = kit::Picture(face, art, {118, 118});
+    Place(picture.GetObject(), {0.5f, 1}, {0, -72});
     return picture;
 }
 
 Label& CellAmount(Object& face) {
-    Label& amount = WhiteText(face, "", 50, {280, 70}, 6);
-    Place(amount.GetObject(), {0.5f, 0}, {0, 108});
+    Label& amount = WhiteText(face, "", 46, {280, 56}, 5);
+    Place(amount.GetObject(), {0.5f, 0}, {0, 100});
     return amount;
 }
 
@@ -381,7 +382,7 @@ Object& PackItemView(Object& parent) {
     info.SetActive(false);
     item.info = &info;
     item.infoCards = &cards;
-    kit::ButtonRef more = kit::RoundButton(parts.cell, "Info", kit::Tone::Blue, "info", 76);
+    kit::ButtonRef more = kit::RoundButton(parts.cell, "PackInfo", kit::Tone::Blue, "info", 76);
     Place(more.object, {0, 1}, {34, -34});
     more.OnClick(item, &PackBattlePassItem::Info);
     return parts.cell;
@@ -502,7 +503,7 @@ Object& BattlePassView(Object& parent) {
     page.bonusBankBattlePassItem = bankTemplate;
     Header(page, body);
     TrackHeads(body);
-    Object& list = kit::ScrollList(body, "Tiers", {innerWidth + 40, 980}, 10);
+    Object& list = kit::ScrollList(body, "Tiers", {innerWidth + 40, 820}, 0);
     page.scrollRect = list.Parent()->Get<ScrollRect>();
     page.content = &list;
     Bottom(page, body);
@@ -535,8 +536,10 @@ Object& BattlePassMenuButtonView(Object& slot) {
     bar.shakingKey = &shaking.GetObject();
     Object& middle = kit::Column(row, "Middle", 380, 2);
     kit::BarRef progress = kit::Bar(middle, "KeyBar", {380, 58}, "gold");
-    progress.fill.style.fillAmount = 0;
-    bar.keySlider = &progress.fill;
+    Slider& fill = progress.object.Add<Slider>();
+    fill.interactable = false;
+    fill.fillRect = &progress.fill.GetObject();
+    bar.keySlider = &fill;
     bar.keyText = &progress.caption;
     progress.caption.direction = text::Direction::LeftToRight;
     Label& timer = WhiteText(middle, "", 34, {380, 46}, 4);
@@ -558,13 +561,12 @@ Object& BattlePassMenuButtonView(Object& slot) {
         Object& overlay = kit::Element(*menuContent, "BattlePassTutorial", {1080, 1920});
         overlay.Stretch();
         Image& dim = overlay.Add<Image>();
-        dim.sprite = "art/ui/dim.svg";
-        dim.color = colors::White.WithAlpha(0.8f);
+        dim.color = shadeColor;
         Label& note = WhiteKey(overlay, "PASS_MENU_TUTORIAL", 50, {820, 200}, 6);
         note.wrap = true;
-        Place(note.GetObject(), {0.5f, 1}, {0, -620});
-        Image& hand = kit::Picture(overlay, "icons/hand", {150, 150});
-        Place(hand.GetObject(), {0.5f, 1}, {150, -470});
+        Place(note.GetObject(), {0.5f, 1}, {0, -560});
+        Image& hand = kit::Picture(button.object, "icons/hand", {150, 150});
+        Place(hand.GetObject(), {0.5f, 0}, {60, -70});
         hand.GetObject().SetActive(false);
         bar.battlePassTutorialHand = &hand.GetObject();
         overlay.SetActive(false);

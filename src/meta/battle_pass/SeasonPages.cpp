@@ -73,7 +73,7 @@ void Hero(Object& body, const std::string& art) {
 
 Object& EndBattlePassView(Object& parent) {
     auto [page, body] = kit::PopUp<EndBattlePassController>(parent, "EndBattlePass", "PASS_END_TITLE", false);
-    Hero(body, "illustrations/pass-season-end");
+    Hero(body, "rewards/trophy-gold");
     kit::Paragraph(body, "PASS_END_DESCRIPTION");
     kit::WideButton(body, "Done", kit::Tone::Green, "PASS_CONTINUE").OnClick(page, &EndBattlePassController::Done);
     return kit::Finish(page);
@@ -97,7 +97,7 @@ Object& UnclaimedBattlePassView(Object& parent) {
 
 Object& StartBattlePassView(Object& parent) {
     auto [page, body] = kit::PopUp<StartBattlePassController>(parent, "StartBattlePass", "PASS_START_TITLE", false);
-    Hero(body, "illustrations/pass-season-start");
+    Hero(body, "rewards/battle-pass-ticket");
     kit::Paragraph(body, "PASS_START_DESCRIPTION");
     kit::WideButton(body, "Done", kit::Tone::Green, "PASS_START_BUTTON")
         .OnClick(page, &StartBattlePassController::Done);

@@ -1,6 +1,7 @@
 #include "meta/quests/QuestButton.h"
 
 #include "engine/async/Awaiters.h"
+#include "meta/battle_pass/BattlePassButton.h"
 #include "userdata/UserManager.h"
 
 namespace vorn {
@@ -46,7 +47,7 @@ Task QuestButton::SetQuest(QuestButton* self) {
 
 void QuestButton::ShowQuestTutorial(bool state) {
     if (state) {
-        if (isTutorial) return;
+        if (isTutorial || AnotherIntroductionUp(questTutorial)) return;
         isTutorial = true;
         Show(questTutorial, true);
         Show(questTutorialHand, true);

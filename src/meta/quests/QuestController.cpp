@@ -97,7 +97,7 @@ void BaseQuestComponent::Init() {
 
 void BaseQuestComponent::SetBars(const std::array<float, 3>& fills) {
     for (size_t i = 0; i < sliders.size(); ++i)
-        if (sliders[i]) sliders[i]->SetFillAmount(fills[i]);
+        if (sliders[i]) sliders[i]->SetValue(fills[i], false);
 }
 
 void BaseQuestComponent::ClaimTask(const EventPayload& payload) {
@@ -107,16 +107,16 @@ void BaseQuestComponent::ClaimTask(const EventPayload& payload) {
     const std::array<float, 3> fills = QuestGifts::BarFills(points, require);
     const int active = QuestGifts::ActiveBar(points, require);
     for (int i = 0; i < 3; ++i)
-        if (i != active && sliders[i]) sliders[i]->SetFillAmount(fills[i]);
+        if (i != active && sliders[i]) sliders[i]->SetValue(fills[i], false);
     barTween.Kill();
-    Image* bar = sliders[active];
+    Slider* bar = sliders[active];
     if (!bar) {
         CollectPoint();
         return;
     }
     Weak<BaseQuestComponent> self(this);
-    barTween = TweenFloat(Life(), bar->FillAmount(), fills[active], barDuration,
-                          [bar](float fill) { bar->SetFillAmount(fill); });
+    barTween =
+        TweenFloat(Life(), bar->Value(), fills[active], barDuration, [bar](float fill) { bar->SetValue(fill, false); });
     barTween.SetDelay(barDelay).OnComplete([self] {
         if (BaseQuestComponent* panel = self.Get()) panel->CollectPoint();
     });
@@ -214,7 +214,7 @@ void TaskComponent::Init(QuestType type, int index) {
     if (description) description->SetText(text.description);
     if (icon) icon->sprite = taskValue.Task().icon + ".svg";
     Show(progressObject, taskData.state == TaskState::Active && text.hasBar);
-    if (progress) progress->SetFillAmount(text.fill);
+    if (progress) progress->SetValue(text.fill, false);
     if (progressValue) progressValue->SetText(text.figure);
     RefreshState();
     Show(lockObject, taskData.state == TaskState::Lock);

@@ -36,7 +36,7 @@ class BaseQuestComponent : public Component {
 
     QuestType type = QuestType::Daily;
     TimerManager* timer = nullptr;
-    std::array<Image*, 3> sliders{};  // fill images of bars one, two, three
+    std::array<Slider*, 3> sliders{};  // bars one, two, three
     Label* value = nullptr;
     std::vector<QuestStepComponent*> questSteps;
     CollectPackRewardComponent* collectReward = nullptr;
@@ -91,7 +91,7 @@ class TaskComponent : public Component {
     Label* description = nullptr;
     Image* icon = nullptr;
     Object* progressObject = nullptr;
-    Image* progress = nullptr;
+    Slider* progress = nullptr;
     Label* progressValue = nullptr;
     Object* reroll = nullptr;
     Object* dailyPoint = nullptr;

@@ -15,6 +15,8 @@ namespace vorn {
 namespace {
 
 constexpr float frameWidth = 980;
+// The dim under an introduction or an overlay: the ink of the dusk, two thirds opaque.
+inline constexpr Color shadeColor = Color::Rgb(0x0E0A24, 0.66f);
 constexpr float innerWidth = 840;
 constexpr float rowWidth = 820;
 constexpr float rowHeight = 210;
@@ -48,12 +50,20 @@ Label& White(Object& parent, const std::string& text, float size, Vector2 box, f
 
 // A small pill with a point icon and "X20".
 std::pair<Object*, Label*> PointBadge(Object& parent, const std::string& name, const std::string& icon) {
-    Object& pill = DarkPlate(parent, name, {150, 70});
-    Object& row = kit::Row(pill, "Row", {140, 64}, 4);
+    Object& pill = DarkPlate(parent, name, {98, 58});
+    Object& row = kit::Row(pill, "Row", {94, 56}, 0);
     row.Get<RowLayout>()->followReadingDirection = false;
-    kit::Picture(row, icon, {58, 58});
-    Label& value = White(row, "X0", 34, {76, 56}, 4);
+    kit::Picture(row, icon, {44, 44});
+    Label& value = White(row, "X0", 30, {50, 50}, 3);
     return {&pill, &value};
+}
+
+// A bar whose fill a slider stretches from its start.
+Slider& BarSlider(kit::BarRef& bar) {
+    Slider& slider = bar.object.Add<Slider>();
+    slider.interactable = false;
+    slider.fillRect = &bar.fill.GetObject();
+    return slider;
 }
 
 // --- Panel -----------------------------------------------------------------------------------------------------
@@ -121,8 +131,7 @@ Panel& PanelView(Object& content, QuestType type) {
     track.Get<RowLayout>()->followReadingDirection = false;  // the milestones climb the same way in both languages
     for (int i = 0; i < 3; ++i) {
         kit::BarRef bar = kit::Bar(track, "Bar" + std::to_string(i + 1), {barWidth, 46}, "gold");
-        bar.fill.style.fillAmount = 0;
-        panel.sliders[i] = &bar.fill;
+        panel.sliders[i] = &BarSlider(bar);
         Marker(panel, track, content, type, static_cast<QuestStep>(i + 1));
     }
     return panel;
@@ -158,7 +167,7 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     task.description = &text;
     kit::BarRef bar = kit::Bar(middle, "Progress", {390, 48}, "green");
     task.progressObject = &bar.object;
-    task.progress = &bar.fill;
+    task.progress = &BarSlider(bar);
     task.progressValue = &bar.caption;
     bar.caption.direction = text::Direction::LeftToRight;
 
@@ -166,8 +175,6 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     Object& badges = kit::Row(end, "Badges", {200, 72}, 4);
     auto [daily, dailyText] = PointBadge(badges, "DailyPoint", "icons/quest-point-daily");
     auto [weekly, weeklyText] = PointBadge(badges, "WeeklyPoint", "icons/quest-point-weekly");
-    daily->SetSize({98, 60});
-    weekly->SetSize({98, 60});
     task.dailyPoint = daily;
     task.dailyPointText = dailyText;
     task.weeklyPoint = weekly;
@@ -248,8 +255,7 @@ void CollectPanel(QuestController& page, Object& pageContent) {
     Object& overlay = kit::Element(pageContent, "CollectPanel", {1080, 1920});
     overlay.Stretch();
     Image& dim = overlay.Add<Image>();
-    dim.sprite = "art/ui/dim.svg";
-    dim.color = colors::White.WithAlpha(0.85f);
+    dim.color = shadeColor;
     Object& card = kit::Element(overlay, "Card", {860, 400});
     Image& frame = card.Add<Image>();
     frame.sprite = "art/ui/popup-frame.svg";
@@ -284,8 +290,7 @@ void InfoPanel(QuestController& page, Object& pageContent) {
     Object& overlay = kit::Element(pageContent, "Info", {1080, 1920});
     overlay.Stretch();
     Image& dim = overlay.Add<Image>();
-    dim.sprite = "art/ui/dim.svg";
-    dim.color = colors::White.WithAlpha(0.85f);
+    dim.color = shadeColor;
     Object& card = kit::Element(overlay, "Card", {860, 400});
     Image& frame = card.Add<Image>();
     frame.sprite = "art/ui/popup-frame.svg";
@@ -334,10 +339,11 @@ Object& QuestMenuButtonView(Object& slot) {
     Object& parent = kit::Element(cell, "Parent", slot.Size());
     parent.Stretch();
     quest.questParent = &parent;
-    kit::ButtonRef button = kit::RoundButton(parent, "Quest", kit::Tone::Orange, "clipboard", 170);
+    Object& lifted = kit::Element(parent, "Button", slot.Size());  // a fixed size: it keeps it in the overlay
+    quest.questObject = &lifted;  // the button with its caption: both are lifted above the introduction's dim
+    kit::ButtonRef button = kit::RoundButton(lifted, "Quest", kit::Tone::Orange, "clipboard", 170);
     Place(button.object, {0.5f, 1}, {0, -90});
-    quest.questObject = &button.object;
-    Object& pill = Place(kit::Element(parent, "Caption", {210, 64}), {0.5f, 0}, {0, 32});
+    Object& pill = Place(kit::Element(lifted, "Caption", {210, 64}), {0.5f, 0}, {0, 32});
     Image& back = pill.Add<Image>();
     back.sprite = "art/ui/panel-dark.svg";
     back.style.mode = DrawMode::Sliced;
@@ -354,15 +360,16 @@ Object& QuestMenuButtonView(Object& slot) {
     if (menuContent) {
         Object& overlay = kit::Element(*menuContent, "QuestTutorial", {1080, 1920});
         overlay.Stretch();
-        Image& dim = overlay.Add<Image>();
-        dim.sprite = "art/ui/dim.svg";
-        dim.color = colors::White.WithAlpha(0.8f);
+        Object& shade = kit::Element(overlay, "Dim", {1080, 1920});
+        shade.Stretch();
+        Image& dim = shade.Add<Image>();
+        dim.color = shadeColor;
         Label& note = kit::Key(overlay, "QUEST_MENU_TUTORIAL", 50, colors::White, {800, 200});
         note.wrap = true;
         kit::Outlined(note, 6);
         Place(note.GetObject(), {0.5f, 0.5f}, {0, -150});
-        Image& hand = kit::Picture(overlay, "icons/hand", {150, 150});
-        Place(hand.GetObject(), {0, 0.5f}, {330, 620});
+        Image& hand = kit::Picture(lifted, "icons/hand", {150, 150});
+        Place(hand.GetObject(), {1, 0.5f}, {40, -30});
         hand.GetObject().SetActive(false);
         quest.questTutorialHand = &hand.GetObject();
         overlay.SetActive(false);

@@ -13,6 +13,7 @@
 #include "game/tutorials/TutorialViews.h"
 #include "level/CellViews.h"
 #include "level/MapManager.h"
+#include "meta/battle_pass/PassQuestPages.h"
 #include "meta/climb/LiveEventPages.h"
 #include "meta/currency/HeartPages.h"
 #include "meta/menu/MenuPages.h"
@@ -88,6 +89,7 @@ void RegisterScenes() {
     RegisterGamePages();
     RegisterMenuPages();
     RegisterLiveEventPages();
+    RegisterPassQuestPages();
     templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
     templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });
     templates::Register("PopUps/BuyHeart", [](Object& parent) -> Object& { return BuyHeartView(parent); });

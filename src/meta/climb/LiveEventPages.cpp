@@ -19,8 +19,8 @@ void RegisterLiveEventPages() {
         {"PopUps/IslandQuest", &IslandQuestView},
         {"PopUps/LoseReloadIslandQuest", &LoseReloadIslandQuestView},
         {"PopUps/WinReloadIslandQuest", &WinReloadIslandQuestView},
-        {"MenuSlots/AncientClimbSlot", &AncientClimbButtonView},
-        {"MenuSlots/IslandQuestSlot", &IslandQuestButtonView},
+        {"MenuButtons/AncientClimb", &AncientClimbButtonView},
+        {"MenuButtons/IslandQuest", &IslandQuestButtonView},
     };
     for (auto [name, builder] : templates)
         templates::Register(name, [builder](Object& parent) -> Object& { return builder(parent); });

@@ -1,5 +1,5 @@
 // The menu's template: the top bar (profile, hearts, coins, settings), the battle-pass slot, the four feature
-// buttons beside the island (the event buttons come into their slots later), the turning season emblem over
+// buttons beside the island (the event buttons come into their slots later), the turning season emblem behind
 // the island, the play button with the level under it, the shop and the no-ads button.
 #include "engine/scene/Templates.h"
 #include "game/pages/CurrencyCounters.h"
@@ -122,15 +122,15 @@ void TopBar(MenuController& page, Object& content) {
 
 // The emblem of each season over its own light; only the current one shows and turns.
 void SeasonEmblem(Object& content) {
-    Object& holder = Place(kit::Element(content, "Season", {440, 440}), {0.5f, 0.5f}, {0, 250});
+    Object& holder = Place(kit::Element(content, "Season", {440, 440}), {0.5f, 0.5f}, {0, 330});
     IconController& icon = holder.Add<IconController>();
     Image& catcher = holder.Add<Image>();
     catcher.color = colors::Clear;  // takes the drags that turn the emblem
     const char* names[] = {"spring", "summer", "autumn", "winter"};
     for (int i = 0; i < 4; ++i) {
-        Image& back = kit::Picture(holder, "backdrop/rays", {440, 440});
+        Image& back = kit::Picture(holder, "backdrop/rays", {900, 900});
         back.color = colors::White.WithAlpha(0.5f);
-        Image& emblem = kit::Picture(holder, std::string("illustrations/season-") + names[i], {360, 360});
+        Image& emblem = kit::Picture(holder, std::string("illustrations/season-") + names[i], {300, 300});
         icon.seasons.push_back({static_cast<Season>(i), &emblem.GetObject(), &back.GetObject()});
     }
 }
@@ -190,9 +190,11 @@ Object& MenuView(Object& parent) {
     Place(kit::Picture(leaves, "backdrop/leaves-left", {420, 420}).GetObject(), {0, 0}, {170, 170});
     Place(kit::Picture(leaves, "backdrop/leaves-right", {420, 420}).GetObject(), {1, 0}, {-170, 170});
 
-    Image& island = kit::Picture(content, "illustrations/menu-island", {820, 820});
-    Place(island.GetObject(), {0.5f, 0.5f}, {0, 20});
+    // The emblem rises behind the island like the season's sun, so the island's Vorn stays in view.
     SeasonEmblem(content);
+    Image& island = kit::Picture(content, "illustrations/menu-island", {820, 820});
+    island.raycastTarget = false;  // a drag over the island still turns the emblem
+    Place(island.GetObject(), {0.5f, 0.5f}, {0, 20});
 
     TopBar(page, content);
     // The battle pass's bar stands here once the season pass comes in.

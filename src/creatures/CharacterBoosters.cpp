@@ -140,6 +140,8 @@ void CharacterController::SetCharacterPicker(Segment* pickerSegment) {
 }
 
 bool CharacterController::IsUnderStack() const {
+    // Entering its hole the Vorn hides its own segments one by one.
+    if (isHoleMovement || done) return false;
     for (const Segment* s : segments)
         if (s && !s->GetObject().ActiveSelf() && !s->IsHole()) return true;
     return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "creatures/CharacterController.h"
+#include "creatures/MarkerFeatures.h"
 #include "level/ColorTypes.h"
 #include "platform/Log.h"
 
@@ -13,10 +14,8 @@ void Body::Init(CharacterController& baseCharacter, const CharacterValue& value,
     Segment::Init(baseCharacter, value, connected, state, id);
     type = SegmentType::Body;
     GetObject().name = "Body";
-    if (const ColorData* colour = Palette(colorType)) {
-        Tint(bodySprite.Get(), colour->color);
-        Tint(bodyRotateSprite.Get(), colour->color);
-    }
+    CreateFeatures();
+    RefreshLook();
 }
 
 void Body::Rotate(Vector3 direction, DirectionType one, DirectionType two) {
@@ -52,16 +51,18 @@ void Body::Rotate(Vector3 direction, DirectionType one, DirectionType two) {
     }
 }
 
-void Body::SetBodyRotate(bool bent, Vector3 rotate, float /*angle: for the lock and straight marks*/) {
+void Body::SetBodyRotate(bool bent, Vector3 rotate, float angle) {
     isRotate = bent;
     if (bodyStraightObject) bodyStraightObject->SetActive(!bent);
     if (bodyRotateObject) bodyRotateObject->SetActive(bent);
     GetObject().localRotation = EulerDegrees(rotate.x, rotate.y, rotate.z);
+    ForFeatures([bent, angle](FeatureComponent& f) { f.SetRotate(bent, angle); });
 }
 
 void Body::Disconnect() {
     isConnected = false;
     segmentState = SegmentState::Link;
+    ForFeatures([](FeatureComponent& f) { f.Disconnect(); });
 }
 
 std::string Body::SetToHole(int) {
@@ -80,8 +81,13 @@ std::string Body::SetToHole(int) {
     return "";
 }
 
-void Body::UnFeatures() {}
-void Body::UnLinkFeatures() {}
+void Body::UnFeatures() {
+    ForFeatures([](FeatureComponent& f) { f.UnFeatures(); });
+}
+
+void Body::UnLinkFeatures() {
+    if (auto* straight = Feature<StraightComponent>(VornFeature::Straight)) straight->UnStraight();
+}
 
 void Body::SetMovementStep(const MovementStep* step, const std::string&, bool) {
     if (!step || isIntoHole || step->isHole != isHole) return;
@@ -95,13 +101,13 @@ void Body::SetUnderStack(bool state) {
 
 void Body::SetOverStack(bool) {}
 
-void Body::SetUnDirtyState() {
-    if (const ColorData* colour = Palette(colorType)) {
-        Tint(bodySprite.Get(), colour->color);
-        Tint(bodyRotateSprite.Get(), colour->color);
-    }
+void Body::ShowLook(const ColorData& colour) {
+    Tint(bodySprite.Get(), colour.color);
+    Tint(bodyRotateSprite.Get(), colour.color);
 }
 
-void Body::SetScissor() {}
+void Body::SetScissor() {
+    if (auto* stacked = Feature<StackedComponent>(VornFeature::Stacked)) stacked->SetScissor();
+}
 
 }  // namespace vorn

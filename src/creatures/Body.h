@@ -24,7 +24,7 @@ class Body : public Segment {
     void SetMovementStep(const MovementStep* step, const std::string& stateName, bool isComplete) override;
     void SetUnderStack(bool state) override;
     void SetOverStack(bool state) override;
-    void SetUnDirtyState() override;
+    void ShowLook(const ColorData& colour) override;
     void SetScissor() override;
 };
 

@@ -159,6 +159,10 @@ void CharacterController::SetPathStateBusy(Vector3 position, bool underCharacter
 void CharacterController::SetPathStateFree(Vector3 position) {
     MapManager* board = Board();
     if (!board) return;
+    // The next stack layer lies in the cells this Vorn leaves: they stay taken.
+    if (stackedCharacter && !stackedCharacter->IsDone())
+        for (const Segment* layer : stackedCharacter->GetSegments())
+            if (CellOf(layer) == CellOf(position)) return;
     board->SetCellType(position, CellType::Path);
     if (Path* path = dynamic_cast<Path*>(board->GetCell(position))) path->UnAnimateColoredPath();
 }
@@ -184,6 +188,8 @@ bool CharacterController::IsAnyMoving() const {
 
 void CharacterController::Update() {
     if (done || IsUnwalkable()) return;
+    // A stack layer still (partly) under the Vorn above it takes no touch until it is uncovered.
+    if (IsUnderStack()) return;
     if (!GameManager::Instance || !GameManager::Instance->IsGameAvailable()) return;
     HandleInput();
     SetCharacterMovement(false);
@@ -192,16 +198,6 @@ void CharacterController::Update() {
 void CharacterController::OnDestroy() {
     for (Tween* t : {&freeMovementTween, &blockMovementTween, &movementTween, &holeMovementTween, &touchMovementTween})
         t->Kill();
-}
-
-void CharacterController::SetScissor() {
-    // The scissor booster's cut comes with the booster's look; until then the booster leaves the Vorn whole.
-    log::Info("CharacterController - SetScissor - the scissor cut is not available yet; the Vorn stays whole");
-}
-
-void CharacterController::SetCharacterPicker(Segment*) {
-    // The picker power-up comes with its look and its hole effects.
-    log::Info("CharacterController - SetCharacterPicker - the picker is not available yet");
 }
 
 }  // namespace vorn

@@ -16,6 +16,7 @@
 #include "creatures/PathNode.h"
 #include "creatures/Segment.h"
 #include "creatures/SegmentState.h"
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "level/BoardVorn.h"
@@ -197,6 +198,16 @@ class CharacterController : public Component, public BoardVorn {
     Int2 CellOf(Vector3 position) const;
     Int2 CellOf(const Segment* segment) const;
     static Vector3 PositionOf(const Segment* segment);
+
+    // Boosters (CharacterBoosters.cpp). The picker's target: the last open hole of the colour, column by column.
+    std::optional<Int2> PickerTarget(ColorType colour) const;
+    // The segment next to an end (the other end in a Vorn of two cells); null for a segment that is no end.
+    Segment* NeighbourOf(const Segment* end) const;
+    // The picker may take this end: the Vorn rests, can be dragged from it and has an open hole to use up.
+    bool CanBePicked(const Segment* end) const;
+    // Some segment is still hidden under the Vorn on top of this stack layer.
+    bool IsUnderStack() const;
+    static Task ScissorCut(Weak<CharacterController> self, Weak<Segment> cut);
 
     // The jump of the running step or hole entry, made once whatever the frame rate.
     void Jump();

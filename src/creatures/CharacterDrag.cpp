@@ -3,6 +3,7 @@
 
 #include "creatures/CharacterController.h"
 #include "creatures/CharacterManager.h"
+#include "creatures/Head.h"
 #include "creatures/Segment.h"
 #include "engine/input/Input.h"
 #include "game/GameManager.h"
@@ -36,11 +37,23 @@ bool CharacterController::IsUnwalkable() const {
 }
 
 void CharacterController::HandleInput() {
-    if (inPowerUpState || isCharacterPickerPowerUp) return;
+    if (isCharacterPickerPowerUp) return;
     Camera* camera = GameManager::Instance ? GameManager::Instance->mainCamera : nullptr;
     if (!camera) return;
     Vector3 pointer = camera->ScreenToWorld(Input::pointer);
     pointer.z = 0;
+    if (inPowerUpState) {
+        // While the picker waits for its choice a tap on an armed head picks that Vorn.
+        const float radius = (Board() ? Board()->GetCellSize() : 1.0f) * characterConfigs.sensitiveValue;
+        if (Input::wentDown)
+            for (Segment* end : {head, tail})
+                if (auto* picked = dynamic_cast<Head*>(end);
+                    picked && picked->isCharacterPicker && glm::length(pointer - PositionOf(picked)) <= radius) {
+                    picked->SelectCharacterPicker();
+                    break;
+                }
+        return;
+    }
     const bool free = pathState != PathState::Hole && !isBucket;
     if (Input::wentDown && !dragging && free) {
         lastCellTouched = {-100, -100};

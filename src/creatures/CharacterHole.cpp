@@ -121,6 +121,9 @@ void CharacterController::HoleMovementComplete(const MovementData* holeMovement,
 void CharacterController::SetToDoneState() {
     dragging = false;
     ResetTouchMovement();
+    // A picked Vorn never leaves the picked cell: the layer under it shows once the Vorn has gone.
+    if (stackedCharacter && !stackedCharacter->IsDone())
+        for (Segment* layer : stackedCharacter->GetSegments()) layer->SetUnderStack(false);
     DoneHoleType();
     DoneSegments();
     DoneCharacter();

@@ -87,7 +87,7 @@ CharacterController* CharacterManager::GetTouchedCharacter(const std::string&, c
     CharacterController* result = nullptr;
     for (CharacterController* v : characters) {
         if (IsDone(*v) || v->IsDone() || !v->GetHead() || !v->GetTail()) continue;
-        if (v->GetHead()->IsFrozen() || v->GetHead()->IsLock()) continue;
+        if (v->GetHead()->IsFrozen() || v->GetHead()->IsLock() || v->IsUnderStack()) continue;
         const float toHead = glm::length(pointer - v->GetHead()->GetObject().Position());
         const float toTail = glm::length(pointer - v->GetTail()->GetObject().Position());
         const float e = toHead < toTail ? toHead : toTail;
@@ -108,7 +108,7 @@ bool CharacterManager::GetScissorState() {
 bool CharacterManager::ScissorState(const CharacterController& c) const {
     const Segment* tail = c.GetTail();
     if (!tail || tail->IsFrozen() || tail->IsLock() || tail->IsConnected() || tail->IsStraight()) return false;
-    if (c.GetBody().size() < 2) return false;
+    if (c.GetBody().size() < 2 || c.IsUnderStack() || c.IsDone()) return false;
     const MapManager* board = GameManager::Instance ? GameManager::Instance->mapManager : nullptr;
     const CellConfig* config = board ? board->GetCellConfig(tail->GetObject().Position()) : nullptr;
     return !(config && config->HasCrate());

@@ -175,7 +175,9 @@ void CharacterController::MoveSegments() {
             }
         }
         const int lastIndex = static_cast<int>(segments.size()) - 1;
-        if (i == lastIndex && flowPath.size() <= 2 && segments[0]->IsHole()) {
+        // The leading end is in the hole (a picked end stands on its own hole and never takes a hole look).
+        const bool leadIn = segments[0]->IsHole() || (isCharacterPickerPowerUp && segments[0] == characterPickerNode);
+        if (i == lastIndex && flowPath.size() <= 2 && leadIn) {
             const std::string name = s->SetToHole(1);
             const MovementData* hole = Moves().Find(name);
             SetHoleMovementStep(Moves(), hole, i, 0);

@@ -1,16 +1,17 @@
 #include "creatures/EndSegment.h"
 
 #include "creatures/CharacterController.h"
+#include "creatures/MarkerFeatures.h"
 #include "level/ColorTypes.h"
 #include "platform/Log.h"
 
 namespace vorn {
 
-void EndSegment::ApplyLook(ColorType look) {
-    const ColorData* colour = Palette(look);
-    if (!colour) return;
-    Tint(fillSprite.Get(), colour->color);
-    if (movementParticle) movementParticle->colors = {colour->color};
+void EndSegment::ShowLook(const ColorData& colour) {
+    Tint(fillSprite.Get(), colour.color);
+    if (movementParticle) movementParticle->colors = {colour.color};
+    // The tail's ring is drawn in the second tint.
+    if (type == SegmentType::Tail) Tint(faceSprite.Get(), colour.colorTwo);
 }
 
 void EndSegment::Rotate(Vector3, DirectionType, DirectionType) {
@@ -36,6 +37,7 @@ void EndSegment::Disconnect() {
     segmentState = SegmentState::Free;
     if (linkSegment) linkSegment->SetActive(false);
     if (normalSegment) normalSegment->SetActive(true);
+    ForFeatures([](FeatureComponent& f) { f.Disconnect(); });
 }
 
 std::string EndSegment::SetToHole(int count) {
@@ -55,9 +57,12 @@ std::string EndSegment::SetToHole(int count) {
 
 void EndSegment::UnFeatures() {
     if (faceSprite) faceSprite->GetObject().SetActive(false);
+    ForFeatures([](FeatureComponent& f) { f.UnFeatures(); });
 }
 
-void EndSegment::UnLinkFeatures() {}
+void EndSegment::UnLinkFeatures() {
+    if (auto* straight = Feature<StraightComponent>(VornFeature::Straight)) straight->UnStraight();
+}
 
 void EndSegment::PlaceFace(Vector3 position, Vector3 rotation) {
     if (!faceSprite) return;
@@ -89,10 +94,6 @@ void EndSegment::SetUnderStack(bool state) {
 
 void EndSegment::SetOverStack(bool) {
     // Only a stacked body shows anything over the layer below.
-}
-
-void EndSegment::SetUnDirtyState() {
-    ApplyLook(colorType);
 }
 
 }  // namespace vorn

@@ -26,12 +26,11 @@ class EndSegment : public Segment {
     void SetMovementParticle(bool state) override;
     void SetUnderStack(bool state) override;
     void SetOverStack(bool state) override;
-    void SetUnDirtyState() override;
     const MovementStep* GetMovementStep() const override { return hasStep ? &movementStep : nullptr; }
 
   protected:
-    // The normal look in the member's colour: fill and particles take the main tint, the outline stays ink.
-    void ApplyLook(ColorType look);
+    // Fill and particles take the main tint; the outline stays ink.
+    void ShowLook(const ColorData& colour) override;
     // Places the face objects (the head also moves its sleeping face).
     virtual void PlaceFace(Vector3 position, Vector3 rotation);
     MovementStep movementStep;

@@ -1,6 +1,7 @@
 #include "creatures/Head.h"
 
 #include "creatures/CharacterController.h"
+#include "creatures/MarkerFeatures.h"
 #include "engine/async/Awaiters.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -16,9 +17,10 @@ void Head::Init(CharacterController& baseCharacter, const CharacterValue& value,
     events.RegisterGlobalEvent("CharacterPickerPowerUpSelect", *this, &Head::CharacterPickerPowerUpSelect);
     events.RegisterGlobalEvent("CharacterPickerPowerUpCancel", *this, &Head::CharacterPickerPowerUpCancel);
     events.RegisterGlobalEvent("CharacterPickerPowerUpUsed", *this, &Head::CharacterPickerPowerUpUsed);
-    ApplyLook(colorType);
     if (normalSegment) normalSegment->SetActive(!connected || state == SegmentState::Free);
     if (linkSegment) linkSegment->SetActive(connected && state == SegmentState::Link);
+    CreateFeatures();
+    RefreshLook();
     Blinking();
 }
 
@@ -88,8 +90,20 @@ Task Head::BlinkLoop(Weak<Head> self) {
 }
 
 std::string Head::SetToHole(int count) {
-    // A time bonus is granted here, by its component, when the time bonus has its look.
+    // Whether the head leads or trails into the hole, the clock gains the bonus once.
+    if (!isHole && isTimeBonus)
+        if (auto* bonus = Feature<TimeBonusComponent>(VornFeature::TimeBonus)) bonus->Grant();
     return EndSegment::SetToHole(count);
+}
+
+void Head::SetFrozen(bool state, int count) {
+    SetFrozenState(state, count);
+    if (!state && count <= 0) Blinking();
+}
+
+void Head::SetLock(bool state, int count) {
+    SetLockState(state, count);
+    if (!state && count <= 0) Blinking();
 }
 
 void Head::SetToDone() {
@@ -105,6 +119,7 @@ void Head::UnFeatures() {
 
 void Head::UnLinkFeatures() {
     isBlinking = false;
+    EndSegment::UnLinkFeatures();
 }
 
 void Head::Disconnect() {
@@ -126,7 +141,11 @@ void Head::CharacterDone(const EventPayload&) {
 }
 
 void Head::CharacterPickerPowerUpSelect(const EventPayload&) {
-    // The picker arms a head over an open hole of its colour; its arrows come with the picker.
+    if (isConnected && segmentState == SegmentState::Link) return;
+    // Offered only when the pick can finish: the Vorn rests, can leave from here and has an open hole to use up.
+    if (!character || !character->CanBePicked(this)) return;
+    isCharacterPicker = true;
+    if (arrowObject) arrowObject->SetActive(true);
 }
 
 void Head::CharacterPickerPowerUpCancel(const EventPayload&) {

@@ -37,6 +37,9 @@ class Head : public EndSegment {
 
     void SetCatchingColor(const ColorData* colorData, int hidden, bool dirtyState);
     void SetSleepingState(bool state);
+    // The frozen and lock counters write through these: at 0 the head wakes and blinks again.
+    void SetFrozen(bool state, int count);
+    void SetLock(bool state, int count);
     // Starts the blink loop (again, after a frozen or locked head thaws).
     void Blinking();
     void CharacterPickerPowerUpSelect(const EventPayload& data);

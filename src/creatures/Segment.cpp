@@ -1,7 +1,12 @@
 #include "creatures/Segment.h"
 
 #include "creatures/CharacterController.h"
+#include "creatures/CharacterManager.h"
+#include "creatures/MarkerFeatures.h"
+#include "engine/scene/Templates.h"
+#include "game/GameManager.h"
 #include "level/ColorTypes.h"
+#include "platform/Log.h"
 
 namespace vorn {
 
@@ -110,6 +115,66 @@ int Segment::GetStackIndex() const {
 
 void Segment::UnHole() {
     GetObject().SetActive(false);
+}
+
+void Segment::CreateFeatures() {
+    CharacterManager* roster = character ? character->Roster() : nullptr;
+    const Character* asset = roster ? roster->character.get() : nullptr;
+    if (!asset) return;
+    const bool flags[featureCount] = {isStacked, isHidden,    isFrozen,   isKey,  isLock,
+                                      isScissor, isTimeBonus, isStraight, isDirty};
+    const SegmentTemplates* sets[featureCount] = {&asset->stackedCharactersData,
+                                                  &asset->hiddenCharacterData,
+                                                  &asset->frozenCharacterData,
+                                                  &asset->keyCharacterData,
+                                                  &asset->lockCharacterData,
+                                                  &asset->scissorCharacterData,
+                                                  nullptr,
+                                                  &asset->straightCharacterData,
+                                                  &asset->dirtyCharacterData};
+    const TimeBonusTemplates& time = asset->timeBonusCharacterData;
+    for (int f = 0; f < featureCount; ++f) {
+        if (!flags[f]) continue;
+        const std::string& name = type == SegmentType::Head   ? (sets[f] ? sets[f]->head : time.head)
+                                  : type == SegmentType::Body ? (sets[f] ? sets[f]->body : time.body)
+                                                              : (sets[f] ? sets[f]->tail : time.tail);
+        if (name.empty()) continue;
+        Object* made = templates::Instantiate(name, &GetObject());
+        FeatureComponent* component = made ? made->Get<FeatureComponent>() : nullptr;
+        if (!component) {
+            log::Error("Segment - CreateFeatures - no {} template \"{}\"", FeatureName(static_cast<VornFeature>(f)),
+                       name);
+            if (made) Destroy(*made);
+            continue;
+        }
+        features[f] = component;
+        component->Init(*this, characterValue);
+    }
+}
+
+ColorType Segment::LookColor() const {
+    if (isDirty) return ColorType::Dirty;
+    if (isHidden) return ColorType::Gray;
+    return colorType;
+}
+
+void Segment::RefreshLook() {
+    if (const ColorData* colour = Palette(LookColor())) ShowLook(*colour);
+    ForFeatures([this](FeatureComponent& f) { f.SetHidden(isHidden || isDirty); });
+}
+
+void Segment::SetUnDirtyState() {
+    if (auto* dirt = Feature<DirtyComponent>(VornFeature::Dirty)) dirt->UnDirty();
+    if (const ColorData* colour = Palette(isHidden ? ColorType::Gray : colorType)) ShowLook(*colour);
+    ForFeatures([this](FeatureComponent& f) { f.SetHidden(isHidden); });
+}
+
+void Segment::SetUnHiddenState() {
+    RefreshLook();
+}
+
+void Segment::PlayScissorAnimation(Vector3 position) {
+    if (auto* scissor = Feature<ScissorComponent>(VornFeature::Scissor)) scissor->PlayAnimation(position);
 }
 
 const ColorData* Segment::Palette(ColorType type) const {

@@ -4,9 +4,11 @@
 // draw them. The feature looks (frozen, hidden, key, lock, dirty, stacked, straight, time bonus, scissor) are
 // components a segment makes from the `Character` asset's templates; until a feature has a look its field stays
 // empty and every call on it is skipped.
+#include <array>
 #include <string>
 
 #include "creatures/CharacterConfig.h"
+#include "creatures/FeatureComponent.h"
 #include "creatures/SegmentState.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -64,7 +66,8 @@ class Segment : public Component, public BoardSegment {
     virtual void SetMovementParticle(bool state);
     virtual void SetUnderStack(bool state) = 0;
     virtual void SetOverStack(bool state) = 0;
-    void SetUnDirtyState() override = 0;
+    // The bucket's sponge has passed: the mud goes and the segment shows its colour (grey while hidden).
+    void SetUnDirtyState() override;
     virtual const MovementStep* GetMovementStep() const;
     virtual void SetScissor();
 
@@ -106,7 +109,32 @@ class Segment : public Component, public BoardSegment {
     // Hides the whole segment: it has sunk out of sight.
     void UnHole();
 
+    // The feature component of that kind, or null when the segment lacks the feature.
+    template <class T>
+    T* Feature(VornFeature feature) const {
+        return dynamic_cast<T*>(features[static_cast<int>(feature)].Get());
+    }
+    // The colour the segment shows: Dirty over Gray (hidden) over its own.
+    ColorType LookColor() const;
+    // Draws the segment in the colour it shows now.
+    void RefreshLook();
+    // The hidden count has run out: the segment takes its colours back.
+    void SetUnHiddenState();
+    void PlayScissorAnimation(Vector3 position) override;
+
   protected:
+    // Makes the feature components the value asks for, in the order of `Feature`, from the asset's templates.
+    void CreateFeatures();
+    // Tints the segment's own pictures with a palette entry.
+    virtual void ShowLook(const ColorData& colour) = 0;
+    // Every feature component, for the calls all of them take.
+    template <class F>
+    void ForFeatures(F call) {
+        for (auto& f : features)
+            if (f) call(*f);
+    }
+    std::array<Weak<FeatureComponent>, featureCount> features;
+
     // The palette entry of a colour (the board's palette), or null.
     const ColorData* Palette(ColorType colorType) const;
     static void Tint(SpriteRenderer* sprite, Color color) {

@@ -2,6 +2,7 @@
 
 #include "creatures/Body.h"
 #include "creatures/CharacterManager.h"
+#include "creatures/FeatureViews.h"
 #include "creatures/Head.h"
 #include "creatures/Tail.h"
 #include "engine/scene/Templates.h"
@@ -65,6 +66,10 @@ Object& HeadView(Object& parent, const SegmentArt& art) {
     head.sleepFace->GetObject().SetActive(false);
     Object& arrows = root.AddChild("Arrows");
     arrows.SetActive(false);
+    // The picker's arrow points down at the head from the cell above.
+    Object& arrow = arrows.AddChild("Arrow");
+    arrow.SetLocalPosition({0, 0.78f, 0});
+    Sprite(arrow, "art/icons/arrow-down.svg", Segment::faceOrder + 6, {0.6f, 0.6f});
     head.arrowObject = &arrows;
     return root;
 }
@@ -96,6 +101,7 @@ Object& BodyView(Object& parent, const SegmentArt& art) {
 }  // namespace vornviews
 
 void RegisterVornTemplates() {
+    RegisterFeatureTemplates();
     if (templates::Has("Vorn/Head")) return;
     templates::Register("Vorn/Head", [](Object& parent) -> Object& { return vornviews::HeadView(parent, Art()); });
     templates::Register("Vorn/Body", [](Object& parent) -> Object& { return vornviews::BodyView(parent, Art()); });

@@ -9,11 +9,10 @@ void Tail::Init(CharacterController& baseCharacter, const CharacterValue& value,
     Segment::Init(baseCharacter, value, connected, state, id);
     type = SegmentType::Tail;
     GetObject().name = "Tail";
-    ApplyLook(colorType);
-    // The ring is drawn in the colour's second tint.
-    if (const ColorData* colour = Palette(colorType)) Tint(faceSprite.Get(), colour->colorTwo);
     if (normalSegment) normalSegment->SetActive(!connected || state == SegmentState::Free);
     if (linkSegment) linkSegment->SetActive(connected && state != SegmentState::Free);
+    CreateFeatures();
+    RefreshLook();
 }
 
 }  // namespace vorn

@@ -339,6 +339,66 @@ def faces(out):
         f.write(svg('<circle cx="40" cy="40" r="9" fill="none" stroke="#FFFFFF" stroke-width="5"/>\n'))
 
 
+def features(out):
+    """The feature markers. Upright badges span 100 units; the stack cores follow the body pieces (200 units = two
+    cells, the tube along +x through the centre, the bent piece joining the right and the bottom edges)."""
+    def write(name, size, body):
+        with open(os.path.join(out, "art", "vorn", f"{name}.svg"), "w") as f:
+            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">\n{body}</svg>\n')
+    # Ice: see-through, so the colour under it still tells which hole the Vorn wants.
+    write("ice", 100,
+          '<defs><linearGradient id="i" gradientUnits="userSpaceOnUse" x1="0" y1="4" x2="0" y2="96">'
+          '<stop offset="0" stop-color="#F2FDFF"/><stop offset="1" stop-color="#8FD4EE"/></linearGradient></defs>\n'
+          f'<rect x="4" y="4" width="92" height="92" rx="20" fill="url(#i)" fill-opacity="0.62" stroke="{INK}" stroke-width="4.5"/>\n'
+          '<path d="M18,34 L34,18 M20,50 L50,20" stroke="#FFFFFF" stroke-opacity="0.9" stroke-width="6" stroke-linecap="round"/>\n'
+          '<path d="M72,90 L66,76 L76,66 L70,56" fill="none" stroke="#3E8FBF" stroke-opacity="0.75" stroke-width="3" stroke-linecap="round"/>\n')
+    # Hidden: a cream plate for the count and a question mark on the head.
+    write("hidden-plate", 100, f'<circle cx="50" cy="50" r="44" fill="#5B5566" stroke="{INK}" stroke-width="6"/>\n'
+          '<circle cx="50" cy="50" r="36" fill="none" stroke="#8C8698" stroke-width="4"/>\n')
+    write("hidden-mark", 100, f'<circle cx="50" cy="50" r="44" fill="#FFFFFF" stroke="{INK}" stroke-width="7"/>\n'
+          f'<path d="M34,38 Q34,20 50,20 Q67,20 67,36 Q67,46 55,52 Q50,55 50,63" fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round"/>\n'
+          f'<circle cx="50" cy="79" r="7" fill="{INK}"/>\n')
+    # Padlocks: gold for Yellow, silver for every other colour.
+    for name, light, mid, dark in (("lock-gold", "#FFE58A", "#F4B92E", "#B9780F"), ("lock-silver", "#FFFFFF", "#CBD4DE", "#7D8A99")):
+        write(name, 100,
+              f'<path d="M30,46 L30,32 Q30,12 50,12 Q70,12 70,32 L70,46" fill="none" stroke="{INK}" stroke-width="17"/>\n'
+              f'<path d="M30,46 L30,32 Q30,12 50,12 Q70,12 70,32 L70,46" fill="none" stroke="{mid}" stroke-width="8"/>\n'
+              f'<defs><linearGradient id="l" gradientUnits="userSpaceOnUse" x1="0" y1="42" x2="0" y2="92"><stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{mid}"/></linearGradient></defs>\n'
+              f'<rect x="16" y="40" width="68" height="54" rx="12" fill="url(#l)" stroke="{INK}" stroke-width="6"/>\n'
+              f'<rect x="22" y="82" width="56" height="6" rx="3" fill="{dark}" fill-opacity="0.6"/>\n')
+    write("badge-disc", 100, f'<circle cx="50" cy="50" r="45" fill="#FFF6E0" stroke="{INK}" stroke-width="7"/>\n')
+    # The straight arrow, one picture per length in cells (a picture is fitted to its size, not stretched).
+    for cells in range(1, 10):
+        w, h = 100 * cells, 50
+        x0, x1, y = 10, w - 10, 25
+        head = min(22, w / 4)
+        d = (f"M{x0},{y} L{x0 + head},{y - 14} L{x0 + head},{y - 5} L{x1 - head},{y - 5} L{x1 - head},{y - 14} L{x1},{y} "
+             f"L{x1 - head},{y + 14} L{x1 - head},{y + 5} L{x0 + head},{y + 5} L{x0 + head},{y + 14} Z")
+        with open(os.path.join(out, "art", "vorn", f"straight-arrow-{cells}.svg"), "w") as f:
+            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+                    f'<path d="{d}" fill="#FFFFFF" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n</svg>\n')
+    # Stack cores: a stripe of the next layer's colour inside the tube (white, tinted), with an ink edge.
+    def stripe(path, width=22):
+        return (f'<path d="{path}" fill="none" stroke="{INK}" stroke-width="{width + 7}" stroke-linecap="round" stroke-linejoin="round"/>\n'
+                f'<path d="{path}" fill="none" stroke="#FFFFFF" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    write("stack-core", 200, stripe("M52,100 L148,100"))
+    write("stack-core-back", 200, stripe("M54,100 L92,100", 14))
+    write("stack-core-bent", 200, stripe("M148,100 L142.18,100.62 L134.55,102.45 L127.3,105.45 L120.61,109.55 L114.64,114.64 L109.55,120.61 L105.45,127.3 L102.45,134.55 L100.62,142.18 L100,148"))
+    write("stack-core-bent-back", 200, f'<circle cx="115" cy="115" r="9" fill="#FFFFFF" stroke="{INK}" stroke-width="3.5"/>\n')
+    write("stack-dot", 100, f'<circle cx="50" cy="50" r="30" fill="#FFFFFF" stroke="{INK}" stroke-width="9"/>\n')
+    # Mud: dark spots over the dirty colour, drawn upright.
+    spots = [(30, 34, 13), (62, 28, 9), (70, 62, 14), (38, 70, 10), (52, 48, 6), (20, 56, 5), (84, 40, 5)]
+    write("mud", 100, "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#4A3320" fill-opacity="0.85"/>\n'
+                                f'<circle cx="{x - r * 0.3:.1f}" cy="{y - r * 0.3:.1f}" r="{r * 0.35:.1f}" fill="#7A5A3A" fill-opacity="0.9"/>\n'
+                                for x, y, r in spots))
+
+
+FEATURES = ["Stacked", "Hidden", "Frozen", "Key", "Lock", "Scissor", "TimeBonus", "Straight", "Dirty"]
+FEATURE_FIELDS = {"Stacked": "stackedCharactersData", "Hidden": "hiddenCharacterData", "Frozen": "frozenCharacterData",
+                  "Key": "keyCharacterData", "Lock": "lockCharacterData", "Scissor": "scissorCharacterData",
+                  "TimeBonus": "timeBonusCharacterData", "Straight": "straightCharacterData", "Dirty": "dirtyCharacterData"}
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
     table, stills, body = build(root)
@@ -365,6 +425,12 @@ def main():
         "sleepFace": "art/vorn/eyes-sleep.svg",
         "tailFace": "art/vorn/tail-ring.svg",
     }
+    features(root)
+    for feature in FEATURES:
+        field = config.setdefault(FEATURE_FIELDS[feature], {})
+        for kind in ("head", "body", "tail"):
+            field[kind] = f"VornFeature/{feature}/{kind.capitalize()}"
+    config["timeBonusCharacterData"].setdefault("timeBonus", 20)
     with open(config_path, "w") as f:
         json.dump(config, f, indent=1)
         f.write("\n")

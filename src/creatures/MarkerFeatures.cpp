@@ -1,0 +1,155 @@
+#include "creatures/MarkerFeatures.h"
+
+#include <algorithm>
+
+#include "creatures/CharacterController.h"
+#include "creatures/CharacterManager.h"
+#include "creatures/Segment.h"
+#include "engine/tween/Shortcuts.h"
+#include "game/GameManager.h"
+#include "game/pages/GameUIController.h"
+#include "level/CellEffects.h"
+#include "level/ColorTypes.h"
+
+namespace vorn {
+
+// Flight markers.
+
+void FlightMarkerComponent::Init(Segment& owner, const CharacterValue& value) {
+    FeatureComponent::Init(owner, value);
+    isArmed = kind == SegmentType::Head;
+    // Only the head shows the marker.
+    SetState(isArmed);
+}
+
+void FlightMarkerComponent::PlayAnimation(Vector3 position) {
+    if (!isArmed) return;
+    isArmed = false;
+    // The head ends right after it announces its Vorn's end: the marker goes on under the head's parent.
+    Object& marker = GetObject();
+    marker.SetParent(segment->GetObject().Parent());
+    KeepUpright(marker);
+    Weak<FlightMarkerComponent> self(this);
+    flight = DOMove(marker, position, flightSeconds).SetEase(Ease::InSine).OnComplete([self] {
+        if (self) Destroy(self->GetObject());
+    });
+}
+
+void KeyComponent::Init(Segment& owner, const CharacterValue& value) {
+    FlightMarkerComponent::Init(owner, value);
+    const bool gold = value.keyCharacterValue.colorType == ColorType::Yellow;
+    if (keyGold) keyGold->SetActive(gold);
+    if (keySilver) keySilver->SetActive(!gold);
+}
+
+void TimeBonusComponent::Grant() {
+    if (!isArmed) return;
+    GameManager* game = GameManager::Instance;
+    CharacterManager* roster = game ? game->characterManager : nullptr;
+    if (game) game->gameTime += roster && roster->character ? roster->character->timeBonusCharacterData.timeBonus : 20;
+    PlayCellSound(addTimeSound);
+    // The clock's icon is on the interface: its point comes through the screen.
+    Vector3 target = GetObject().Position() + Vector3{0, 4, 0};
+    if (game && game->mainCamera && game->gameUIController && game->gameUIController->timeIcon) {
+        const Vector3 icon = game->gameUIController->timeIcon->Position();
+        target = game->mainCamera->ScreenToWorld(Vector2{icon.x, icon.y});
+        target.z = 0;
+    }
+    PlayAnimation(target);
+}
+
+// Straight.
+
+void StraightComponent::Init(Segment& owner, const CharacterValue& value) {
+    FeatureComponent::Init(owner, value);
+    const int n = CellCount();
+    const bool drawsArrow = kind == SegmentType::Body ? owner.GetIndex() == 1 : kind == SegmentType::Head && n == 2;
+    SetState(drawsArrow);
+    if (!drawsArrow || !straightArrow) return;
+    // One picture per length: the loader fits a picture to its size rather than stretching it.
+    const int cells = std::clamp(n - 1, 1, maxArrowCells);
+    straightArrow->sprite = "art/vorn/straight-arrow-" + std::to_string(cells) + ".svg";
+    straightArrow->size = {static_cast<float>(cells), straightArrow->size.y};
+    if (kind == SegmentType::Head && n == 2) {
+        // The head is never turned: the arrow is laid from it towards the tail.
+        const Int2 d = value.normalCharacterValue.positions[1] - value.normalCharacterValue.positions[0];
+        GetObject().SetLocalPosition({0.5f * static_cast<float>(d.x), -0.5f * static_cast<float>(d.y), 0});
+        GetObject().localRotation = EulerDegrees(0, 0, d.x != 0 ? 0.0f : 90.0f);
+    }
+}
+
+void StraightComponent::SetRotate(bool, float) {
+    if (kind != SegmentType::Body || segment->GetIndex() != 1) return;
+    // The body's own turn points from it towards the head: the middle of the Vorn lies (n - 3) / 2 cells back.
+    GetObject().SetLocalPosition({-0.5f * static_cast<float>(CellCount() - 3), 0, 0});
+    GetObject().localRotation = Quaternion{1, 0, 0, 0};
+}
+
+void StraightComponent::UnStraight() {
+    SetState(false);
+    segment->SetStraightState(false);
+}
+
+// Stacked.
+
+void StackedComponent::Init(Segment& owner, const CharacterValue& value) {
+    FeatureComponent::Init(owner, value);
+    const int layer = owner.GetStackIndex();
+    const auto& layers = value.stackedCharacterValue;
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) {
+        SetState(false);
+        return;
+    }
+    MapManager* board = owner.GetCharacterController() ? owner.GetCharacterController()->Board() : nullptr;
+    if (const ColorData* colour = board ? board->FindColor(layers[layer].colorType) : nullptr)
+        for (SpriteRenderer* s : {core.Get(), coreBent.Get(), secondCore.Get(), secondCoreBent.Get()})
+            if (s) s->color = colour->color;
+    if (secondCore) secondCore->GetObject().SetActive(false);
+    if (secondCoreBent) secondCoreBent->GetObject().SetActive(false);
+    if (kind == SegmentType::Body && owner.GetIndex() == CellCount() - 2) ShowSecondLayer();
+    SetHidden(owner.IsHidden() || owner.IsDirty());
+}
+
+void StackedComponent::ShowSecondLayer() {
+    const auto& layers = characterValue.stackedCharacterValue;
+    const int s = segment->GetStackIndex();
+    if (segment->GetStackedCount() < 2) return;
+    const int t = s + 1 < static_cast<int>(layers.size()) ? s + 1 : s;
+    MapManager* board = segment->GetCharacterController() ? segment->GetCharacterController()->Board() : nullptr;
+    const ColorData* colour = board ? board->FindColor(layers[t].colorType) : nullptr;
+    for (SpriteRenderer* piece : {secondCore.Get(), secondCoreBent.Get()}) {
+        if (!piece) continue;
+        piece->GetObject().SetActive(true);
+        if (colour) piece->color = colour->color;
+    }
+}
+
+void StackedComponent::SetRotate(bool bent, float) {
+    if (straightObject) straightObject->SetActive(!bent);
+    if (bentObject) bentObject->SetActive(bent);
+}
+
+void StackedComponent::SetHidden(bool state) {
+    SetState(!state);
+}
+
+void StackedComponent::Disconnect() {
+    SetHidden(segment->IsHidden() || segment->IsDirty());
+}
+
+void StackedComponent::SetScissor() {
+    if (kind == SegmentType::Body) ShowSecondLayer();
+}
+
+// Dirty.
+
+void DirtyComponent::Init(Segment& owner, const CharacterValue& value) {
+    FeatureComponent::Init(owner, value);
+    SetState(value.isDirty);
+}
+
+void DirtyComponent::UnDirty() {
+    SetState(false);
+}
+
+}  // namespace vorn

@@ -8,6 +8,7 @@
 #include "game/CameraShake.h"
 #include "game/DevelopMode.h"
 #include "game/GameManager.h"
+#include "game/boosters/BoosterPages.h"
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
 #include "game/tutorials/TutorialViews.h"
@@ -85,6 +86,7 @@ void GameScene(Scene& scene) {
 void RegisterScenes() {
     SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});
     RegisterGamePages();
+    RegisterBoosterPages();
     RegisterMenuPages();
     templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
     templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });

@@ -14,6 +14,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GameManager.h"
+#include "game/powerups/BasePowerUp.h"
 #include "game/tutorials/TutorialManager.h"
 #include "meta/currency/CoinController.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -99,7 +100,8 @@ void GameUIController::Init(const Level& level) {
     SetLevelText(level.levelNumber);
     if (timerText) timerText->SetText(ClockText(level.levelTime));  // from the first frame, not one later
     if (reloadButton) reloadButton->interactable = false;
-    // The power-up buttons initialise themselves when they wake, which is when this page is first shown.
+    for (BasePowerUp* powerUp : powerUps)
+        if (powerUp) powerUp->Init();
 }
 
 void GameUIController::Update() {

@@ -85,8 +85,11 @@ void BoosterController::ShowUnlockBooster(Booster levelUnlockBooster) {
     // The copy is a full button: choosing it sends "BoosterSelect", which closes the introduction.
     Object& slot = *overlay->booster;
     BaseBooster& copy = BoosterButton(slot, levelUnlockBooster);
-    FollowRect& follow = copy.GetObject().Add<FollowRect>();
-    follow.target = Weak<Object>(&original->booster->GetObject());
+    // Button and glow stand in a holder; the copy's holder stands over the original's.
+    Object& holder = *copy.GetObject().Parent();
+    FollowRect& follow = holder.Add<FollowRect>();
+    Object& originalButton = original->booster->GetObject();
+    follow.target = Weak<Object>(originalButton.Parent() ? originalButton.Parent() : &originalButton);
     copy.Init();
     if (Object* hand = overlay->hand) {
         hand->SetParent(&copy.GetObject());

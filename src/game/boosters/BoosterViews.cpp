@@ -52,8 +52,8 @@ BoosterController::UnlockBoosterData Introduction(Object& content, Booster boost
     Object& column = kit::Column(card, "Column", 840, 10);
     column.Layout().pivot = {0.5f, 1};
     column.Layout().anchoredPosition = {0, 140};
-    Label& title = kit::Key(column, std::string(TitleKey(booster)) + "_TITLE_UNLOCKED", 60, kit::palette::Wood,
-                            {820, 90});
+    Label& title =
+        kit::Key(column, std::string(TitleKey(booster)) + "_TITLE_UNLOCKED", 60, kit::palette::Wood, {820, 90});
     (void)title;
     kit::Paragraph(column, std::string(TitleKey(booster)) + "_DESCRIPTION_UNLOCKED", 800);
     Image& hand = kit::Picture(overlay, "icons/hand", {150, 150});
@@ -151,18 +151,18 @@ Object& StreakNote(Object& content, AdventurerController& panel, const std::stri
 }  // namespace
 
 BaseBooster& BoosterButton(Object& parent, Booster booster) {
-    kit::ButtonRef ref = kit::SquareButton(parent, std::string(records::EnumName(booster)), kit::Tone::Blue,
+    // Chosen: a golden glow behind the button, which therefore stands in a holder of its own.
+    const std::string name(records::EnumName(booster));
+    Object& holder = kit::Element(parent, name + "Holder", {boosterSize, boosterSize});
+    Object& glow = kit::Element(holder, "Selected", {boosterSize + 44, boosterSize + 44});
+    Fill(glow, "ui/square-button-white", kit::palette::Gold);
+    glow.SetActive(false);
+    kit::ButtonRef ref = kit::SquareButton(holder, name, kit::Tone::Blue,
                                            booster == Booster::Scissor ? "scissors" : "stopwatch", boosterSize);
     BaseBooster& button = booster == Booster::Scissor ? static_cast<BaseBooster&>(ref.object.Add<ScissorBooster>())
                                                       : ref.object.Add<TimerBooster>();
     button.boosterButton = &ref.button;
     ref.OnClick(button, &BaseBooster::Select);
-
-    // Chosen: a golden glow over the face and a tick in the count's corner.
-    Object& glow = kit::Element(ref.object, "Selected", {boosterSize + 24, boosterSize + 24});
-    Fill(glow, "ui/square-button-white", kit::palette::Gold.WithAlpha(0.45f));
-    glow.SetAsFirstSibling();
-    glow.SetActive(false);
     button.boosterSelected = &glow;
     ButtonMarks marks = AddButtonMarks(ref.object, boosterSize);
     button.boosterCount = &marks.countBack;
@@ -210,9 +210,9 @@ Object& BoosterView(Object& parent) {
     Object& content = *page.Content();
     for (Booster booster : {Booster::Timer, Booster::Scissor})
         page.unlockBoosterData.push_back(Introduction(content, booster));
-    adventurer.unlockPanel = &StreakNote(content, adventurer, "AdventurerUnlock", "ADVENTURER_UNLOCKED_TITLE",
-                                         "ADVENTURER_UNLOCKED_DESCRIPTION", "ADVENTURER_MORE",
-                                         &AdventurerController::OpenInfoPanel);
+    adventurer.unlockPanel =
+        &StreakNote(content, adventurer, "AdventurerUnlock", "ADVENTURER_UNLOCKED_TITLE",
+                    "ADVENTURER_UNLOCKED_DESCRIPTION", "ADVENTURER_MORE", &AdventurerController::OpenInfoPanel);
     adventurer.adventurerInfoPanel =
         &StreakNote(content, adventurer, "AdventurerInfo", "ADVENTURER_TITLE", "ADVENTURER_INFO_DESCRIPTION", "OK",
                     &AdventurerController::CloseInfoPanel);

@@ -148,8 +148,19 @@ Task GameUIController::SetUnlockedTutorialState(Level level) {
 }
 
 void GameUIController::SetUnlockedPowerUpState(Level level) {
-    if (PageManager* pages = PageManager::Instance)
-        pages->ShowPageByName("UnlockPowerUp", true, level.unlockPowerUp, nullptr, false);
+    StartCoroutine(OpenUnlockPowerUp(this, level.unlockPowerUp));
+}
+
+Task GameUIController::OpenUnlockPowerUp(GameUIController* self, PowerUp powerUp) {
+    // The opening chain can get here before this page has opened, and a full page that opens closes the
+    // pop-ups over it: wait until this page is the one shown.
+    for (;;) {
+        PageManager* pages = PageManager::Instance;
+        if (!pages) co_return;
+        if (pages->GetActivePage() == self && !pages->adjustingPage) break;
+        co_await NextFrame();
+    }
+    PageManager::Instance->ShowPageByName("UnlockPowerUp", true, powerUp, nullptr, false);
 }
 
 void GameUIController::SendBoosterUse(Booster booster, bool isAdventurer) {

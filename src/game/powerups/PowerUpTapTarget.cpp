@@ -16,8 +16,8 @@ void PowerUpTapTarget::Awake() {
     EventManager& events = EventManager::Instance();
     events.RegisterGlobalEvent("HammerPowerUpSelect", *this, &PowerUpTapTarget::HammerSelect);
     events.RegisterGlobalEvent("CharacterPickerPowerUpSelect", *this, &PowerUpTapTarget::PickerSelect);
-    for (const char* end : {"HammerPowerUpCancel", "HammerPowerUpUsed", "CharacterPickerPowerUpCancel",
-                            "CharacterPickerPowerUpUsed"})
+    for (const char* end :
+         {"HammerPowerUpCancel", "HammerPowerUpUsed", "CharacterPickerPowerUpCancel", "CharacterPickerPowerUpUsed"})
         events.RegisterGlobalEvent(end, *this, &PowerUpTapTarget::Disarm);
 }
 

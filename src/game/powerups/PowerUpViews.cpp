@@ -21,9 +21,11 @@ Object& Place(Object& o, Vector2 anchor, Vector2 position) {
 
 // While armed, the bar gives way to a hint with a cancel button.
 Object& Hint(Object& content, BasePowerUp& button, const std::string& textKey) {
-    Object& hint = Place(kit::Card(content, std::string(records::EnumName(button.powerUp)) + "Info", {980, 210}),
+    Object& hint = Place(kit::Card(content, std::string(records::EnumName(button.powerUp)) + "Info", {1000, 250}),
                          {0.5f, 0}, {0, 170});
-    Object& row = kit::Row(hint, "Row", {930, 190}, 24);
+    // It covers the bar and takes its presses: one power-up at a time.
+    if (Image* card = hint.Get<Image>()) card->raycastTarget = true;
+    Object& row = kit::Row(hint, "Row", {940, 220}, 24);
     kit::Picture(row, std::string("icons/") + button.Kind().icon, {130, 130});
     Label& text = kit::Key(row, textKey, 44, kit::palette::Ink, {600, 170});
     text.wrap = true;
@@ -135,8 +137,7 @@ Object& UnlockPowerUpView(Object& parent) {
     Object& pictures = kit::Element(body, "Pictures", {360, 360});
     kit::Picture(pictures, "backdrop/rays", {360, 360});
     for (PowerUp p : {PowerUp::TimeFreezer, PowerUp::Hammer, PowerUp::CharacterPicker}) {
-        kit::ButtonRef look = kit::SquareButton(pictures, "Picture", kit::Tone::Orange,
-                                                PowerUpKind::Of(p).icon, 240);
+        kit::ButtonRef look = kit::SquareButton(pictures, "Picture", kit::Tone::Orange, PowerUpKind::Of(p).icon, 240);
         look.button.interactable = false;  // a picture of the button, not a control
         page.powerUpTutorials.push_back({p, &look.object});
     }

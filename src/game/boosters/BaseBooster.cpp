@@ -39,11 +39,12 @@ void BaseBooster::Init() {
     const int unlock = user.GetBoosterUnlockLevel(booster);
     const int run = user.GetRuntimeLevel();
     const bool infinity = user.IsRuntimeInfinityLevel();
-    const int stock = user.GetBooster(booster);
-    if (boosterCountText) boosterCountText->SetText(std::to_string(stock));
     Show(boosterTik, false);
     Show(boosterSelected, false);
     if (unlock < run || infinity) user.UnlockBooster(booster);
+    // Read after the unlock, which hands out the first stock.
+    const int stock = user.GetBooster(booster);
+    if (boosterCountText) boosterCountText->SetText(std::to_string(stock));
     if (run >= unlock || infinity) {
         const bool unlocked = user.IsBoosterUnlocked(booster);
         Show(boosterCount, unlocked);

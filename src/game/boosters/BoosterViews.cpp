@@ -130,10 +130,10 @@ Object& StreakNote(Object& content, AdventurerController& panel, const std::stri
     overlay.Stretch();
     Image& dim = overlay.Add<Image>();
     dim.sprite = "art/ui/dim.svg";
-    Object& card = kit::Card(overlay, "Card", {880, 720});
-    Object& column = kit::Column(card, "Column", 800, 24);
+    Object& card = kit::Card(overlay, "Card", {880, 860});
+    Object& column = kit::Column(card, "Column", 800, 30);
     column.Layout().pivot = {0.5f, 1};
-    column.Layout().anchoredPosition = {0, 320};
+    column.Layout().anchoredPosition = {0, 390};
     kit::Key(column, titleKey, 60, kit::palette::Wood, {780, 90});
     Object& gifts = kit::Row(column, "Pictures", {700, 200}, 30);
     gifts.Get<RowLayout>()->followReadingDirection = false;
@@ -208,14 +208,15 @@ Object& BoosterView(Object& parent) {
     kit::WideButton(body, "Play", kit::Tone::Green, "PLAY", {520, 170}).OnClick(page, &BoosterController::Play);
 
     Object& content = *page.Content();
-    for (Booster booster : {Booster::Timer, Booster::Scissor})
-        page.unlockBoosterData.push_back(Introduction(content, booster));
     adventurer.unlockPanel =
         &StreakNote(content, adventurer, "AdventurerUnlock", "ADVENTURER_UNLOCKED_TITLE",
                     "ADVENTURER_UNLOCKED_DESCRIPTION", "ADVENTURER_MORE", &AdventurerController::OpenInfoPanel);
     adventurer.adventurerInfoPanel =
         &StreakNote(content, adventurer, "AdventurerInfo", "ADVENTURER_TITLE", "ADVENTURER_INFO_DESCRIPTION", "OK",
                     &AdventurerController::CloseInfoPanel);
+    // A booster's introduction comes first, over the adventurer's.
+    for (Booster booster : {Booster::Timer, Booster::Scissor})
+        page.unlockBoosterData.push_back(Introduction(content, booster));
     return kit::Finish(page);
 }
 

@@ -14,6 +14,8 @@
 #include "game/tutorials/TutorialViews.h"
 #include "level/CellViews.h"
 #include "level/MapManager.h"
+#include "meta/battle_pass/PassQuestPages.h"
+#include "meta/climb/LiveEventPages.h"
 #include "meta/currency/HeartPages.h"
 #include "meta/menu/MenuPages.h"
 #include "ui/LoadingController.h"
@@ -88,6 +90,8 @@ void RegisterScenes() {
     RegisterGamePages();
     RegisterBoosterPages();
     RegisterMenuPages();
+    RegisterLiveEventPages();
+    RegisterPassQuestPages();
     templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
     templates::Register("PopUps/LogViewer", [](Object& parent) -> Object& { return LogViewerView(parent); });
     templates::Register("PopUps/BuyHeart", [](Object& parent) -> Object& { return BuyHeartView(parent); });

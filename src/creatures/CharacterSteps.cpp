@@ -252,8 +252,11 @@ void CharacterController::SetToBucketState() {
     if (!isBucket || !board || flowPath.size() != segments.size() + 1) return;
     const Int2 cell = CellOf(flowPath.back().position);
     const PathCellConfig* config = board->GetPathConfig(cell);
-    (void)config;
-    // Buckets wash a dirty Vorn; they come with the dirty Vorns.
+    if (!config || !config->cellValue.isBucket) return;
+    Path* path = dynamic_cast<Path*>(board->GetCell(cell));
+    if (!path) return;
+    std::vector<BoardSegment*> washed(segments.begin(), segments.end());
+    path->UnBucket(washed);
 }
 
 }  // namespace vorn

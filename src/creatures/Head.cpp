@@ -93,7 +93,7 @@ std::string Head::SetToHole(int count) {
 }
 
 void Head::SetToDone() {
-    EventManager::Instance().SendGlobalEvent("CharacterDraggingDone", static_cast<Segment*>(this));
+    EventManager::Instance().SendGlobalEvent("CharacterDraggingDone", static_cast<BoardSegment*>(this));
     Segment::SetToDone();
 }
 

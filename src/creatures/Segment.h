@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "level/BoardSegment.h"
 #include "level/Level.h"
 #include "level/MapManager.h"
 
@@ -32,7 +33,7 @@ const char* DirectionName(DirectionType direction);
 // "LeftToUp" for a turn an end can take (not a reversal, no None); "" otherwise.
 std::string TurnName(DirectionType one, DirectionType two);
 
-class Segment : public Component {
+class Segment : public Component, public BoardSegment {
   public:
     Weak<Object> segment;
     SegmentType type = SegmentType::Head;
@@ -63,18 +64,19 @@ class Segment : public Component {
     virtual void SetMovementParticle(bool state);
     virtual void SetUnderStack(bool state) = 0;
     virtual void SetOverStack(bool state) = 0;
-    virtual void SetUnDirtyState() = 0;
+    void SetUnDirtyState() override = 0;
     virtual const MovementStep* GetMovementStep() const;
     virtual void SetScissor();
 
-    const CharacterValue& GetCharacterValue() const { return characterValue; }
+    Component& SegmentComponent() override { return *this; }
+    const CharacterValue& GetCharacterValue() const override { return characterValue; }
     CharacterController* GetCharacterController() const { return character; }
     int GetStackedCount() const { return stackedCount; }
     bool IsStacked() const { return isStacked; }
     int GetLockCount() const { return lockCount; }
     bool IsLock() const { return isLock; }
     bool IsKey() const { return isKey; }
-    bool IsScissor() const { return isScissor; }
+    bool IsScissor() const override { return isScissor; }
     bool IsTimeBonus() const { return isTimeBonus; }
     bool IsStraight() const { return isStraight; }
     int GetFrozenCount() const { return frozenCount; }
@@ -99,7 +101,7 @@ class Segment : public Component {
     void SetHiddenState(bool state, int count) { isHidden = state, hiddenCount = count; }
     void SetLockState(bool state, int count) { isLock = state, lockCount = count; }
     // A bucket washes the segment; a clean segment lets the controller take the drag again.
-    void SetDirtyState(bool state);
+    void SetDirtyState(bool state) override;
     int GetStackIndex() const;
     // Hides the whole segment: it has sunk out of sight.
     void UnHole();

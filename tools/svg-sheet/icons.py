@@ -741,6 +741,269 @@ def hand():
     i.save()
 
 
+# --- Quest task kinds: one picture each, and the daily and weekly point marks ---------------------------------
+
+ORANGE = [(0, "#FFCB5A"), (0.6, "#FF9A2E"), (1, "#E0761A")]
+SKIN = [(0, "#9AF07E"), (0.5, "#48C24C"), (1, "#2B8A3A")]
+
+
+def vorn_head(i, cx, cy, r, paint):
+    """A Vorn's round head with its two eyes, looking up and right."""
+    i.ink(circ(cx, cy, r))
+    i.fill(paint, circ(cx, cy, r))
+    for dx in (-0.36, 0.36):
+        ex, ey = cx + dx * r, cy - 0.12 * r
+        i.add(el("circle", cx=ex, cy=ey, r=r * 0.3, fill="#FFFFFF", stroke=INK, stroke_width=3.5))
+        i.add(el("circle", cx=ex + r * 0.08, cy=ey - r * 0.05, r=r * 0.14, fill=INK))
+    i.add(el("path", d=f"M{fmt(cx - r * 0.28)},{fmt(cy + r * 0.38)} Q{fmt(cx)},{fmt(cy + r * 0.6)} "
+             f"{fmt(cx + r * 0.28)},{fmt(cy + r * 0.38)}", fill="none", stroke=INK, stroke_width=4,
+             stroke_linecap="round"))
+    i.shine(arc(cx, cy, r * 0.78, 200, 245), 5, 0.8)
+
+
+def task_use_power_up():
+    # A magic wand: a striped stick with a gold star at its tip and sparks around it.
+    i = Icon("task-use-power-up")
+    i.line("M24,108 L74,58", 16, "#5A30A8")
+    i.add(el("path", d="M30,102 L40,92 M48,84 L58,74", stroke="#FFFFFF", stroke_width=9, stroke_linecap="round"))
+    s = star_points(84, 44, 32, 15, rot=-80)
+    i.ink(P("polygon", points=pts(s)))
+    i.fill(i.grad(GOLD, 12, 76), P("polygon", points=pts(s)), round_corners=1)
+    for x, y, r in ((112, 80, 6), (50, 22, 5), (116, 18, 4)):
+        i.add(el("polygon", points=pts(star_points(x, y, r * 1.8, r * 0.6, 4, 0)), fill="#FFF2A8", stroke=INK,
+                 stroke_width=2.5, stroke_linejoin="round"))
+    i.shine("M72,36 L78,32", 5, 0.9)
+    i.save()
+
+
+def task_use_booster():
+    # A small rocket taking off, flame under it.
+    i = Icon("task-use-booster")
+    flame = path("M52,92 C50,108 58,118 64,124 C70,118 78,108 76,92 Z")
+    body = path("M64,8 C84,24 90,50 86,88 H42 C38,50 44,24 64,8 Z")
+    fins = [path("M42,66 L24,90 L42,90 Z"), path("M86,66 L104,90 L86,90 Z")]
+    i.ink(flame, body, *fins)
+    i.fill(i.grad([(0, "#FFF08A"), (1, "#FF7A2E")], 92, 124), flame)
+    i.fill(i.grad(RED, 60, 92), *fins)
+    i.fill(i.grad(WHITE, 8, 88), body)
+    i.add(el("circle", cx=64, cy=48, r=12, fill=i.grad(BLUE, 36, 60), stroke=INK, stroke_width=4))
+    i.add(el("path", d="M50,24 C56,16 60,14 64,12", fill="none", stroke="#EE4752", stroke_width=7,
+             stroke_linecap="round"))
+    i.shine("M50,40 C49,52 49,64 50,76", 5, 0.8)
+    i.save()
+
+
+def task_beat_level():
+    # The winner's flag on its pole.
+    i = Icon("task-beat-level")
+    pole = rect(28, 10, 12, 108, 6)
+    cloth = path("M40,16 C60,8 76,26 106,18 L98,46 L108,72 C80,80 62,62 40,70 Z")
+    base = P("ellipse", cx=34, cy=114, rx=24, ry=8)
+    i.ink(pole, cloth, base)
+    i.fill(i.grad(WOOD, 10, 118), pole)
+    i.fill(i.grad(SKIN, 12, 76), cloth)
+    i.fill("#7A4A2B", base)
+    i.add(el("polygon", points=pts(star_points(70, 42, 13, 6)), fill="#FFF6C0", stroke=INK, stroke_width=3,
+             stroke_linejoin="round"))
+    i.shine("M46,24 C56,20 62,22 70,24", 5, 0.8)
+    i.save()
+
+
+def task_beat_level_left_time():
+    # A clock beaten with time to spare: the face with a gold lightning bolt across it.
+    i = Icon("task-beat-level-left-time")
+    face = circ(58, 68, 46)
+    i.ink(face)
+    i.fill(i.grad(BLUE, 22, 114), face)
+    i.add(el("circle", cx=58, cy=68, r=34, fill="#F4FBFF", stroke="#2266C4", stroke_width=3))
+    i.add(el("path", d="M58,68 L58,46 M58,68 L40,76", stroke=INK, stroke_width=6, stroke_linecap="round",
+             fill="none"))
+    bolt = P("polygon", points="98,6 70,58 88,58 76,104 116,44 96,44 110,6")
+    i.ink(bolt)
+    i.fill(i.grad(GOLD, 6, 104), bolt, round_corners=3)
+    i.save()
+
+
+def task_beat_level_difficulty():
+    # A hot red pepper: the levels that burn.
+    i = Icon("task-beat-level-difficulty")
+    pepper = path("M44,34 C70,30 98,40 108,70 C116,96 104,120 90,118 C84,92 64,70 34,60 C24,56 26,36 44,34 Z")
+    stem = path("M40,38 C34,26 38,14 50,8 L56,14 C48,18 46,26 50,34 Z")
+    cap = P("ellipse", cx=44, cy=42, rx=14, ry=10, transform="rotate(-20 44 42)")
+    i.ink(pepper, stem, cap)
+    i.fill(i.grad(RED, 30, 118), pepper)
+    i.fill(i.grad(SKIN, 8, 40), stem, cap)
+    i.shine("M58,44 C76,46 92,56 98,70", 6, 0.75)
+    for x, y in ((86, 22), (104, 34), (114, 52)):
+        i.add(el("path", d=f"M{x},{y} q4,-8 0,-14", fill="none", stroke="#FF9A2E", stroke_width=4.5,
+                 stroke_linecap="round"))
+    i.save()
+
+
+def task_beat_level_first_try():
+    # A target with an arrow in the middle.
+    i = Icon("task-beat-level-first-try")
+    i.ink(circ(56, 72, 46))
+    for r, c in ((46, "#F2485A"), (34, "#FFFFFF"), (22, "#F2485A"), (10, "#FFFFFF")):
+        i.add(el("circle", cx=56, cy=72, r=r, fill=c))
+    i.add(el("circle", cx=56, cy=72, r=46, fill="none", stroke=INK, stroke_width=3))
+    i.line("M58,70 L106,22", 7, "#8F5A31")
+    i.add(el("polygon", points="100,14 120,8 114,28 106,22", fill="#48C24C", stroke=INK, stroke_width=4,
+             stroke_linejoin="round"))
+    i.add(el("polygon", points="54,74 66,60 70,70", fill=INK))
+    i.save()
+
+
+def task_reach_level():
+    # Steps rising to a flag at the top.
+    i = Icon("task-reach-level")
+    steps = path("M10,118 V92 H40 V68 H70 V44 H100 V118 Z")
+    pole = rect(84, 8, 8, 40, 4)
+    flag = P("polygon", points="92,10 118,18 92,28")
+    i.ink(steps, pole, flag)
+    i.fill(i.grad(WOOD, 44, 118), steps)
+    for y, x in ((92, 10), (68, 40), (44, 70)):
+        i.add(el("rect", x=x + 2, y=y, width=28, height=6, fill="#F0C088", fill_opacity=0.8))
+    i.fill("#7A4A2B", pole)
+    i.fill(i.grad(RED, 10, 28), flag)
+    i.save()
+
+
+def task_collect_all_vorn():
+    # Two Vorns side by side.
+    i = Icon("task-collect-all-vorn")
+    vorn_head(i, 44, 76, 30, i.grad(BLUE, 46, 106))
+    vorn_head(i, 86, 56, 30, i.grad(SKIN, 26, 86))
+    i.save()
+
+
+def task_collect_color_vorn():
+    # A painter's palette of Vorn colours.
+    i = Icon("task-collect-color-vorn")
+    board = path("M64,14 C100,14 120,36 118,62 C116,82 98,80 90,86 C82,92 92,112 70,114 C36,116 10,94 10,64 "
+                 "C10,36 32,14 64,14 Z")
+    i.ink(board)
+    i.fill(i.grad([(0, "#F6D9A8"), (1, "#D8A066")], 14, 114), board)
+    for x, y, c in ((40, 44, "#F2485A"), (66, 34, "#FFC83A"), (92, 46, "#48C24C"), (32, 74, "#3C9BF2"),
+                    (52, 96, "#8E58EA")):
+        i.add(el("circle", cx=x, cy=y, r=11, fill=c, stroke=INK, stroke_width=3.5))
+    i.add(el("circle", cx=78, cy=82, r=10, fill="#FFF4DC", stroke=INK, stroke_width=3.5))
+    i.save()
+
+
+def task_collect_tail_vorn():
+    # A Vorn led by its tail: a curving body from the tail ring at the start to the head at the end.
+    i = Icon("task-collect-tail-vorn")
+    body = "M22,104 C22,70 54,88 62,62 C68,42 86,40 96,44"
+    i.line(body, 30, i.grad(SKIN, 30, 110))
+    i.add(el("path", d=body, fill="none", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round",
+             stroke_opacity=0.35, transform="translate(-5 -5)"))
+    i.add(el("circle", cx=22, cy=104, r=7, fill="#FFF4DC", stroke=INK, stroke_width=4))
+    vorn_head(i, 98, 40, 22, i.grad(SKIN, 18, 62))
+    i.line("M10,86 L22,100", 7, "#FFC83A")
+    i.add(el("polygon", points="4,80 18,82 10,94", fill="#FFC83A", stroke=INK, stroke_width=3.5,
+             stroke_linejoin="round"))
+    i.save()
+
+
+def task_spent_all_heart():
+    # An empty heart: the last one has just been spent.
+    i = Icon("task-spent-all-heart")
+    i.ink(path(HEART))
+    i.fill(i.grad([(0, "#E8E2F0"), (1, "#B6ACC8")], 16, 114), path(HEART))
+    i.add(el("path", d="M64,114 C44,102 30,90 22,76 H106 C98,90 84,102 64,114 Z", fill=i.grad(RED, 76, 114)))
+    i.add(el("path", d="M22,76 H106", stroke=INK, stroke_width=4, stroke_linecap="round"))
+    i.line("M64,26 V52", 8, "#FFFFFF")
+    i.add(el("polygon", points="50,48 78,48 64,64", fill="#FFFFFF", stroke=INK, stroke_width=4,
+             stroke_linejoin="round"))
+    i.save()
+
+
+def task_play_level_for_time():
+    # Play time: a round play button with a clock's hands behind the arrow.
+    i = Icon("task-play-level-for-time")
+    i.ink(circ(64, 64, 52))
+    i.fill(i.grad(PURPLE, 12, 116), circ(64, 64, 52))
+    for t in range(12):
+        x0, y0 = polar(64, 64, 44, t * 30)
+        x1, y1 = polar(64, 64, 38, t * 30)
+        i.add(el("line", x1=x0, y1=y0, x2=x1, y2=y1, stroke="#E6D8FF", stroke_width=4, stroke_linecap="round"))
+    play = P("polygon", points="52,40 90,64 52,88")
+    i.ink(play, width=10)
+    i.fill("#FFFFFF", play, round_corners=6)
+    i.shine(arc(64, 64, 46, 200, 245), 5, 0.7)
+    i.save()
+
+
+def task_collect_coin():
+    # A stack of coins.
+    i = Icon("task-collect-coin")
+    for y in (98, 80, 62):
+        i.ink(P("ellipse", cx=58, cy=y, rx=40, ry=14), rect(18, y - 14, 80, 14))
+        i.add(el("rect", x=18, y=y - 14, width=80, height=14, fill=i.grad(GOLD, y - 14, y)))
+        i.add(el("ellipse", cx=58, cy=y, rx=40, ry=14, fill="#E6A22A"))
+        i.add(el("ellipse", cx=58, cy=y - 14, rx=40, ry=14, fill=i.grad(GOLD, y - 28, y), stroke=GOLD_DARK,
+                 stroke_width=3))
+    i.ink(circ(96, 36, 24))
+    i.fill(i.grad(GOLD, 12, 60), circ(96, 36, 24))
+    i.add(el("polygon", points=pts(star_points(96, 37, 12, 5.5)), fill="#FFF6C8", stroke=GOLD_DARK, stroke_width=3,
+             stroke_linejoin="round"))
+    i.save()
+
+
+def task_buy_keep_playing():
+    # More time bought: the stopwatch with a green plus.
+    i = Icon("task-buy-keep-playing")
+    parts = [rect(46, 10, 24, 14, 5), circ(58, 70, 44)]
+    i.ink(*parts)
+    i.fill(i.grad(ORANGE, 10, 24), parts[0])
+    i.fill(i.grad(ORANGE, 26, 114), parts[1])
+    i.add(el("circle", cx=58, cy=70, r=32, fill="#FFFDF4", stroke="#D2711A", stroke_width=3))
+    i.add(el("path", d="M58,70 L58,48 M58,70 L74,78", stroke=INK, stroke_width=6, stroke_linecap="round",
+             fill="none"))
+    plus_shape = path("M92,74 h12 v14 h14 v12 h-14 v14 h-12 v-14 h-14 v-12 h14 Z")
+    i.ink(plus_shape)
+    i.fill(i.grad(GREEN, 74, 114), plus_shape, round_corners=3)
+    i.save()
+
+
+def quest_point(name, paint, moon):
+    """The mark of a task's points: a sun-gold star for the daily quest, a purple moon for the weekly one."""
+    i = Icon(name)
+    if moon:
+        crescent = path("M84,14 C50,14 22,38 22,70 C22,100 46,118 74,118 C96,118 112,106 118,92 "
+                        "C104,100 84,100 70,88 C52,72 54,36 84,14 Z")
+        i.ink(crescent)
+        i.fill(paint, crescent)
+        i.add(el("polygon", points=pts(star_points(94, 48, 16, 7)), fill="#FFF2A8", stroke=INK, stroke_width=3.5,
+                 stroke_linejoin="round"))
+        i.shine("M40,50 C36,62 36,78 42,88", 6, 0.7)
+    else:
+        for t in range(8):
+            x0, y0 = polar(64, 64, 40, t * 45 + 22.5)
+            x1, y1 = polar(64, 64, 58, t * 45 + 22.5)
+            i.line(f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)}", 8, "#FFC83A")
+        s = star_points(64, 66, 40, 19)
+        i.ink(P("polygon", points=pts(s)))
+        i.fill(paint, P("polygon", points=pts(s)), round_corners=1)
+        i.shine("M46,56 L54,55", 6, 0.85)
+    i.save()
+
+
+def profile_premium():
+    # The profile with the premium pass's crown over it: special avatars.
+    i = Icon("profile-premium")
+    head = circ(64, 58, 22)
+    body = path("M20,118 C20,92 42,82 64,82 C86,82 108,92 108,118 Z")
+    i.ink(head, body)
+    i.fill(i.grad(PURPLE, 82, 118), body)
+    i.fill(i.grad(WHITE, 36, 80), head)
+    top = P("polygon", points="40,34 36,10 52,22 64,4 76,22 92,10 88,34")
+    i.ink(top)
+    i.fill(i.grad(GOLD, 4, 34), top, round_corners=3)
+    i.save()
+
+
 os.makedirs(OUT, exist_ok=True)
 for f in (coin, star, heart, key, gear, pause, reload, close, play, video_ad, plus, check, lock, shop_bag, trophy,
           gift, stopwatch, snowflake, hammer, magnet, scissors, hourglass, clipboard, mountain,
@@ -759,3 +1022,10 @@ arrow("arrow-right", True)
 arrow("arrow-down", False, -90)
 star_empty()
 minus()
+for f in (task_use_power_up, task_use_booster, task_beat_level, task_beat_level_left_time, task_beat_level_difficulty,
+          task_beat_level_first_try, task_reach_level, task_collect_all_vorn, task_collect_color_vorn,
+          task_collect_tail_vorn, task_spent_all_heart, task_play_level_for_time, task_collect_coin,
+          task_buy_keep_playing, profile_premium):
+    f()
+quest_point("quest-point-daily", "#FFC83A", False)
+quest_point("quest-point-weekly", "#9C6BF0", True)

@@ -284,6 +284,9 @@ void ResultController::ShowNextLevel() {
     int next = user.GetRuntimeLevel() + 1;
     GameManager* game = GameManager::Instance;
     if (user.GetLevel(next) && game) {
+        // The won coins fly in only on the menu; straight into the next level they are simply in the balance,
+        // or its counter would show them missing until the menu is next seen.
+        user.SaveRuntimeWinCoin(true, 0);
         game->PlayGame(next);
         ChangeScene("Game");
         return;

@@ -128,6 +128,8 @@ void Offers(ResultController& page, Object& parent) {
     scroll.vertical = false;
     Object& content = kit::Row(view, "Content", {bodyWidth * 2, 300}, 0);
     content.Get<RowLayout>()->followReadingDirection = false;
+    // From the start: when the first offer hides itself (no battle pass yet), the other stands in its place.
+    content.Get<RowLayout>()->alignment = {0, 0.5f};
     content.Layout().anchorMin = content.Layout().anchorMax = content.Layout().pivot = {0, 0.5f};
     page.offerList.push_back(&BattlePassOfferCard(kit::Card(content, "Offer0", {bodyWidth, 300}), "battlepass_offer"));
     page.offerList.push_back(&FailOfferCard(kit::Card(content, "Offer1", {bodyWidth, 300}), "fail_offer"));

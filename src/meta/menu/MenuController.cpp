@@ -96,6 +96,14 @@ std::vector<MenuController::StartUpRow> MenuController::StartUpRows(bool updateA
 }
 
 Task MenuController::InitializeByOrders(MenuController* self) {
+    // One pass at a time: a second showing while a pass waits for the store would open a second pop-up over
+    // the first, and the player would never see the first one.
+    if (self->passRunning) co_return;
+    self->passRunning = true;
+    struct PassEnd {
+        MenuController* menu;
+        ~PassEnd() { menu->passRunning = false; }
+    } passEnd{self};
     self->isInitialize = true;
     self->SetLevel();
     // The store's answer; none at once without a store. The pass waits for it with no time-out of its own.
@@ -173,9 +181,9 @@ bool MenuController::IsAncientClimbRequired() {
     UpdateAncientClimb();
     UserManager& user = UserManager::Instance();
     if (user.GetLevel() <= user.GetAncientClimbUnlockLevel() || !user.IsAncientClimbUnlocked()) return false;
-    const bool started = user.GetAncientClimbStartedStage() != AncientStage::None;
-    return started ? user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin()
-                   : user.IsRuntimeFirstTimeLoaded();
+    // Between two races of a window no race runs: the start page is what the player needs.
+    return user.IsAncientClimbStarted() ? user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin()
+                                        : user.IsRuntimeFirstTimeLoaded();
 }
 
 bool MenuController::IsRateUsRequired() {
@@ -256,8 +264,7 @@ void MenuController::IslandQuest() {
 void MenuController::AncientClimb() {
     UpdateAncientClimb();
     UserManager& user = UserManager::Instance();
-    if (user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin() ||
-        user.GetAncientClimbStartedStage() != AncientStage::None)
+    if (user.IsAncientClimbStageFinished() || user.IsRuntimeAncientClimbWin() || user.IsAncientClimbStarted())
         Open("AncientClimb");
     else
         Open("StartAncientClimb");

@@ -95,6 +95,7 @@ class MenuController : public Page {
     static bool Available(const std::string& pageName);
     void ShowDifficulty();
     int localeListener = 0;
+    bool passRunning = false;
 };
 
 // The "Update" pop-up: a newer version is in the store; its button opens the game's store page.

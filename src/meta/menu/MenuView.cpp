@@ -42,6 +42,13 @@ Object& FeatureButton(Object& parent, MenuController& page, const std::string& o
     return cell;
 }
 
+// The slot of an event button; the feature that has one registers it as "MenuButtons/<name>".
+Object& FeatureSlot(Object& parent, const std::string& name, Vector2 size) {
+    Object& slot = kit::Element(parent, name + "Slot", size);
+    if (templates::Has("MenuButtons/" + name)) templates::Instantiate("MenuButtons/" + name, &slot);
+    return slot;
+}
+
 // The coins won in the last level burst from the play button and fly to the coin counter.
 void CoinFlight(Object& content, CoinController& coins) {
     Object& root = Place(kit::Element(content, "CoinFlight", {10, 10}), {0.5f, 0.5f}, {0, -300});
@@ -189,13 +196,13 @@ Object& MenuView(Object& parent) {
 
     TopBar(page, content);
     // The battle pass's bar stands here once the season pass comes in.
-    Place(kit::Element(content, "BattlePassSlot", {720, 150}), {0.5f, 1}, {0, -290});
+    Place(FeatureSlot(content, "BattlePass", {720, 150}), {0.5f, 1}, {0, -290});
 
     Object& start = Place(kit::Column(content, "StartFeatures", 230, 30), {0, 0.5f}, {140, 560});
-    kit::Element(start, "QuestSlot", {220, 230});
-    kit::Element(start, "IslandQuestSlot", {220, 230});
+    FeatureSlot(start, "Quest", {220, 230});
+    FeatureSlot(start, "IslandQuest", {220, 230});
     Object& end = Place(kit::Column(content, "EndFeatures", 230, 30), {1, 0.5f}, {-140, 560});
-    kit::Element(end, "AncientClimbSlot", {220, 230});
+    FeatureSlot(end, "AncientClimb", {220, 230});
     Infinity(page, content, end);
 
     PlayButton(page, content);

@@ -11,7 +11,8 @@
 namespace vorn {
 namespace {
 
-// A saved game whose menu is unlocked, at `level`, with `extra` records added.
+// A saved game whose menu is unlocked, at `level`, with `extra` records added. Its player has seen the quests'
+// introduction, so that no introduction covers the menu.
 struct MenuRun {
     TempFolder data;
     Driver::Options options;
@@ -20,7 +21,10 @@ struct MenuRun {
         std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>" << level
                             << "</level></privateData><unlockedData><menuState>true</menuState></unlockedData>"
                                "<preferredData><language>"
-                            << language << "</language><rateUs>true</rateUs></preferredData>" << extra << "</UserData>";
+                            << language
+                            << "</language><rateUs>true</rateUs></preferredData>"
+                               "<questData><isUnlocked>true</isUnlocked></questData>"
+                            << extra << "</UserData>";
         options.dataFolder = (data.Path() / "store").string();
         options.saveFile = save.string();
     }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "game/GameManager.h"
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
 #include "game/pages/LevelEndPages.h"
+#include "game/pages/OfferScrollSnap.h"
 #include "game/pages/ResultController.h"
+#include "meta/shop/BaseShopItem.h"
 #include "platform/PreferenceStore.h"
 #include "unit/EngineFixture.h"
 #include "unit/platform/TempFolder.h"
@@ -99,6 +102,7 @@ class GamePageTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        assets::SetFolders({VORN_ASSETS_DIR});  // the shipped configs
         // A first run's saved game of its own: the pages' counters read it.
         UserManager::Destroy();
         store = std::make_unique<PreferenceStore>(temp.Path() / "preferences.db");
@@ -150,6 +154,34 @@ TEST_F(GamePageTest, ReloadAndLeaveGiveTheLevelUp) {
         EXPECT_EQ(game->gameState, GameState::None) << made.name << ": the level was lost";
     }
     EXPECT_EQ(UserManager::Instance().GetCurrencyAmount(CurrencyType::Heart), 3) << "one heart for each";
+}
+
+TEST_F(GamePageTest, TheLoserViewShowsOneWholeOfferAtATime) {
+    for (int number : {7, 60}) {  // below the battle pass one offer stands alone; from it the two take turns
+        auto level = std::make_shared<Level>(*game->runtimeLevel);
+        level->levelNumber = number;
+        game->runtimeLevel = level;
+        game->gameState = GameState::Losing;
+        Object& made = ResultView(*canvasObject);
+        ResultController& page = *made.Get<ResultController>();
+        page.ShowPage(PageData(false));
+        Run(1);
+        ASSERT_TRUE(page.offers && page.offers->ActiveInHierarchy()) << "the offers are shown";
+        const Rect view = page.offers->Find("View")->WorldRect();
+        auto fills = [&view](const BaseShopItem* offer) {
+            const Rect r = offer->GetObject().WorldRect();
+            return offer->GetObject().ActiveInHierarchy() && std::abs(r.x - view.x) < 1 &&
+                   std::abs(r.width - view.width) < 1;
+        };
+        const bool passOpen = number >= UserManager::Instance().GetBattlePassUnlockLevel();
+        EXPECT_TRUE(fills(page.offerList[passOpen ? 0 : 1])) << "level " << number << ": one whole offer";
+        if (passOpen) {
+            Run(OfferScrollSnap::fillSeconds + OfferScrollSnap::scrollSeconds + 0.2);
+            EXPECT_TRUE(fills(page.offerList[1])) << "then the other fills the view";
+        }
+        Destroy(made);
+        Run(0.1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "meta/battle_pass/BattlePassClaims.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Log.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "userdata/RewardGrant.h"
+#include "userdata/UserManager.h"
+#include "userdata/configs/ShopConfigs.h"
+
+namespace vorn {
+namespace {
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void Analytics(bool premium, const std::string& tier) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->SendAnalyticEvent("VornPass", premium ? "Premium" : "Free", tier);
+}
+
+// What the end of a season lists of one reward: a pack's values, or a single coin, heart or power-up.
+void AddUnclaimed(const Reward& reward, std::vector<RewardValue>& list) {
+    if (reward.packType != PackType::None) {
+        list.insert(list.end(), reward.rewardsValue.begin(), reward.rewardsValue.end());
+        return;
+    }
+    switch (reward.rewardValue.type) {
+        case RewardType::Coin:
+        case RewardType::Heart:
+        case RewardType::HammerPowerUp:
+        case RewardType::FreezingTimePowerUp:
+        case RewardType::CharacterPickerPowerUp:
+            list.push_back(reward.rewardValue);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool BattlePassClaims::CanClaimTier(int tier, bool premium) {
+    UserManager& user = UserManager::Instance();
+    if (!user.GetBattlePassTier(tier) || tier >= user.GetBattlePassCurrentTier()) return false;
+    if (premium) return user.IsBattlePassPremium() && !Contains(user.GetBattlePassPremiumClaimed(), tier);
+    return !Contains(user.GetBattlePassFreeClaimed(), tier);
+}
+
+std::optional<std::vector<RewardValue>> BattlePassClaims::ClaimTier(int tier, bool premium) {
+    if (!CanClaimTier(tier, premium)) return std::nullopt;
+    UserManager& user = UserManager::Instance();
+    std::vector<RewardValue> rewards =
+        FlattenReward(premium ? user.GetTierPremiumReward(tier) : user.GetTierFreeReward(tier));
+    // Recorded first: a grant that sends "UpdateBattlePass" finds the cell already claimed.
+    if (premium)
+        user.SaveBattlePassPremiumClaimed(false, tier);
+    else
+        user.SaveBattlePassFreeClaimed(false, tier);
+    RewardGrant::ReceiveInFull(rewards);
+    Analytics(premium, "Tier" + std::to_string(tier));
+    return rewards;
+}
+
+int BattlePassClaims::BonusBankTier() {
+    auto configs = UserManager::Instance().GetBattlePassConfigs();
+    if (!configs || configs->battlePassValue.tiers.empty()) return 1;
+    return configs->battlePassValue.tiers.back().tier + 1;
+}
+
+bool BattlePassClaims::CanClaimBonusBank() {
+    UserManager& user = UserManager::Instance();
+    const int bank = BonusBankTier();
+    return user.IsBattlePassPremium() && user.GetBattlePassCurrentTier() >= bank &&
+           !Contains(user.GetBattlePassPremiumClaimed(), bank);
+}
+
+std::optional<std::vector<RewardValue>> BattlePassClaims::ClaimBonusBank() {
+    if (!CanClaimBonusBank()) return std::nullopt;
+    UserManager& user = UserManager::Instance();
+    std::vector<RewardValue> rewards = FlattenRewards(user.GetBonusBank().rewards);
+    user.SaveBattlePassPremiumClaimed(false, BonusBankTier());
+    RewardGrant::ReceiveInFull(rewards);
+    Analytics(true, "TierBonus");
+    return rewards;
+}
+
+std::vector<RewardValue> BattlePassClaims::UnclaimedRewards() {
+    UserManager& user = UserManager::Instance();
+    std::vector<RewardValue> list;
+    auto configs = user.GetBattlePassConfigs();
+    if (!configs) return list;
+    const int current = user.GetBattlePassCurrentTier();
+    const std::vector<int> free = user.GetBattlePassFreeClaimed();
+    const std::vector<int> premium = user.GetBattlePassPremiumClaimed();
+    const bool owned = user.IsBattlePassPremium();
+    for (const TierValue& tier : configs->battlePassValue.tiers) {
+        if (tier.tier >= current) continue;
+        if (!Contains(free, tier.tier)) AddUnclaimed(tier.freeReward, list);
+        if (owned && !Contains(premium, tier.tier)) AddUnclaimed(tier.premiumReward, list);
+    }
+    return list;
+}
+
+std::vector<RewardValue> BattlePassClaims::ClaimUnclaimed() {
+    UserManager& user = UserManager::Instance();
+    std::vector<RewardValue> rewards = UnclaimedRewards();
+    auto configs = user.GetBattlePassConfigs();
+    if (!configs) return {};
+    const int current = user.GetBattlePassCurrentTier();
+    const bool owned = user.IsBattlePassPremium();
+    for (const TierValue& tier : configs->battlePassValue.tiers) {
+        if (tier.tier >= current) continue;
+        if (!Contains(user.GetBattlePassFreeClaimed(), tier.tier)) user.SaveBattlePassFreeClaimed(false, tier.tier);
+        if (owned && !Contains(user.GetBattlePassPremiumClaimed(), tier.tier))
+            user.SaveBattlePassPremiumClaimed(false, tier.tier);
+    }
+    RewardGrant::ReceiveInFull(rewards);
+    return rewards;
+}
+
+bool BattlePassClaims::TakePremiumTrack() {
+    UserManager& user = UserManager::Instance();
+    auto shop = user.GetShopConfigs();
+    const ShopItemData* entry = shop ? shop->FindShopItem("battlepass") : nullptr;
+    if (!entry || entry->receiveData.empty()) {
+        log::Warning("BattlePassClaims - TakePremiumTrack - no battlepass entry in the shop");
+        return false;
+    }
+    user.UnlockAvatar(true);
+    RewardGrant::ReceiveInFull(FlattenRewards(entry->receiveData));
+    return true;
+}
+
+}  // namespace vorn

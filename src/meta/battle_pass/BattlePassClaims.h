@@ -1,0 +1,39 @@
+#pragma once
+// The battle pass's claims, kept apart from the cells that call them so that each rule holds in one place:
+// an earned reward is granted in full (every value of a pack, two entries of one kind added together) and
+// exactly once (the claim is recorded in the same step, and a claimed tier refuses a second press).
+#include <optional>
+#include <vector>
+
+#include "meta/rewards/Reward.h"
+
+namespace vorn {
+
+class BattlePassClaims {
+  public:
+    // A tier's cell can be claimed: the tier is complete, its track's claim is not recorded, and a premium
+    // cell needs the premium track.
+    static bool CanClaimTier(int tier, bool premium);
+    // Grants the tier's reward of that track, records the claim and sends ("VornPass", "Free"/"Premium",
+    // "Tier<n>"). What was granted, or nothing when the claim is refused.
+    static std::optional<std::vector<RewardValue>> ClaimTier(int tier, bool premium);
+
+    // The bonus bank's number: one past the last tier.
+    static int BonusBankTier();
+    static bool CanClaimBonusBank();
+    // Grants every value of the bank, records N + 1 among the premium claims, sends the analytics event.
+    static std::optional<std::vector<RewardValue>> ClaimBonusBank();
+
+    // The rewards of complete tiers left unclaimed, as the end of a season lists them: every value of a pack,
+    // and of single rewards only coins, hearts and power-ups. The bank is not among them.
+    static std::vector<RewardValue> UnclaimedRewards();
+    // Grants UnclaimedRewards() and records every unclaimed complete tier of both tracks as claimed, so that
+    // leaving the game before the next season starts offers nothing twice. What was granted.
+    static std::vector<RewardValue> ClaimUnclaimed();
+
+    // The premium track from the shop's "battlepass" entry: premium avatars, then every value of the entry.
+    // False when the catalogue has no such entry or it gives nothing.
+    static bool TakePremiumTrack();
+};
+
+}  // namespace vorn

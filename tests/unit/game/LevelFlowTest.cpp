@@ -1,0 +1,180 @@
+// A level played through the headless player: the real scene, the real pointer, small boards.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "creatures/CharacterManager.h"
+#include "drive/Driver.h"
+#include "engine/text/Digits.h"
+#include "game/GameManager.h"
+#include "platform/TempFolder.h"
+
+namespace vorn {
+namespace {
+
+// One red Vorn of three cells two steps below its hole; "0,2 0,0 3,0" takes it in by the head.
+constexpr const char* smallLevel = R"({
+  "levelNumber": 4, "levelDifficulty": "Easy", "levelTime": 20,
+  "map": ["...r",
+          "....",
+          "....",
+          "....",
+          "...."],
+  "legend": {"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}}},
+  "characters": [{"normalCharacterValue": {"colorType": "Red", "positions": [[1, 3], [1, 4], [1, 5]]}}],
+  "solution": ["0,2 0,0 3,0"]
+})";
+
+// A saved game past the tutorials, with the menu still locked so that start-up goes into the level.
+constexpr const char* savedGame =
+    R"(<?xml version="1.0" encoding="utf-16"?><UserData><privateData><level>4</level></privateData></UserData>)";
+
+class LevelFlowTest : public testing::Test {
+  protected:
+    void Start(int framesPerSecond = 60, const char* level = smallLevel) {
+        std::ofstream(folder.Path() / "level.json") << level;
+        std::ofstream(folder.Path() / "save.xml") << savedGame;
+        Driver::Options options;
+        options.dataFolder = (folder.Path() / "data").string();
+        options.levelFile = (folder.Path() / "level.json").string();
+        options.saveFile = (folder.Path() / "save.xml").string();
+        options.framesPerSecond = framesPerSecond;
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Started()) << driver->StartError();
+        Do("until gameState Available");
+    }
+    nlohmann::json Do(const std::string& command) {
+        nlohmann::json reply = driver->Execute(command);
+        EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump();
+        return reply;
+    }
+    nlohmann::json State() { return driver->State(); }
+    int Hearts(const nlohmann::json& state) {
+        for (const auto& currency : state["userData"]["currencyData"]["currencies"])
+            if (currency["type"] == "Heart") return currency["amount"];
+        return -1;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(LevelFlowTest, TheRecordedDragWinsAndTheWinIsSavedOnce) {
+    Start();
+    nlohmann::json before = State();
+    EXPECT_EQ(before["level"], 4);
+    EXPECT_EQ(before["vorns"].size(), 1u);
+    Do("solve");
+    Do("until gameState Winning");
+    nlohmann::json after = State();
+    EXPECT_TRUE(after["vorns"].empty());
+    EXPECT_EQ(after["page"], "Result");
+    EXPECT_EQ(after["userData"]["privateData"]["level"], 5);
+    EXPECT_EQ(Hearts(after), Hearts(before));
+    int wins = 0;
+    for (const auto& event : after["analytics"]) wins += event == nlohmann::json({"Level", "4", "Win"});
+    EXPECT_EQ(wins, 1);
+}
+
+TEST(LevelFlow, StraightIntoTheNextLevelTheCoinCounterShowsTheWholeBalance) {
+    TempFolder folder;
+    Driver::Options options;
+    options.dataFolder = folder.Path().string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started()) << driver.StartError();
+    for (const char* command : {"until gameState Available", "solve", "until gameState Winning", "wait 1",
+                                "tap CollectCoin", "until gameState Available"})
+        ASSERT_TRUE(driver.Execute(command)["ok"].get<bool>()) << command;
+    nlohmann::json now = driver.State();
+    ASSERT_EQ(now["level"], 2) << "a first player goes from level 1 straight into level 2";
+    int coins = 0;
+    for (const auto& currency : now["userData"]["currencyData"]["currencies"])
+        if (currency["type"] == "Coin") coins = currency["amount"];
+    const std::string shown = now["texts"][0];
+    EXPECT_EQ(shown, text::LocalizeDigits(std::to_string(coins), "fa-IR")) << "the won coins are not shown missing";
+}
+
+// The same drags win at any frame rate: every step makes its jump exactly once.
+class FrameRateTest : public LevelFlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FrameRateTest, TheSameDragsWin) {
+    Start(GetParam());
+    Do("solve");
+    Do("until gameState Winning");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest, testing::Values(15, 30, 60, 240));
+
+TEST_F(LevelFlowTest, RunningOutOfTimeOpensTheLoserViewAndKeepsTheHeartUntilTheLevelIsGivenUp) {
+    Start();
+    Do("drag 0,2 1,2");  // the first move starts the clock
+    nlohmann::json playing = State();
+    EXPECT_EQ(playing["gameState"], "Playing");
+    Do("until gameState Losing");
+    nlohmann::json lost = State();
+    EXPECT_EQ(lost["gameTime"], 0);
+    Do("wait 1");
+    EXPECT_EQ(State()["page"], "Result");
+    EXPECT_EQ(Hearts(State()), Hearts(playing)) << "nothing is spent while keep playing is offered";
+}
+
+// A level ends once: the last Vorn's win survives whatever comes in the half second before the result page.
+TEST_F(LevelFlowTest, AWinIsNotUndoneByLeavingDuringItsPause) {
+    Start();
+    nlohmann::json before = State();
+    Do("solve");
+    GameManager* game = GameManager::Instance;
+    ASSERT_NE(game, nullptr);
+    game->LoseGame();  // as the leave page or quitting would
+    game->StartTimer();
+    Do("wait 2");
+    nlohmann::json after = State();
+    EXPECT_EQ(after["gameState"], "Winning");
+    EXPECT_EQ(after["userData"]["privateData"]["level"], 5);
+    EXPECT_EQ(Hearts(after), Hearts(before));
+}
+
+// The last Vorn can finish while the clock runs out (its last hole animation is not held by the pause).
+TEST_F(LevelFlowTest, AVornThatFinishesAfterTheTimeRanOutWinsOnlyOnceTheTimeIsBought) {
+    Start();
+    Do("drag 0,2 0,1");
+    GameManager* game = GameManager::Instance;
+    ASSERT_NE(game, nullptr);
+    game->Loser();
+    game->Winer();  // as the roster reports the last Vorn done
+    Do("wait 2");
+    nlohmann::json lost = State();
+    EXPECT_EQ(lost["gameState"], "Losing") << "no win over the loser view";
+    EXPECT_EQ(lost["page"], "Result");
+    EXPECT_EQ(lost["userData"]["privateData"]["level"], 4);
+    game->KeepPlaying(1, 30);
+    Do("wait 1");
+    nlohmann::json won = State();
+    EXPECT_EQ(won["gameState"], "Winning");
+    EXPECT_EQ(won["userData"]["privateData"]["level"], 5);
+}
+
+// Every shipped level is won by its recorded solution, in the real game.
+class ShippedLevelTest : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevelTest, ItsSolutionWins) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / "save.xml")
+        << R"(<?xml version="1.0" encoding="utf-16"?><UserData><privateData><level>)" << GetParam()
+        << "</level></privateData></UserData>";
+    Driver::Options options;
+    options.dataFolder = (folder.Path() / "data").string();
+    options.saveFile = (folder.Path() / "save.xml").string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started()) << driver.StartError();
+    for (const char* command : {"until gameState Available", "solve", "until gameState Winning"}) {
+        nlohmann::json reply = driver.Execute(command);
+        ASSERT_TRUE(reply["ok"].get<bool>()) << "level " << GetParam() << ": " << command << ": " << reply.dump();
+    }
+    EXPECT_EQ(driver.State()["level"], GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::Range(1, 11));
+
+}  // namespace
+}  // namespace vorn

@@ -35,7 +35,7 @@ class BoosterController : public Page {
     std::vector<BoosterTypeData> boosters;
     std::vector<UnlockBoosterData> unlockBoosterData;
     AdventurerController* adventurerController = nullptr;
-    // The ancient climb's panel stands in the object named "ClimbPanel"; its owner sets this to fill it on
+    // The ancient climb's panel stands in the object named "ClimbPanel"; the template sets what fills it on
     // every show.
     Object* climbPanel = nullptr;
     std::function<void(BoosterController&)> ancientClimbInBoosterInit;

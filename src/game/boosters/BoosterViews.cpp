@@ -7,6 +7,7 @@
 #include "game/boosters/BoosterController.h"
 #include "game/pages/LevelEndPages.h"
 #include "game/powerups/PowerUpViews.h"
+#include "meta/climb/AncientClimbInBooster.h"
 #include "ui/kit/Kit.h"
 
 namespace vorn {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float boosterSize = 220;
 constexpr int streakSteps = 5;
+constexpr float climbPanelHeight = 300;
+constexpr float climbPanelScale = 0.88f;
 
 Object& Place(Object& o, Vector2 anchor, Vector2 position) {
     o.Layout().anchorMin = o.Layout().anchorMax = anchor;
@@ -200,10 +203,17 @@ Object& BoosterView(Object& parent) {
     for (Booster booster : {Booster::Timer, Booster::Scissor})
         page.boosters.push_back({booster, &NamedBooster(row, booster)});
 
-    // The ancient climb's panel goes in here; it stays out of the layout until it has something to show.
-    Object& climb = kit::Column(body, "ClimbPanel", 820, 10);
+    // The ancient climb's panel, out of the layout while it has nothing to show.
+    Object& climb = kit::Element(body, "ClimbPanel", {800, climbPanelHeight * climbPanelScale});
+    AncientClimbInBoosterController& race = AncientClimbInBoosterView(climb);
+    race.GetObject().localScale = Vector3(climbPanelScale);  // drawn for a wider page
     climb.SetActive(false);
     page.climbPanel = &climb;
+    page.ancientClimbInBoosterInit = [&race, &climb](BoosterController& shown) {
+        race.Init(&shown);
+        const auto showing = [](Object* o) { return o && o->ActiveSelf(); };
+        climb.SetActive(showing(race.startAncientClimb) || showing(race.playAncientClimb));
+    };
 
     kit::WideButton(body, "Play", kit::Tone::Green, "PLAY", {520, 170}).OnClick(page, &BoosterController::Play);
 

@@ -40,20 +40,28 @@ std::vector<RewardValue> CatalogueEntry(const std::string& key, bool offer) {
     return entry ? FlattenRewards(entry->receiveData) : std::vector<RewardValue>{};
 }
 
-// Small pictures with their amounts; returns the labels by type for the item's Init to fill.
+// Small pictures with their amounts, three or four to a line so that each stays legible; returns the labels by
+// type for the item's Init to fill.
 std::vector<BundleShopData> ContentsRow(Object& parent, const std::vector<RewardValue>& rewards, float width) {
     std::vector<BundleShopData> labels;
     const std::vector<RewardValue> shown = Contents(rewards);
-    const float slot = std::min(150.0f, width / std::max<size_t>(shown.size(), 1) - 8);
-    Object& row = kit::Row(parent, "Contents", {width, 86}, 6);
-    for (const RewardValue& reward : shown) {
-        Object& cell = kit::Row(row, std::string(records::EnumName(reward.type)), {slot, 80}, 2);
+    const size_t perLine = shown.size() > 6 ? 4 : 3;  // two lines at most
+    const size_t lines = std::max<size_t>(1, (shown.size() + perLine - 1) / perLine);
+    const float lineHeight = lines > 1 ? 58.0f : 86.0f;
+    const float slot = std::min(170.0f, width / std::max<size_t>(std::min(shown.size(), perLine), 1) - 8);
+    Object& block = kit::Column(parent, "Contents", width, 2);
+    Object* row = nullptr;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const RewardValue& reward = shown[i];
+        if (i % perLine == 0) row = &kit::Row(block, "Line" + std::to_string(i / perLine), {width, lineHeight}, 6);
+        Object& cell = kit::Row(*row, std::string(records::EnumName(reward.type)), {slot, lineHeight - 4}, 4);
         cell.Get<RowLayout>()->followReadingDirection = false;
-        const float icon = std::min(64.0f, slot * 0.48f);
+        const float icon = std::min(lineHeight - 8, slot * 0.42f);
         kit::Picture(cell, RewardArt(reward), {icon, icon});
         const std::string text = RewardAmountText(reward);
         if (text.empty()) continue;
-        Label& amount = kit::Plain(cell, text, 38, kit::palette::Ink, {slot - icon - 4, 60});
+        Label& amount =
+            kit::Plain(cell, text, lines > 1 ? 36 : 40, kit::palette::Ink, {slot - icon - 6, lineHeight - 8});
         amount.direction = text::Direction::LeftToRight;
         labels.push_back({reward.type, &amount});
     }

@@ -94,6 +94,28 @@ TEST(LevelFlow, StraightIntoTheNextLevelTheCoinCounterShowsTheWholeBalance) {
     EXPECT_EQ(shown, text::LocalizeDigits(std::to_string(coins), "fa-IR")) << "the won coins are not shown missing";
 }
 
+// Every purchase sends "UpdatePowerUp", which restarts the clock; not while the shop still covers the level.
+TEST_F(LevelFlowTest, TheClockStaysPausedWhileTheShopCoversTheLevel) {
+    Start();
+    Do("drag 0,2 1,2");
+    Do("tap Shop");
+    nlohmann::json shop = State();
+    ASSERT_EQ(shop["page"], "Shop");
+    EXPECT_EQ(shop["gameState"], "Pausing");
+    const int left = shop["gameTime"];
+    const nlohmann::json wallet = shop["userData"]["currencyData"];
+    for (const char* buy : {"tap Buy#0", "tap Buy#1", "tap Buy#2"}) {
+        driver->Execute(buy);  // some may be refused for want of coins; none may start the clock
+        Do("wait 2");
+        nlohmann::json now = State();
+        EXPECT_EQ(now["gameState"], "Pausing") << buy;
+        EXPECT_EQ(now["gameTime"], left) << buy;
+    }
+    EXPECT_NE(State()["userData"]["currencyData"], wallet) << "something was bought";
+    Do("tap Back");
+    EXPECT_EQ(State()["gameState"], "Playing") << "closing the shop restarts the clock";
+}
+
 // The same drags win at any frame rate: every step makes its jump exactly once.
 class FrameRateTest : public LevelFlowTest, public testing::WithParamInterface<int> {};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneManager.h"
+#include "game/CameraFitter.h"
 #include "game/CameraShake.h"
 #include "game/DevelopMode.h"
 #include "game/GameManager.h"
@@ -25,6 +26,24 @@ TEST(GameCamera, SizeFollowsTheBoardAndTheScreenShape) {
     for (const Case& c : cases)
         EXPECT_NEAR(GameManager::CameraSizeFor(c.width / c.height, c.board), c.size, 1e-3f)
             << c.width << "x" << c.height << " board " << c.board.x << "x" << c.board.y;
+}
+
+TEST(CameraFitter, BarsGoAboveAndBelowOnANarrowScreenAndBesideOnAWideOne) {
+    struct Case {
+        float width, height;
+        Rect viewport;
+    } cases[] = {
+        {1080, 1920, {0, 0, 1, 1}},
+        {1080, 2400, {0, 0.1f, 1, 0.8f}},
+        {1536, 2048, {0.125f, 0, 0.75f, 1}},
+    };
+    for (const Case& c : cases) {
+        const Rect v = CameraFitter::ViewportFor(c.width / c.height, 0.5625f);
+        EXPECT_NEAR(v.x, c.viewport.x, 1e-4f) << c.width << "x" << c.height;
+        EXPECT_NEAR(v.y, c.viewport.y, 1e-4f);
+        EXPECT_NEAR(v.width, c.viewport.width, 1e-4f);
+        EXPECT_NEAR(v.height, c.viewport.height, 1e-4f);
+    }
 }
 
 TEST(DevelopPanel, OnlyUsableNumbersAreTaken) {

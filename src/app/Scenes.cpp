@@ -8,6 +8,7 @@
 #include "game/CameraShake.h"
 #include "game/DevelopMode.h"
 #include "game/GameManager.h"
+#include "game/boosters/BoosterPages.h"
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
 #include "game/tutorials/TutorialViews.h"
@@ -87,6 +88,7 @@ void GameScene(Scene& scene) {
 void RegisterScenes() {
     SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});
     RegisterGamePages();
+    RegisterBoosterPages();
     RegisterMenuPages();
     RegisterLiveEventPages();
     RegisterPassQuestPages();

@@ -14,6 +14,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GameManager.h"
+#include "game/powerups/BasePowerUp.h"
 #include "game/tutorials/TutorialManager.h"
 #include "meta/currency/CoinController.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -99,7 +100,8 @@ void GameUIController::Init(const Level& level) {
     SetLevelText(level.levelNumber);
     if (timerText) timerText->SetText(ClockText(level.levelTime));  // from the first frame, not one later
     if (reloadButton) reloadButton->interactable = false;
-    // The power-up buttons initialise themselves when they wake, which is when this page is first shown.
+    for (BasePowerUp* powerUp : powerUps)
+        if (powerUp) powerUp->Init();
 }
 
 void GameUIController::Update() {
@@ -146,8 +148,19 @@ Task GameUIController::SetUnlockedTutorialState(Level level) {
 }
 
 void GameUIController::SetUnlockedPowerUpState(Level level) {
-    if (PageManager* pages = PageManager::Instance)
-        pages->ShowPageByName("UnlockPowerUp", true, level.unlockPowerUp, nullptr, false);
+    StartCoroutine(OpenUnlockPowerUp(this, level.unlockPowerUp));
+}
+
+Task GameUIController::OpenUnlockPowerUp(GameUIController* self, PowerUp powerUp) {
+    // The opening chain can get here before this page has opened, and a full page that opens closes the
+    // pop-ups over it: wait until this page is the one shown.
+    for (;;) {
+        PageManager* pages = PageManager::Instance;
+        if (!pages) co_return;
+        if (pages->GetActivePage() == self && !pages->adjustingPage) break;
+        co_await NextFrame();
+    }
+    PageManager::Instance->ShowPageByName("UnlockPowerUp", true, powerUp, nullptr, false);
 }
 
 void GameUIController::SendBoosterUse(Booster booster, bool isAdventurer) {

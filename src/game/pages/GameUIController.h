@@ -110,6 +110,7 @@ class GameUIController : public Page {
 
   private:
     void ShowResult(bool isWinner);
+    static Task OpenUnlockPowerUp(GameUIController* self, PowerUp powerUp);
     void SetLevelText(int levelNumber);
     void SetTimerSprite(const std::string& sprite);
     void StartFreezeBar(float from);

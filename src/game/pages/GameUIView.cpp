@@ -3,6 +3,7 @@
 #include "engine/widgets/Canvas.h"
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
+#include "game/powerups/PowerUpViews.h"
 #include "meta/currency/CoinController.h"
 #include "ui/kit/Kit.h"
 
@@ -186,6 +187,7 @@ Object& GameUIView(Object& parent) {
     GiftPanel(page, content);
     Object& bar = Place(kit::Row(content, "PowerUps", {760, 200}, 50), {0.5f, 0}, {0, 170});
     page.powerUpBar = &bar;
+    PowerUpBar(page, content);
     page.timeFreezingSplash->SetActive(false);
     return kit::Finish(page);
 }

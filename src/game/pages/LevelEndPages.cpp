@@ -4,6 +4,7 @@
 #include "core/LocalizeSetting.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameManager.h"
+#include "game/boosters/BaseBooster.h"
 #include "meta/currency/HeartController.h"
 #include "ui/LoadingController.h"
 #include "ui/PageManager.h"
@@ -72,7 +73,8 @@ void ShowLevelFailed() {
 
 void LevelFailedController::ShowPage(const PageData&) {
     SetLevelTitle(levelText);
-    // The booster buttons show their stock, lock and choice when they wake with the page.
+    for (BaseBooster* booster : boosters)
+        if (booster) booster->Init();
 }
 
 void LevelFailedController::Replay() {

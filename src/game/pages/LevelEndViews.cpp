@@ -1,4 +1,5 @@
 // Templates of the pages that end or interrupt a level.
+#include "game/boosters/BoosterViews.h"
 #include "game/pages/CurrencyCounters.h"
 #include "game/pages/GamePages.h"
 #include "game/pages/LevelEndPages.h"
@@ -46,7 +47,8 @@ Object& LevelFailedView(Object& parent) {
     kit::Picture(body, "icons/broken-heart", {220, 220});
     kit::Paragraph(body, "LEVEL_FAILED_BOOSTERS");
     // The booster buttons take their place in this row.
-    page.boosterBar = &kit::Row(body, "Boosters", {700, 190}, 40);
+    page.boosterBar = &kit::Row(body, "Boosters", {700, 320}, 80);
+    LevelFailedBoosters(page);
     kit::WideButton(body, "Replay", kit::Tone::Green, "REPLAY", {520, 160})
         .OnClick(page, &LevelFailedController::Replay);
     return kit::Finish(page);

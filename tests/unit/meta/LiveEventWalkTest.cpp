@@ -87,6 +87,8 @@ int LevelCoins(int level) {
 // Plays the player's level to its end and comes back to the menu through the level's pages.
 void PlayLevel(Driver& driver, bool win) {
     Do(driver, "tap Play");
+    Do(driver, "wait 0.5");
+    Do(driver, "tap Play#1");  // the pre-level booster page's, over the menu's own
     Do(driver, "until scene Game");
     Do(driver, "wait 1");
     ASSERT_NE(GameManager::Instance, nullptr);

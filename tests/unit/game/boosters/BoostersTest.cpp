@@ -144,6 +144,21 @@ TEST(PowerUps, AnArmedHammerCancelledGivesItsChargeBackAndAHammerBreaksTheTapped
     EXPECT_TRUE(driver.State()["errors"].empty()) << driver.State()["errors"].dump();
 }
 
+TEST(PowerUps, AnArmedPickerTakesTheTappedVornIntoItsHoleForOneCharge) {
+    LevelRun run(8, Unlocked(PowerUp("CharacterPicker", 2, 1)));
+    Driver driver(run.options);
+    EnterLevel(driver);
+    Do(driver, "tap CharacterPicker");
+    EXPECT_EQ(PowerUps(driver.State(), "CharacterPicker"), 1) << "a charge is taken when armed";
+    Do(driver, "drag 0,3");  // a tap on the Vorn's head picks it
+    Do(driver, "wait 2");
+    nlohmann::json state = driver.State();
+    EXPECT_TRUE(state["vorns"].empty()) << "the picked Vorn went into its hole: " << state["vorns"].dump();
+    EXPECT_EQ(PowerUps(state, "CharacterPicker"), 1) << "one pick, one charge";
+    EXPECT_EQ(state["gameState"], "Winning");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 TEST(PowerUps, TheFreezerHoldsTheClockForItsSecondsThenFreesTheButton) {
     LevelRun run(8, Unlocked(PowerUp("TimeFreezer", 2, 10)));
     Driver driver(run.options);

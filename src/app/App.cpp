@@ -51,7 +51,9 @@ bool UseLevelFile(const std::string& file, std::string& error) {
     auto levels = std::make_shared<Levels>();
     levels->levels.push_back({level->levelNumber, level});
     UserDataHub::ReplaceLevels(levels);
-    UserManager::Instance().SaveLevel(level->levelNumber);
+    UserManager& user = UserManager::Instance();
+    if (!user.GetUserData()) user.CreateUserData();  // a first run: the start-up builds on this one
+    user.SaveLevel(level->levelNumber);
     return true;
 }
 

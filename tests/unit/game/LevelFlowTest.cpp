@@ -116,6 +116,21 @@ TEST_F(LevelFlowTest, TheClockStaysPausedWhileTheShopCoversTheLevel) {
     EXPECT_EQ(State()["gameState"], "Playing") << "closing the shop restarts the clock";
 }
 
+TEST(LevelFlow, ALevelFileAloneOnAFirstRunIsPlayedAsThePlayersLevel) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / "level.json") << smallLevel;
+    Driver::Options options;
+    options.dataFolder = (folder.Path() / "data").string();
+    options.levelFile = (folder.Path() / "level.json").string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started()) << driver.StartError();
+    ASSERT_TRUE(driver.Execute("until gameState Available")["ok"].get<bool>());
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["level"], 4);
+    EXPECT_EQ(state["userData"]["privateData"]["level"], 4);
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 // The same drags win at any frame rate: every step makes its jump exactly once.
 class FrameRateTest : public LevelFlowTest, public testing::WithParamInterface<int> {};
 

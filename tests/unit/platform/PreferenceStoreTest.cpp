@@ -146,19 +146,30 @@ TEST_F(PreferenceStoreTest, KillDuringFlushLeavesOneWholeFlush) {
     constexpr int keys = 40;
     for (int round = 0; round < 6; ++round) {
         std::filesystem::remove(File());
+        int flushed[2];
+        ASSERT_EQ(pipe(flushed), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             log::SetEnabled(false);
+            close(flushed[0]);
             PreferenceStore store(File());
             for (int generation = 1;; ++generation) {
                 for (int k = 0; k < keys; ++k)
                     store.SetString("key" + std::to_string(k), std::to_string(generation) + std::string(2000, 'g'));
                 store.SetInt("generation", generation);
                 store.Flush();
+                if (generation == 1) {  // the first whole flush is on disk: the parent may now pick its moment
+                    const char done = 1;
+                    if (write(flushed[1], &done, 1) != 1) _exit(1);
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(60 + 37 * round));
+        close(flushed[1]);
+        char done = 0;
+        ASSERT_EQ(read(flushed[0], &done, 1), 1) << "the child never flushed";  // a loaded machine forks slowly
+        close(flushed[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 37 * round));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

@@ -104,6 +104,9 @@ def menu_island():
     hx, hy = cx - R * 0.47, cy + R * 0.06
     island(s, cx, cy, R, holes=[(hx, hy, R * 0.2)])
     hole(s, hx, hy, R * 0.2, R * 0.075)
+    # The island's Vorn, curled up beside its hole with its head raised.
+    vorn(s, [(330, 318), (450, 322), (540, 296), (530, 230), (430, 214), (350, 196), (352, 132), (430, 110),
+             (520, 112)], 72, "cyan")
     s.save("illustrations/menu-island.svg")
     ANCHORS["menu-island"] = {"size": [900, 900], "grassCentre": [cx, cy], "hole": [round(hx), round(hy)]}
 

@@ -122,7 +122,7 @@ void TopBar(MenuController& page, Object& content) {
 
 // The emblem of each season over its own light; only the current one shows and turns.
 void SeasonEmblem(Object& content) {
-    Object& holder = Place(kit::Element(content, "Season", {440, 440}), {0.5f, 0.5f}, {0, 330});
+    Object& holder = Place(kit::Element(content, "Season", {440, 440}), {0.5f, 0.5f}, {0, 440});
     IconController& icon = holder.Add<IconController>();
     Image& catcher = holder.Add<Image>();
     catcher.color = colors::Clear;  // takes the drags that turn the emblem

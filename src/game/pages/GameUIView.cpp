@@ -118,11 +118,13 @@ DifficultyData Difficulty(Object& content, LevelDifficulty difficulty, const std
 }
 
 void Banner(GameUIController& page, Object& content) {
-    Object& banner = Place(kit::Card(content, "Banner", {960, 170}), {0.5f, 0}, {0, 250});
-    Object& row = kit::Row(banner, "Row", {900, 150}, 24);
-    Image& disc = kit::Picture(row, "ui/round-button-blue", {110, 110});
-    kit::Picture(disc.GetObject(), "icons/info", {64, 64}).GetObject().Layout().anchoredPosition = {0, 4};
-    Label& text = kit::Key(row, "", 44, kit::palette::Ink, {760, 140});
+    // Slim, just above the power-up bar: it stays for the whole level, so it must hide neither the bar nor a row
+    // of the board (on the tallest boards it only reaches the frame's wood).
+    Object& banner = Place(kit::Card(content, "Banner", {960, 124}), {0.5f, 0}, {0, 336});
+    Object& row = kit::Row(banner, "Row", {910, 110}, 20);
+    Image& disc = kit::Picture(row, "ui/round-button-blue", {88, 88});
+    kit::Picture(disc.GetObject(), "icons/info", {52, 52}).GetObject().Layout().anchoredPosition = {0, 3};
+    Label& text = kit::Key(row, "", 38, kit::palette::Ink, {790, 104});
     text.wrap = true;
     page.unlockedFeatureText = &text;
     banner.SetActive(false);

@@ -146,5 +146,25 @@ TEST_F(VornChainTest, AWashedMemberStaysCleanAfterTheSplit) {
     EXPECT_EQ(level->gameState, GameState::Winning);
 }
 
+// With three members, the two let go stay one chain in chain order, standing where they were.
+TEST_F(VornChainTest, TwoMembersLetGoStayOneChain) {
+    Play({"r........"}, legend, "[]",
+         Chain({Member("Red", {{2, 0}, {3, 0}}), Member("Blue", {{4, 0}, {5, 0}}), Member("Red", {{6, 0}, {7, 0}})}));
+    Drag({{2, 0}, {1, 0}, {0, 0}});
+    ASSERT_EQ(roster->characters.size(), 2u);
+    EXPECT_TRUE(V(0).IsDone());
+    CharacterController& rest = V(1);
+    EXPECT_TRUE(rest.isConnected);
+    ASSERT_EQ(rest.GetConnectedCharacterValue().size(), 2u);
+    EXPECT_EQ(rest.GetConnectedCharacterValue()[0].normalCharacterValue.colorType, ColorType::Blue);
+    EXPECT_EQ(rest.GetCells(), (Cells{{3, 0}, {4, 0}, {5, 0}, {6, 0}}));
+    EXPECT_EQ(rest.headColor, ColorType::Blue);
+    EXPECT_EQ(rest.tailColor, ColorType::Red);
+    EXPECT_EQ(rest.GetSegments()[1]->GetSegmentState(), SegmentState::Catch);
+    EXPECT_EQ(rest.GetSegments()[2]->GetSegmentState(), SegmentState::Link);
+    // The roster still counts a red Vorn to come: the red member, through its chain.
+    EXPECT_TRUE(roster->IsCharacterColorTypeAvailable(nullptr, ColorType::Red));
+}
+
 }  // namespace
 }  // namespace vorn

@@ -18,9 +18,8 @@ void Body::Init(CharacterController& baseCharacter, const CharacterValue& value,
     RefreshLook();
 }
 
-void Body::Rotate(Vector3 direction, DirectionType one, DirectionType two) {
+std::optional<LinkTurn> TurnBetween(bool byHead, Vector3 direction, DirectionType one, DirectionType two) {
     using D = DirectionType;
-    const bool byHead = !character || character->IsDraggingHead();
     const D a = byHead ? one : two, b = byHead ? two : one;
     const float theta = glm::degrees(std::atan2(direction.y, direction.x));
     struct Row {
@@ -40,15 +39,20 @@ void Body::Rotate(Vector3 direction, DirectionType one, DirectionType two) {
     };
     for (const Row& row : rows) {
         if (row.a != a || row.b != b) continue;
-        if (row.bent)
-            SetBodyRotate(true, row.rotate, row.angle);
-        else
-            SetBodyRotate(false, {0, 0, theta}, row.a == D::Up || row.a == D::Down ? row.angle : -theta);
-        // The way of travel (towards the dragged end's side), whichever end is dragged: it chooses the side from
-        // which the body's hole picture enters the hole.
-        directionType = one;
-        return;
+        if (row.bent) return LinkTurn{true, row.rotate, row.angle};
+        return LinkTurn{false, {0, 0, theta}, row.a == D::Up || row.a == D::Down ? row.angle : -theta};
     }
+    return std::nullopt;
+}
+
+void Body::Rotate(Vector3 direction, DirectionType one, DirectionType two) {
+    const bool byHead = !character || character->IsDraggingHead();
+    const std::optional<LinkTurn> turn = TurnBetween(byHead, direction, one, two);
+    if (!turn) return;
+    SetBodyRotate(turn->bent, turn->rotate, turn->angle);
+    // The way of travel (towards the dragged end's side), whichever end is dragged: it chooses the side from
+    // which the body's hole picture enters the hole.
+    directionType = one;
 }
 
 void Body::SetBodyRotate(bool bent, Vector3 rotate, float angle) {

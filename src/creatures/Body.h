@@ -1,9 +1,21 @@
 #pragma once
 // A segment between the two ends: straight or bent to fit its neighbours after every step; it has no frames of its
 // own and sinks into a hole with a still picture.
+#include <optional>
+
 #include "creatures/Segment.h"
 
 namespace vorn {
+
+// How a piece between two neighbours lies: bent or straight, its Euler rotation, and the turn the features follow.
+struct LinkTurn {
+    bool bent = false;
+    Vector3 rotate{0, 0, 0};
+    float angle = 0;
+};
+// one points towards the neighbour on the dragged end's side, two towards the trailing side; direction runs towards
+// the neighbour on the Vorn's head side. Empty for a pair that is no turn or straight line.
+std::optional<LinkTurn> TurnBetween(bool byHead, Vector3 direction, DirectionType one, DirectionType two);
 
 class Body : public Segment {
   public:

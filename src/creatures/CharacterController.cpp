@@ -127,8 +127,64 @@ void CharacterController::CreateCharacter() {
 }
 
 void CharacterController::CreateConnectedCharacter() {
-    // Chains of connected Vorns come with their link looks; until then a chain is refused, not half built.
-    log::Warning("CharacterController - CreateConnectedCharacter - connected Vorns are not available yet");
+    body.clear();
+    Segment* firstEnd = nullptr;
+    Segment* lastMade = nullptr;
+    const size_t count = connectedCharacterValue.size();
+    // The head of one member ties it to its neighbour: the knot shows that member's colour, hidden count and mud.
+    auto catchMember = [this](Segment* made, size_t member) {
+        Head* catching = dynamic_cast<Head*>(made);
+        MapManager* board = Board();
+        if (!catching || member >= connectedCharacterValue.size()) return;
+        const CharacterValue& other = connectedCharacterValue[member];
+        const int hidden = other.isHidden ? other.hiddenCharacterValue.hiddenValue : 0;
+        catching->SetCatchingColor(board ? board->FindColor(other.normalCharacterValue.colorType) : nullptr, hidden,
+                                   other.isDirty);
+    };
+    auto add = [&](const std::string& templateName, Int2 index, const CharacterValue& value, SegmentState state,
+                   int segmentId) {
+        Segment* made = CreateSegment(templateName, index, value, state, segmentId);
+        if (made) body.push_back(made);
+        lastMade = made;
+        if (!firstEnd) firstEnd = made;
+        return made;
+    };
+    for (size_t m = 0; m < count; ++m) {
+        const CharacterValue& member = connectedCharacterValue[m];
+        const std::vector<Int2>& p = member.normalCharacterValue.positions;
+        if (p.size() < 2) {
+            log::Error("CharacterController - CreateConnectedCharacter - member {} needs two cells, has {}", m,
+                       p.size());
+            continue;
+        }
+        const int k = static_cast<int>(p.size());
+        const bool first = m == 0, last = m + 1 == count;
+        const SegmentState tailLink =
+            member.normalCharacterValue.catchFromTail ? SegmentState::Catch : SegmentState::Link;
+        if (member.normalCharacterValue.positionFromHead) {
+            Segment* made =
+                add(normalCharacterData.head, p[0], member, first ? SegmentState::Free : SegmentState::Link, 0);
+            if (!first) catchMember(made, m - 1);
+            for (int i = 1; i + 1 < k; ++i) add(normalCharacterData.body, p[i], member, SegmentState::Link, i);
+            add(normalCharacterData.tail, p[k - 1], member, last ? SegmentState::Free : tailLink, 0);
+        } else {
+            add(normalCharacterData.tail, p[0], member, first ? SegmentState::Free : tailLink, 0);
+            for (int i = 1; i + 1 < k; ++i) add(normalCharacterData.body, p[i], member, SegmentState::Link, k - 1 - i);
+            Segment* made =
+                add(normalCharacterData.head, p[k - 1], member, last ? SegmentState::Free : SegmentState::Link, 0);
+            if (!last) catchMember(made, m + 1);
+        }
+    }
+    if (!firstEnd || !lastMade || firstEnd == lastMade) return;
+    head = firstEnd;
+    tail = lastMade;
+    std::erase(body, head);
+    std::erase(body, tail);
+    headColor = head->GetColorType();
+    tailColor = tail->GetColorType();
+    ImportSegments(true, false);
+    SetCharacterMovement(true);
+    SetBusyStates(true);
 }
 
 void CharacterController::ImportSegments(bool fromHead, bool flowPathState) {

@@ -1,5 +1,7 @@
 // Into the hole: segment after segment takes its hole look on the hole cell, the trailing end slides in, and the
 // done Vorn changes its hole and tells the board.
+#include <algorithm>
+
 #include "creatures/CharacterController.h"
 #include "creatures/CharacterManager.h"
 #include "creatures/Segment.h"
@@ -20,7 +22,92 @@ void CharacterController::SwitchToNormalCharacter(const PathNode& nextNode) {
 void CharacterController::SwitchConnectedCharacter(Segment* draggingSegment) {
     if (!draggingSegment || !draggingSegment->IsConnected() || switchingConnected) return;
     switchingConnected = true;
-    // Chains are not built yet (CreateConnectedCharacter refuses them), so there is never a member to let go.
+    MapManager* board = Board();
+    CharacterManager* roster = Roster();
+    if (!board || !roster) return;
+    // Members are told apart by their records: the one owning the leading end stays in this controller.
+    auto sameMember = [](const CharacterValue& a, const CharacterValue& b) {
+        return a.normalCharacterValue.positions == b.normalCharacterValue.positions &&
+               a.normalCharacterValue.colorType == b.normalCharacterValue.colorType;
+    };
+    const CharacterValue& owner = draggingSegment->GetCharacterValue();
+    for (const CharacterValue& member : connectedCharacterValue)
+        if (sameMember(member, owner)) characterValue = member;
+
+    std::vector<CharacterValue> records;
+    for (const CharacterValue& v : connectedCharacterValue) {
+        if (sameMember(v, characterValue)) continue;
+        std::vector<int> mine;
+        int h = -1, t = -1;
+        for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+            if (!sameMember(segments[i]->GetCharacterValue(), v)) continue;
+            mine.push_back(i);
+            if (segments[i]->type == SegmentType::Head) h = i;
+            if (segments[i]->type == SegmentType::Tail) t = i;
+        }
+        if (h < 0 || t < 0) continue;
+        const Segment& memberHead = *segments[h];
+        CharacterValue next;
+        NormalCharacterValue& normal = next.normalCharacterValue;
+        normal.colorType = v.normalCharacterValue.colorType;
+        normal.positionFromHead = v.normalCharacterValue.positionFromHead;
+        normal.catchFromTail = v.normalCharacterValue.catchFromTail;
+        const bool inOrder = (h < t) == normal.positionFromHead;
+        if (!inOrder) std::reverse(mine.begin(), mine.end());
+        for (int i : mine) normal.positions.push_back(CellOf(segments[i]) + Int2{1, 1});
+        // The counters play has lowered carry over, and so does the mud: a member washed on the way stays clean.
+        next.isFrozen = memberHead.IsFrozen();
+        if (next.isFrozen) next.frozenCharacterValue.frozenValue = memberHead.GetFrozenCount();
+        next.isHidden = memberHead.IsHidden();
+        if (next.isHidden) next.hiddenCharacterValue.hiddenValue = memberHead.GetHiddenCount();
+        next.isLock = memberHead.IsLock();
+        next.lockCharacterValue = LockCharacterValue{};
+        next.lockCharacterValue.colorType = v.isLock ? v.lockCharacterValue.colorType : ColorType::Cream;
+        next.lockCharacterValue.lockValue = memberHead.GetLockCount();
+        next.isKey = v.isKey;
+        next.keyCharacterValue = v.keyCharacterValue;
+        next.isStacked = v.isStacked;
+        next.isMultiStacked = v.isMultiStacked;
+        next.stackedCharacterValue = v.stackedCharacterValue;
+        next.isDirty = memberHead.IsDirty();
+        // A member let go loses its scissor and time bonus, and its straight marker.
+        next.isScissor = next.isTimeBonus = next.isStraight = false;
+        records.push_back(std::move(next));
+    }
+
+    const std::vector<Segment*> all = segments;
+    for (Segment* s : all) {
+        if (sameMember(s->GetCharacterValue(), characterValue)) continue;
+        const Int2 cell = CellOf(s);
+        std::erase_if(flowPath, [&](const PathNode& n) { return CellOf(n.position) == cell; });
+        std::erase(segments, s);
+        std::erase(body, s);
+        Destroy(s->GetObject());
+    }
+    for (Segment* s : segments) s->Disconnect();
+    if (segments.size() < 2) return;
+    head = draggingHead ? segments.front() : segments.back();
+    tail = draggingHead ? segments.back() : segments.front();
+    body.assign(segments.begin() + 1, segments.end() - 1);
+    if (!draggingHead) std::reverse(body.begin(), body.end());
+    headColor = head->GetColorType();
+    tailColor = tail->GetColorType();
+    // The former inner end now trails: it takes its own step animation from here on.
+    const int last = static_cast<int>(segments.size()) - 1;
+    auto [o, t] = GetMoveDirection(last, segments, true);
+    tailSegment = segments[last];
+    tailMovement = Moves().Find(segments[last]->Rotate(o, t, true));
+    SetCharacterMovementStep(segments, nullptr, movementStep);
+
+    // The members let go stand where they are; their cells stay taken by them.
+    if (records.size() > 1) {
+        roster->CreateConnectedCharacter(records);
+    } else if (records.size() == 1) {
+        CharacterValue& single = records.front();
+        if (!single.normalCharacterValue.positionFromHead)
+            std::reverse(single.normalCharacterValue.positions.begin(), single.normalCharacterValue.positions.end());
+        roster->CreateCharacter(single);
+    }
 }
 
 void CharacterController::SwitchStackedCharacter(Segment* draggingSegment) {

@@ -1,5 +1,6 @@
 #include "creatures/EndSegment.h"
 
+#include "creatures/Body.h"
 #include "creatures/CharacterController.h"
 #include "creatures/MarkerFeatures.h"
 #include "level/ColorTypes.h"
@@ -9,13 +10,23 @@ namespace vorn {
 
 void EndSegment::ShowLook(const ColorData& colour) {
     Tint(fillSprite.Get(), colour.color);
+    Tint(linkStraightSprite.Get(), colour.color);
+    Tint(linkRotateSprite.Get(), colour.color);
     if (movementParticle) movementParticle->colors = {colour.color};
     // The tail's ring is drawn in the second tint.
     if (type == SegmentType::Tail) Tint(faceSprite.Get(), colour.colorTwo);
 }
 
-void EndSegment::Rotate(Vector3, DirectionType, DirectionType) {
-    // An inner end of a chain turns its link here; chains bring their link look with them.
+void EndSegment::Rotate(Vector3 direction, DirectionType one, DirectionType two) {
+    // Only an inner end of a chain lies between two others; it turns its link like a body piece.
+    if (!isConnected || segmentState == SegmentState::Free || isHole) return;
+    const bool byHead = !character || character->IsDraggingHead();
+    const std::optional<LinkTurn> turn = TurnBetween(byHead, direction, one, two);
+    if (!turn) return;
+    if (linkStraightObject) linkStraightObject->SetActive(!turn->bent);
+    if (linkRotateObject) linkRotateObject->SetActive(turn->bent);
+    if (linkSegment) linkSegment->localRotation = EulerDegrees(turn->rotate.x, turn->rotate.y, turn->rotate.z);
+    directionType = one;
 }
 
 std::string EndSegment::Rotate(DirectionType one, DirectionType two, bool isReverse) {

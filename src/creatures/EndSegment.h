@@ -13,6 +13,10 @@ class EndSegment : public Segment {
     Weak<SpriteRenderer> fillSprite, outlineSprite;
     Weak<SpriteRenderer> faceSprite;  // eyes or ring; placed and turned by the frames
     Weak<Object> linkSegment;         // the link look of an inner end of a chain
+    // Under linkSegment: the straight and the bent piece of tube in the end's own colour, and the knot where it
+    // joins the next member, drawn in that member's colour (only an inner head has one to show).
+    Weak<Object> linkStraightObject, linkRotateObject;
+    Weak<SpriteRenderer> linkStraightSprite, linkRotateSprite, linkKnotSprite;
     Weak<ParticleSystem> movementParticle;
 
     void Rotate(Vector3 direction, DirectionType one, DirectionType two) override;

@@ -133,11 +133,32 @@ void Head::SetCatchingColor(const ColorData* colorData, int hidden, bool dirtySt
         hiddenValue = hidden;
         EventManager::Instance().RegisterGlobalEvent("CharacterDone", *this, &Head::CharacterDone);
     }
+    ShowCatchingColor();
+}
+
+void Head::ShowCatchingColor() {
+    if (!linkKnotSprite) return;
+    const ColorData* shown = isDirtyState      ? Palette(ColorType::Dirty)
+                             : hiddenValue > 0 ? Palette(ColorType::Gray)
+                             : catchingColor   ? &*catchingColor
+                                               : nullptr;
+    // Without a palette entry for the neighbour there is nothing to tie: the knot stays away.
+    linkKnotSprite->GetObject().SetActive(shown != nullptr);
+    if (shown) Tint(linkKnotSprite.Get(), shown->color);
+}
+
+void Head::SetUnDirtyState() {
+    isDirtyState = false;
+    Segment::SetUnDirtyState();
+    if (isConnected) ShowCatchingColor();
 }
 
 void Head::CharacterDone(const EventPayload&) {
     if (hiddenValue <= 0) return;
-    if (--hiddenValue == 0) EventManager::Instance().RemoveGlobalEvent("CharacterDone", *this, &Head::CharacterDone);
+    if (--hiddenValue == 0) {
+        EventManager::Instance().RemoveGlobalEvent("CharacterDone", *this, &Head::CharacterDone);
+        ShowCatchingColor();
+    }
 }
 
 void Head::CharacterPickerPowerUpSelect(const EventPayload&) {

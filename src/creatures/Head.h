@@ -36,6 +36,10 @@ class Head : public EndSegment {
     void Disconnect() override;
 
     void SetCatchingColor(const ColorData* colorData, int hidden, bool dirtyState);
+    // The colour the knot shows: Dirty over Gray (the neighbour still hidden) over the neighbour's own.
+    void ShowCatchingColor();
+    // Washing also shows the knot with a clean neighbour; a hidden countdown already running goes on as it was.
+    void SetUnDirtyState() override;
     void SetSleepingState(bool state);
     // The frozen and lock counters write through these: at 0 the head wakes and blinks again.
     void SetFrozen(bool state, int count);

@@ -15,6 +15,7 @@ namespace {
 // A piece picture spans two cells, so that a moving end can reach into the next cell.
 constexpr Vector2 pieceSize{2, 2};
 constexpr Vector2 faceSize{0.8f, 0.8f};
+constexpr Vector2 knotSize{0.55f, 0.55f};
 
 SpriteRenderer& Sprite(Object& object, const std::string& picture, int order, Vector2 size = pieceSize) {
     SpriteRenderer& sprite = object.Add<SpriteRenderer>();
@@ -40,6 +41,19 @@ void EndLook(EndSegment& end, Object& root, const SegmentArt& art, const std::st
     Object& link = root.AddChild("Link");
     link.SetActive(false);
     end.linkSegment = &link;
+    Object& straight = link.AddChild("Straight");
+    end.linkStraightObject = &straight;
+    Sprite(straight.AddChild("Outline"), art.bodyStraightOutline, Segment::outlineOrder);
+    end.linkStraightSprite = &Sprite(straight.AddChild("Fill"), art.bodyStraight, Segment::fillOrder);
+    Object& bent = link.AddChild("Bent");
+    bent.SetActive(false);
+    end.linkRotateObject = &bent;
+    Sprite(bent.AddChild("Outline"), art.bodyBentOutline, Segment::outlineOrder);
+    end.linkRotateSprite = &Sprite(bent.AddChild("Fill"), art.bodyBent, Segment::fillOrder);
+    // The knot that ties two members: a bead in the neighbour's colour over the join.
+    Object& knot = link.AddChild("Knot");
+    knot.SetActive(false);
+    end.linkKnotSprite = &Sprite(knot, "art/vorn/badge-disc.svg", Segment::faceOrder, knotSize);
     end.holeSprites = HolesOf(art);
     end.segment = &root;
 }

@@ -72,10 +72,13 @@ class VornFixture : public BoardFixture {
     }
 
     // Builds the board and its Vorns; `vorns` is a JSON list of level Vorn records.
-    void Play(const std::vector<std::string>& rows, const std::string& legend, const std::string& vorns) {
+    // `chains` is a JSON list of level chain records.
+    void Play(const std::vector<std::string>& rows, const std::string& legend, const std::string& vorns,
+              const std::string& chains = "[]") {
         auto made = MakeLevel(rows, legend);
         std::string error;
         EXPECT_TRUE(records::FromJson(nlohmann::json::parse(vorns), made->characters, &error)) << error;
+        EXPECT_TRUE(records::FromJson(nlohmann::json::parse(chains), made->connectedCharacters, &error)) << error;
         made->levelTime = 600;
         level->runtimeLevel = made;
         level->gameTime = made->levelTime;

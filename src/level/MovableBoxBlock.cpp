@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "creatures/CharacterManager.h"
-#include "engine/async/Awaiters.h"
 #include "engine/async/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -101,23 +100,25 @@ Vector3 MovableBoxBlock::BoxCentre() const {
 }
 
 void MovableBoxBlock::SetMovableBoxPath() {
-    StartCoroutine(ConvertLater(this));
+    convertIn = conversionDelay;
 }
 
 // The blocks under the box become paths its own moves can use; Busy keeps the Vorns out.
-Task MovableBoxBlock::ConvertLater(Weak<MovableBoxBlock> self) {
-    co_await Seconds(conversionDelay);
-    MovableBoxBlock* box = self.Get();
-    MapManager* map = box ? box->board.Get() : nullptr;
-    if (!map) co_return;
-    for (Int2 c : box->movableList) {
+void MovableBoxBlock::ConvertCells() {
+    MapManager* map = board.Get();
+    if (!map) return;
+    for (Int2 c : movableList) {
         map->ChangeCellType(c, CellType::Path, MapManager::NewPathValue());
         map->SetCellType(c, CellType::Busy);
     }
-    box->initialize = true;
+    initialize = true;
 }
 
 void MovableBoxBlock::Update() {
+    if (convertIn >= 0) {
+        convertIn -= static_cast<float>(Time::unscaledDeltaTime);
+        if (convertIn < 0) ConvertCells();
+    }
     const GameManager* game = GameManager::Instance;
     if (!movableState || !initialize || !game || !game->IsGameAvailable()) return;
     HandleInput();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "creatures/PathNode.h"
-#include "engine/async/Task.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "level/Level.h"
@@ -64,7 +63,8 @@ class MovableBoxBlock : public Component {
     void Update() override;
 
   private:
-    static Task ConvertLater(Weak<MovableBoxBlock> self);
+    void ConvertCells();
+    float convertIn = -1;  // seconds until the cells are converted; negative when none is due
     Vector3 BoxCentre() const;
     // The box at rest: its cells Busy again and the Vorns free to be touched.
     void Settle();

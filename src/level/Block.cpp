@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "level/ColoredStoneBlock.h"
 #include "level/MapManager.h"
+#include "level/MovableBoxBlock.h"
 #include "level/StoneWallBlock.h"
 #include "platform/Log.h"
 
@@ -27,6 +28,7 @@ void Block::Init(const CellValue& value, Int2 idx, Vector3 position, bool effect
 void Block::SetCellValue() {
     SetBlockSprite();
     if (ColoredStoneBlock* stone = coloredStoneBlock.Get()) stone->SetColoredValue();
+    if (MovableBoxBlock* box = movableBoxBlock.Get()) box->SetMovableBoxState();
 }
 
 namespace {
@@ -57,6 +59,23 @@ void Block::CreateColoredStoneState() {
     if (stone) stone->Init(cellValue, worldPosition);
 }
 
+void Block::CreateMovableBoxState() {
+    if (!cellValue.blockCellValue || !cellValue.blockCellValue->isMovableBox) return;
+    if (Object* look = block.Get()) look->SetActive(false);
+    MapManager* map = Board();
+    const CellData* data = map && map->cell ? map->cell->Find(CellType::Block) : nullptr;
+    Object* root = map ? map->root.Get() : nullptr;
+    if (!data || !data->blockCellData.movableBoxBlock || !root) return;
+    Object& made = data->blockCellData.movableBoxBlock(*root);
+    made.SetPosition(worldPosition);
+    made.localScale = Vector3(1, 1, 1) * map->GetCellSize();
+    MovableBoxBlock* box = made.Get<MovableBoxBlock>();
+    movableBoxBlock = box;
+    if (!box) return;
+    box->board = map;
+    box->Init(cellValue, worldPosition, index);
+}
+
 void Block::OnDestroy() {
     ResetBlockEvents();
 }
@@ -79,7 +98,7 @@ void Block::HammerPowerUpSelect(const EventPayload&) {
     if (IsBeingDestroyed(GetObject())) return;
     const BlockCellValue plain;
     const BlockCellValue& value = cellValue.blockCellValue ? *cellValue.blockCellValue : plain;
-    if (value.isStoneWall || value.isColoredStone) return;
+    if (value.isStoneWall || value.isColoredStone || value.isMovableBox) return;
     MapManager* map = Board();
     const CellConfig* config = map ? map->GetCellConfig(index) : nullptr;
     if (config && config->HasCrate()) return;

@@ -13,6 +13,7 @@
 namespace vorn {
 
 class ColoredStoneBlock;
+class MovableBoxBlock;
 class StoneWallBlock;
 
 class Block : public BaseCell {
@@ -24,15 +25,16 @@ class Block : public BaseCell {
     bool isHammer = false;
     Weak<StoneWallBlock> stoneWallBlock;
     Weak<ColoredStoneBlock> coloredStoneBlock;
+    Weak<MovableBoxBlock> movableBoxBlock;  // made under the board's root: it outlives the block
 
     void Init(const CellValue& value, Int2 idx, Vector3 position, bool effect) override;
     void SetCellValue() override;
     void OnDestroy() override;
 
-    // Companions of special blocks; each acts only when its flag is set. The movable box is not built yet.
+    // Companions of special blocks; each acts only when its flag is set.
     void CreateStoneWallState();
     void CreateColoredStoneState();
-    void CreateMovableBoxState() {}
+    void CreateMovableBoxState();
 
     void SetBlockEvents();
     void ResetBlockEvents();

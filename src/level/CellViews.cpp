@@ -12,6 +12,7 @@
 #include "level/FrozenHole.h"
 #include "level/Hole.h"
 #include "level/MapManager.h"
+#include "level/MovableBoxBlock.h"
 #include "level/MultiHole.h"
 #include "level/Path.h"
 #include "level/PermanentHole.h"
@@ -43,7 +44,8 @@ enum Order {
     BadgeOrder = 7,
     IceOrder = 9,
     SpongeOrder = 10,
-    CrateOrder = 11
+    CrateOrder = 11,
+    BoxOrder = 12
 };
 
 SpriteRenderer& Sprite(Object& object, const char* picture, int order, Vector2 size = {1, 1}) {
@@ -347,6 +349,42 @@ Object& CrateView(Object& parent) {
     return root;
 }
 
+Object& MovableBoxView(Object& parent) {
+    Object& root = parent.AddChild("MovableBox");
+    MovableBoxBlock& box = root.Add<MovableBoxBlock>();
+    Object& look = root.AddChild("Look");
+    box.movableBox = &look;
+    Object& mask = look.AddChild("Mask");
+    mask.SetLocalPosition({0, -0.06f, 0});
+    Sprite(mask, "art/board/box-shadow.svg", BoxOrder, {1.04f, 1.04f});
+    box.maskBox = &mask;
+    // The body is drawn at half scale (its sizes count half cells) and shrinks a little while held.
+    Object& body = look.AddChild("Box");
+    body.localScale = box.defaultScale;
+    box.box = &body;
+    SpriteRenderer& back = Sprite(body.AddChild("Back"), "art/board/box-back.svg", BoxOrder + 1, {2, 2});
+    back.style.mode = DrawMode::Sliced;
+    back.style.unitScale = 0.02f;
+    box.movableSprite = &back;
+    Object& pattern = body.AddChild("Pattern");
+    pattern.localScale = {2, 2, 1};
+    SpriteRenderer& planks = Sprite(pattern, "art/board/box-planks.svg", BoxOrder + 2);
+    planks.style.mode = DrawMode::Tiled;
+    planks.style.unitScale = 0.01f;
+    box.movablePattern = &planks;
+    SpriteRenderer& frame = Sprite(body.AddChild("Frame"), "art/board/box-frame.svg", BoxOrder + 3, {2, 2});
+    frame.style.mode = DrawMode::Sliced;
+    frame.style.unitScale = 0.02f;
+    box.movableFrame = &frame;
+    SpriteRenderer& single = Sprite(body.AddChild("SingleArrow"), "art/board/box-arrow.svg", BoxOrder + 4, {2, 2});
+    single.style.mode = DrawMode::Sliced;
+    single.style.unitScale = 0.01f;
+    box.singleArrow = &single;
+    box.directionalArrow =
+        &Sprite(body.AddChild("DirectionalArrow"), "art/board/box-arrows-all.svg", BoxOrder + 4, {1.7f, 1.7f});
+    return root;
+}
+
 }  // namespace cellviews
 
 std::shared_ptr<Cell> MakeCellCatalogue() {
@@ -363,6 +401,7 @@ std::shared_ptr<Cell> MakeCellCatalogue() {
     block.blockCellData.block = cellviews::BlockView;
     block.blockCellData.stonWallBlock = cellviews::StoneWallView;
     block.blockCellData.coloredStoneBlock = cellviews::ColoredStoneView;
+    block.blockCellData.movableBoxBlock = cellviews::MovableBoxView;
     CellData hole;
     hole.cellType = CellType::Hole;
     hole.holeCellData.hole = cellviews::HoleView;

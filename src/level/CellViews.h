@@ -29,6 +29,7 @@ Object& RopePathView(Object& parent);
 Object& BucketPathView(Object& parent);
 Object& SlidingGatePathView(Object& parent);
 Object& CrateView(Object& parent);
+Object& MovableBoxView(Object& parent);
 }  // namespace cellviews
 
 }  // namespace vorn

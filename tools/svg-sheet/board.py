@@ -390,11 +390,51 @@ def gate_pictures():
     write("gate-bar-end.svg", bar(True))
 
 
+def box_pictures():
+    # The movable box: pale pine in a dark painted frame with brass nails, so it reads apart from the crate and
+    # the fixed blocks; white arrows show the axes it slides along.
+    write("box-shadow.svg", svg(100, 100,
+          f'<rect x="3" y="6" width="94" height="94" rx="16" fill="{INK}" fill-opacity="0.32"/>\n'))
+    write("box-back.svg", svg(100, 100,
+          f'<rect x="2" y="2" width="96" height="96" rx="16" fill="{INK}"/>\n'
+          '<rect x="6" y="6" width="88" height="88" rx="12" fill="#8E5B30"/>\n'))
+    planks = ""
+    for y in (3, 52):
+        planks += (f'<rect x="0" y="{y}" width="100" height="45" rx="4" fill="url(#p)"/>\n'
+                   f'<rect x="0" y="{y + 5}" width="100" height="5" fill="#FFFFFF" fill-opacity="0.3"/>\n'
+                   f'<path d="M14,{y + 30} Q44,{y + 22} 80,{y + 32}" fill="none" stroke="#A8703C" '
+                   'stroke-opacity="0.4" stroke-width="2.5"/>\n')
+    write("box-planks.svg", svg(100, 100, planks, lg("p", 0, 45, [(0, "#F3D198"), (1, "#DDA866")])))
+    nails = ""
+    for cx, cy in ((15, 15), (85, 15), (15, 85), (85, 85)):
+        nails += (f'<circle cx="{cx}" cy="{cy}" r="6" fill="#FFD75E" stroke="{INK}" stroke-width="2.5"/>\n'
+                  f'<circle cx="{cx - 2}" cy="{cy - 2}" r="2" fill="#FFFFFF" fill-opacity="0.8"/>\n')
+    write("box-frame.svg", svg(100, 100,
+          f'<path d="M4,16 A12,12 0 0 1 16,4 L84,4 A12,12 0 0 1 96,16 L96,84 A12,12 0 0 1 84,96 L16,96 '
+          f'A12,12 0 0 1 4,84 Z M22,22 L22,78 L78,78 L78,22 Z" fill="url(#b)" fill-rule="evenodd" stroke="{INK}" '
+          'stroke-width="3.5" stroke-linejoin="round"/>\n'
+          '<path d="M10,12 L90,12" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="3" stroke-linecap="round"/>\n'
+          + nails,
+          lg("b", 4, 96, [(0, "#B4743E"), (1, "#6E4124")])))
+    # One axis: a double arrow, its heads in the sliced ends so that the shaft alone stretches with the box.
+    write("box-arrow.svg", svg(200, 100,
+          f'<path d="M14,50 L58,20 L58,38 L142,38 L142,20 L186,50 L142,80 L142,62 L58,62 L58,80 Z" fill="#FFFFFF" '
+          f'fill-opacity="0.92" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'))
+    cross = ("M50,8 L68,28 L57,28 L57,43 L72,43 L72,32 L92,50 L72,68 L72,57 L57,57 L57,72 L68,72 L50,92 L32,72 "
+             "L43,72 L43,57 L28,57 L28,68 L8,50 L28,32 L28,43 L43,43 L43,28 L32,28 Z")
+    write("box-arrows-all.svg", svg(100, 100,
+          f'<path d="{cross}" fill="#FFFFFF" fill-opacity="0.92" stroke="{INK}" stroke-width="3.5" '
+          'stroke-linejoin="round"/>\n'))
+
+
 def obstacle_slices():
     import json
     with open(os.path.join(OUT, "slices.json"), "w") as out:
         json.dump({"crate-back.svg": {"left": 24, "right": 24, "top": 24, "bottom": 24},
-                   "crate-frame.svg": {"left": 30, "right": 30, "top": 30, "bottom": 30}}, out, indent=2)
+                   "crate-frame.svg": {"left": 30, "right": 30, "top": 30, "bottom": 30},
+                   "box-back.svg": {"left": 24, "right": 24, "top": 24, "bottom": 24},
+                   "box-frame.svg": {"left": 30, "right": 30, "top": 30, "bottom": 30},
+                   "box-arrow.svg": {"left": 70, "right": 70, "top": 0, "bottom": 0}}, out, indent=2)
         out.write("\n")
 
 
@@ -412,4 +452,5 @@ rope_pictures()
 bucket_pictures()
 crate_pictures()
 gate_pictures()
+box_pictures()
 obstacle_slices()

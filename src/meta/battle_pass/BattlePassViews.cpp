@@ -46,17 +46,6 @@ Image& Flat(Object& parent, const std::string& name, Vector2 size, Color color) 
     return image;
 }
 
-// A dark, rounded plate.
-Object& DarkPlate(Object& parent, const std::string& name, Vector2 size) {
-    Object& o = kit::Element(parent, name, size);
-    Image& back = o.Add<Image>();
-    back.sprite = "art/ui/panel-dark.svg";
-    back.style.mode = DrawMode::Sliced;
-    back.style.unitScale = 0.6f;
-    back.raycastTarget = false;
-    return o;
-}
-
 Label& WhiteKey(Object& parent, const std::string& key, float size, Vector2 box, float outline = 5) {
     Label& label = kit::Key(parent, key, size, colors::White, box);
     kit::Outlined(label, outline);
@@ -131,7 +120,7 @@ void Header(BattlePassController& page, Object& body) {
 // The heads of the two tracks over their columns.
 void TrackHeads(Object& body) {
     Object& heads = kit::Row(body, "Tracks", {innerWidth, 80}, 0);
-    Object& free = DarkPlate(heads, "Free", {cellSize.x, 72});
+    Object& free = kit::DarkPlate(heads, "Free", {cellSize.x, 72});
     WhiteKey(free, "PASS_FREE", 38, {cellSize.x - 30, 60});
     kit::Element(heads, "Gap", {nodeWidth + 30, 72});
     Object& premium = kit::Element(heads, "Premium", {cellSize.x, 72});
@@ -370,7 +359,7 @@ Object& PackItemView(Object& parent) {
     item.packIcons = {{PackType::BasicPack, "art/rewards/gift-box.svg"},
                       {PackType::RarePack, "art/rewards/chest.svg"},
                       {PackType::EpicPack, "art/rewards/chest-open.svg"}};
-    Object& info = DarkPlate(parts.cell, "Info", cellSize);
+    Object& info = kit::DarkPlate(parts.cell, "Info", cellSize);
     info.Stretch(4, 4, 4, 4);
     Object& cards = kit::Element(info, "Cards", {460, 560});
     GridLayout& grid = cards.Add<GridLayout>();
@@ -425,7 +414,7 @@ Object& BonusBankView(Object& parent) {
     more.OnClick(item, &BonusBankBattlePassItem::Info);
 
     // What the bank holds, over the bank itself.
-    Object& info = DarkPlate(bank, "Info", {innerWidth, 320});
+    Object& info = kit::DarkPlate(bank, "Info", {innerWidth, 320});
     info.Stretch(4, 4, 4, 4);
     Object& cards = kit::Element(info, "Cards", {1600, 280});
     GridLayout& grid = cards.Add<GridLayout>();

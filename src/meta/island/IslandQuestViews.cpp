@@ -62,12 +62,7 @@ void Crowd(IslandQuestController& page, Object& scene) {
 }
 
 void Stat(Object& parent, const std::string& name, const std::string& icon, Label*& value) {
-    Object& pill = kit::Element(parent, name, {300, 100});
-    Image& back = pill.Add<Image>();
-    back.sprite = "art/ui/panel-dark.svg";
-    back.style.mode = DrawMode::Sliced;
-    back.style.unitScale = 0.6f;
-    back.raycastTarget = false;
+    Object& pill = kit::DarkPlate(parent, name, {300, 100});
     Object& row = kit::Row(pill, "Row", {270, 90}, 10);
     row.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(row, icon, {76, 76});

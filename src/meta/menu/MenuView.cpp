@@ -31,12 +31,7 @@ Object& FeatureButton(Object& parent, MenuController& page, const std::string& o
     kit::ButtonRef button = kit::RoundButton(cell, operation, tone, icon, 170);
     Place(button.object, {0.5f, 1}, {0, -90});
     button.OnClick(page, action);
-    Object& pill = Place(kit::Element(cell, "Caption", {210, 64}), {0.5f, 0}, {0, 32});
-    Image& back = pill.Add<Image>();
-    back.sprite = "art/ui/panel-dark.svg";
-    back.style.mode = DrawMode::Sliced;
-    back.style.unitScale = 0.5f;
-    back.raycastTarget = false;
+    Object& pill = Place(kit::DarkPlate(cell, "Caption", {210, 64}, 0.5f), {0.5f, 0}, {0, 32});
     Label& caption = kit::Key(pill, captionKey, 34, kit::palette::Cream, {190, 54});
     caption.outlineWidth = 0;
     return cell;

@@ -31,16 +31,6 @@ Object& Place(Object& o, Vector2 anchor, Vector2 position) {
     return o;
 }
 
-Object& DarkPlate(Object& parent, const std::string& name, Vector2 size) {
-    Object& o = kit::Element(parent, name, size);
-    Image& back = o.Add<Image>();
-    back.sprite = "art/ui/panel-dark.svg";
-    back.style.mode = DrawMode::Sliced;
-    back.style.unitScale = 0.6f;
-    back.raycastTarget = false;
-    return o;
-}
-
 Label& White(Object& parent, const std::string& text, float size, Vector2 box, float outline = 5) {
     Label& label = kit::Plain(parent, text, size, colors::White, box);
     kit::Outlined(label, outline);
@@ -50,7 +40,7 @@ Label& White(Object& parent, const std::string& text, float size, Vector2 box, f
 
 // A small pill with a point icon and "X20".
 std::pair<Object*, Label*> PointBadge(Object& parent, const std::string& name, const std::string& icon) {
-    Object& pill = DarkPlate(parent, name, {98, 58});
+    Object& pill = kit::DarkPlate(parent, name, {98, 58});
     Object& row = kit::Row(pill, "Row", {94, 56}, 0);
     row.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(row, icon, {44, 44});
@@ -91,7 +81,7 @@ void Marker(BaseQuestComponent& panel, Object& row, Object& previews, QuestType 
     Place(points.GetObject(), {0.5f, 0}, {0, 18});
     marker.pointCount = &points;
     // The preview hangs under the panel, over the top of the task list; one at a time shows.
-    Object& preview = DarkPlate(previews, "Preview" + std::string(records::EnumName(step)), {760, 210});
+    Object& preview = kit::DarkPlate(previews, "Preview" + std::string(records::EnumName(step)), {760, 210});
     preview.Add<LayoutElement>().ignoreLayout = true;
     Place(preview, {0.5f, 1}, {0, -410});
     Object& cards = kit::Element(preview, "Cards", {1400, 264});
@@ -113,7 +103,7 @@ Panel& PanelView(Object& content, QuestType type) {
     panel.type = type;
     Object& column = kit::Column(card, "Column", innerWidth - 40, 10);
     Object& top = kit::Row(column, "Top", {innerWidth - 60, 80}, 20);
-    Object& time = DarkPlate(top, "Time", {380, 72});
+    Object& time = kit::DarkPlate(top, "Time", {380, 72});
     Object& timeRow = kit::Row(time, "Row", {360, 66}, 8);
     timeRow.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(timeRow, "icons/hourglass", {56, 56});
@@ -121,7 +111,7 @@ Panel& PanelView(Object& content, QuestType type) {
     TimerManager& manager = timer.GetObject().Add<TimerManager>();
     manager.timer = &timer;
     panel.timer = &manager;
-    Object& points = DarkPlate(top, "Points", {300, 72});
+    Object& points = kit::DarkPlate(top, "Points", {300, 72});
     Object& pointRow = kit::Row(points, "Row", {280, 66}, 8);
     pointRow.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(pointRow, type == QuestType::Daily ? "icons/quest-point-daily" : "icons/quest-point-weekly", {60, 60});
@@ -343,12 +333,7 @@ Object& QuestMenuButtonView(Object& slot) {
     quest.questObject = &lifted;  // the button with its caption: both are lifted above the introduction's dim
     kit::ButtonRef button = kit::RoundButton(lifted, "Quest", kit::Tone::Orange, "clipboard", 170);
     Place(button.object, {0.5f, 1}, {0, -90});
-    Object& pill = Place(kit::Element(lifted, "Caption", {210, 64}), {0.5f, 0}, {0, 32});
-    Image& back = pill.Add<Image>();
-    back.sprite = "art/ui/panel-dark.svg";
-    back.style.mode = DrawMode::Sliced;
-    back.style.unitScale = 0.5f;
-    back.raycastTarget = false;
+    Object& pill = Place(kit::DarkPlate(lifted, "Caption", {210, 64}, 0.5f), {0.5f, 0}, {0, 32});
     Label& caption = kit::Key(pill, "QUEST_SHORT", 34, kit::palette::Cream, {190, 54});
     caption.outlineWidth = 0;
     Label& badge = kit::Badge(button.object, "!");

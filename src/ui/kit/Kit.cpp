@@ -238,6 +238,16 @@ Object& Card(Object& parent, const std::string& name, Vector2 size) {
     return o;
 }
 
+Object& DarkPlate(Object& parent, const std::string& name, Vector2 size, float unitScale) {
+    Object& o = Element(parent, name, size);
+    Image& back = o.Add<Image>();
+    back.sprite = Art("ui/panel-dark");
+    back.style.mode = DrawMode::Sliced;
+    back.style.unitScale = unitScale;
+    back.raycastTarget = false;
+    return o;
+}
+
 Object& ScrollList(Object& parent, const std::string& name, Vector2 size, float spacing) {
     Object& view = Element(parent, name, size);
     Image& catcher = view.Add<Image>();

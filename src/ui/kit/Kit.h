@@ -100,6 +100,8 @@ BarRef Bar(Object& parent, const std::string& name, Vector2 size = {620, 64}, co
 
 // A cream card panel that holds other pieces.
 Object& Card(Object& parent, const std::string& name, Vector2 size);
+// A dark, rounded plate (pills and panels on the night sky); `unitScale` sets how round its corners are.
+Object& DarkPlate(Object& parent, const std::string& name, Vector2 size, float unitScale = 0.6f);
 
 // A vertical list that scrolls; returns its content, into which rows go.
 Object& ScrollList(Object& parent, const std::string& name, Vector2 size, float spacing = 20);

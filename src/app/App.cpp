@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/Scenes.h"
@@ -86,7 +87,12 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     std::vector<std::string> assetFolders = options.assetFolders;
     assetFolders.push_back(VORN_ASSETS_DIR);
     assets::SetFolders(assetFolders);
-    GameRandom().Seed(options.seed);
+    std::uint64_t seed = 0;
+    if (options.seed)
+        seed = *options.seed;
+    else if (!SecureRandomBytes(&seed, sizeof seed))
+        seed = std::random_device{}();
+    GameRandom().Seed(seed);
     SetPreferences(std::make_unique<PreferenceStore>(folder / "preferences.db"));
     Vibration::Init();
     if (!options.initialSave.empty()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ struct LaunchOptions {
     bool softwareRenderer = false;
     int width = 540, height = 960;
     int framesPerSecond = 60;
-    std::uint64_t seed = 1;
-    std::string initialSave;  // a saved game (XML, may be partial) stored before start-up
-    std::string levelFile;    // this level is the whole level list, and its number the player's level
+    std::optional<std::uint64_t> seed;  // unset: a fresh seed each launch (the headless player fixes it)
+    std::string initialSave;            // a saved game (XML, may be partial) stored before start-up
+    std::string levelFile;              // this level is the whole level list, and its number the player's level
 };
 
 class App {

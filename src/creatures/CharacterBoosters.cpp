@@ -48,7 +48,7 @@ Task CharacterController::ScissorCut(Weak<CharacterController> self, Weak<Segmen
     const float cell = self->Board() ? self->Board()->GetCellSize() : 1.0f;
     effect->localScale = Vector3{1.4f, 1.4f, 1} * cell;
     DOScale(*effect, Vector3{0.9f, 0.9f, 1} * cell, cutEffectSeconds).SetEase(Ease::OutBack);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::SFX, "SFX_Booster_Scissor");
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::SFX, "SFX_Booster_CutRope");
     Weak<Object> madeEffect(effect);
     co_await Seconds(cutEffectSeconds);
     if (madeEffect) Destroy(*madeEffect);

@@ -33,6 +33,8 @@ void AdsManager::InitBackEnd(const char* logLine, const char* objectName, AdsTyp
         log::Warning("{} - No {} entry in the ad configs", logLine, records::EnumName(type));
         return;
     }
+    // Start-up runs again after the saved game is cleared; the back-end made the first time is kept.
+    if (dynamic_cast<Ads*>(currentAds.Get())) return;
     Object& child = GetObject().AddChild(objectName);
     Ads& ads = child.Add<Ads>();
     ads.Init(entry->config);

@@ -33,9 +33,11 @@ void MarketplaceManager::Select(MarketplaceType entryType, MarketplaceType recor
     marketplaceConfig = entry->marketplaceConfig;
     marketPlaceType = recordedType;
     if constexpr (!std::is_same_v<Adapter, void>) {
-        Scene* scene = SceneManager::Instance().Active();
-        Object& object =
-            scene ? scene->CreateObject(objectName) : SceneManager::Instance().Kept().CreateObject(objectName);
+        // The store stays for the whole run, also when start-up runs again (the saved game cleared): an adapter
+        // made in the loading scene would vanish with its next change, taking the rating and update check along.
+        if (dynamic_cast<Adapter*>(marketplace.Get())) return;
+        if (marketplace) vorn::Destroy(marketplace->GetObject());
+        Object& object = SceneManager::Instance().Kept().CreateObject(objectName);
         Adapter& adapter = object.Add<Adapter>();
         object.name = objectName;
         marketplace = &adapter;

@@ -172,6 +172,14 @@ TEST_F(AdsBackEndsTest, TheManagersRoutinesMakeTheirChildAndOnlyConsentStartsThe
     EXPECT_EQ(adMob.config->mediationKeys.OPEN, "«Android-ad-unit-ID»");
 }
 
+// Start-up runs again when the saved game is cleared: the back-end made the first time stays the only one.
+TEST_F(AdsBackEndsTest, ASecondStartUpMakesNoSecondBackEnd) {
+    AdMobAds& first = MakeAdMob();
+    const size_t children = Manager().GetObject().ChildCount();
+    EXPECT_EQ(&MakeAdMob(), &first);
+    EXPECT_EQ(Manager().GetObject().ChildCount(), children);
+}
+
 // One rewarded ad on each back-end, shown on the desktop's test ad and watched or closed early.
 TEST_F(AdsBackEndsTest, ARewardedAdWatchedOrSkippedReportsAsEachBackEndDoes) {
     struct Case {

@@ -343,6 +343,24 @@ TEST_F(StoreTest, TheManagerTakesTheFirstMyketEntryAndItsLinksCarryThePackage) {
     EXPECT_TRUE(Logged("MyKet - Rate"));
 }
 
+// Start-up runs again when the saved game is cleared from the loading scene: the store made the first time is
+// kept, and it outlives the next scene change.
+TEST_F(StoreTest, ASecondStartUpKeepsTheOneStoreAcrossSceneChanges) {
+    WriteConfig("MarketplaceManager", R"({"marketplaces": [
+        {"type": "Myket", "marketplaceConfig": {"marketplaceType": "Myket", "packageName": "P"}}]})");
+    MarketplaceManager& manager = *MarketplaceManager::Instance();
+    manager.Init();
+    Marketplace* first = manager.GetCurrentMarketplace();
+    ASSERT_NE(first, nullptr);
+    manager.Init();
+    EXPECT_EQ(manager.GetCurrentMarketplace(), first);
+    SceneManager::Instance().Register("Next", [](Scene&) {});
+    SceneManager::Instance().Load("Next");
+    Frames(2);
+    ASSERT_NE(manager.GetCurrentMarketplace(), nullptr);
+    EXPECT_EQ(manager.GetCurrentMarketplace(), first);
+}
+
 struct InProgress : sdk::DesktopPlayUpdateSdk {
     void GetAppUpdateInfo(std::function<void(const sdk::AppUpdateInfo&)> answer) override {
         sdk::PostToMainThread([answer] {

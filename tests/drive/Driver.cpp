@@ -509,7 +509,7 @@ nlohmann::json Driver::Execute(const std::string& line) {
         std::optional<Vector2> at = CellOnScreen({x, y});
         if (!at) return Fail("no board cell " + words[1]);
         nlohmann::json reply = Ok();
-        reply["at"] = {std::lround(at->x), std::lround(at->y)};
+        reply["at"] = {std::lround(at->x), std::lround(static_cast<float>(Screen::height) - at->y)};  // from the top
         return reply;
     }
     if (verb == "drag") return Drag({words.begin() + 1, words.end()});

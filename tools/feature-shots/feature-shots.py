@@ -87,7 +87,7 @@ SCENES = {
     "ConnectedCharacter": dict(
         map=["p...", "....", "....", "....", "....", "k..."], legend={"p": hole("Purple"), "k": hole("Pink")},
         chains=[{"connectedCharacter": [member("Purple", [(1, 1), (1, 2)]), member("Pink", [(1, 3), (1, 4)])]}],
-        triggers=[[(1, 1), (1, 0), (0, 0)], [(1, 4), (1, 5), (0, 5)]]),
+        triggers=[[(1, 1), (1, 0), (0, 0)], [(1, 3), (1, 5), (0, 5)]]),
     "Crate": dict(
         map=["r..b", "....", ".xx.", ".xx."],
         legend={"r": hole("Red"), "b": hole("Blue"),
@@ -119,7 +119,7 @@ SCENES = {
         legend={"r": hole("Red"), "b": hole("Blue"), "G": path(isSlidingGate=True, isGate=True),
                 "=": path(isSlidingGate=True)},
         vorns=[vorn("Blue", [(3, 1), (3, 2)]), vorn("Red", [(1, 2), (1, 3)])],
-        triggers=[[(3, 1), (3, 0)], [(3, 2), (3, 3), (2, 3), (2, 2), (3, 2), (3, 1), (3, 0)]]),
+        triggers=[[(3, 1), (3, 0)], [(1, 2), (2, 2), (2, 1), (2, 0), (1, 0), (0, 0)]]),
     "TimeBonus": dict(
         map=["c...", "....", "....", "...."], legend={"c": hole("Cyan")},
         vorns=[vorn("Cyan", [(1, 1), (1, 2), (1, 3)], isTimeBonus=True)],

@@ -18,7 +18,9 @@ constexpr const char* table = "DEVELOP";
 
 kit::ButtonRef Item(Object& column, DevelopMode& panel, const std::string& operation, const std::string& key,
                     void (DevelopMode::*action)(), Vector2 size = itemSize) {
-    kit::ButtonRef button = kit::WideButton(column, operation, kit::Tone::Blue, key, size);
+    // Made without a key, which would be looked up in the "UI" table first, then given its own table and key.
+    kit::ButtonRef button = kit::WideButton(column, operation, kit::Tone::Blue, "", size);
+    button.label->GetObject().name = key;
     if (LocalizedText* text = button.label->GetObject().Get<LocalizedText>()) {
         text->table = table;
         text->Set(key);

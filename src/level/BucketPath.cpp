@@ -4,11 +4,15 @@
 
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
+#include "level/CellEffects.h"
 #include "level/MapManager.h"
 
 namespace vorn {
 
 namespace {
+// A swoosh that rises into a warm chord: the mud is gone.
+constexpr const char* washSound = "SFX_Booster_FreezeTime_End";
+
 void Wash(const std::vector<WeakSegment>& segments, size_t at) {
     if (at >= segments.size()) return;
     if (BoardSegment* segment = segments[at].Get()) segment->SetUnDirtyState();
@@ -42,6 +46,7 @@ void BucketPath::UnBucket(const std::vector<BoardSegment*>& segments) {
         travelling->SetPosition(worldPosition);
     }
     if (ParticleSystem* bubbles = bubbleParticle.Get()) bubbles->Play();
+    PlayCellSound(washSound);
     CleanDirty(held, path, 0);
     if (Object* pail = bucket.Get()) {
         Weak<Object> weak = pail;

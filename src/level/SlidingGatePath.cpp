@@ -9,6 +9,9 @@
 namespace vorn {
 
 namespace {
+// A latch clicking over: once a slide, from the gate, however long its bar.
+constexpr const char* slideSound = "SFX_Click";
+
 void ShowAt(SpriteRenderer* sprite, float degrees) {
     if (!sprite) return;
     sprite->GetObject().SetActive(true);
@@ -144,6 +147,7 @@ void SlidingGatePath::ChangeCellType() {
     if (isDown) freeIndex = {index.x, index.y - v};
     if (isUp) freeIndex = {index.x, index.y + v};
     if (v > 0) ChangeToPath(freeIndex);
+    PlayCellSound(slideSound);
     --slidingValue;
     ShowValue();
     if (v == 1) {

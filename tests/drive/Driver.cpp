@@ -301,7 +301,12 @@ nlohmann::json Driver::Vorns(GameManager& game) {
 bool Driver::BoardAtRest() {
     GameManager* game = InGame();
     if (!game) return true;
-    if (game->characterManager && game->characterManager->IsAnyMoving()) return false;
+    if (game->characterManager) {
+        if (game->characterManager->IsAnyMoving()) return false;
+        // A Vorn being washed at a bucket takes no touch until the sponge is done.
+        for (const CharacterController* vorn : game->characterManager->characters)
+            if (vorn && !vorn->IsDone() && vorn->IsBucket()) return false;
+    }
     return !(game->mapManager && game->mapManager->IsReplacing());
 }
 
@@ -494,6 +499,18 @@ nlohmann::json Driver::Execute(const std::string& line) {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return Fail("ads on or ads off");
         sdk::TestAds::SetAvailable(words[1] == "on");
         return Ok();
+    }
+    if (verb == "cell") {
+        // Where a board cell stands on the screen, for the raw pointer commands.
+        int x = 0, y = 0;
+        char extra = 0;
+        if (words.size() != 2 || std::sscanf(words[1].c_str(), "%d,%d%c", &x, &y, &extra) != 2)
+            return Fail("cell takes one cell as X,Y");
+        std::optional<Vector2> at = CellOnScreen({x, y});
+        if (!at) return Fail("no board cell " + words[1]);
+        nlohmann::json reply = Ok();
+        reply["at"] = {std::lround(at->x), std::lround(static_cast<float>(Screen::height) - at->y)};  // from the top
+        return reply;
     }
     if (verb == "drag") return Drag({words.begin() + 1, words.end()});
     if (verb == "solve") {

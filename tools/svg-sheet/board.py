@@ -267,17 +267,16 @@ def stone_pictures():
 
 
 def colored_path_pictures():
-    # The overlay of a coloured path, main tint: a flat inset tile with soft chevrons along it, so that it reads
-    # as floor, not as a stone or a hole. The rim, second tint, edges it.
-    studs = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#FFFFFF" fill-opacity="0.5"/>\n'
-                    for x in (30, 50, 70) for y in (30, 50, 70) if (x + y) % 40 == 20)
+    # The overlay of a coloured path, main tint: a light wash over the cream floor with four flat pavers laid in
+    # it, so that it reads as floor to walk on, not as a stone or a block. The tint multiplies the whole picture,
+    # so lightness comes from transparency. The rim, second tint, edges it.
+    pavers = "".join(f'<rect x="{x}" y="{y}" width="29" height="29" rx="7" fill="#FFFFFF" fill-opacity="0.42" '
+                     'stroke="#FFFFFF" stroke-opacity="0.9" stroke-width="3"/>\n'
+                     for x in (19, 52) for y in (19, 52))
     write("colored-path.svg", svg(100, 100,
-          '<rect x="8" y="8" width="84" height="84" rx="14" fill="url(#p)" fill-opacity="0.9"/>\n'
-          '<rect x="15" y="15" width="70" height="70" rx="10" fill="none" stroke="#FFFFFF" stroke-opacity="0.45" '
-          'stroke-width="3"/>\n' + studs,
-          lg("p", 8, 92, [(0, "#F2F2F2"), (1, "#D0D0D0")])))
+          '<rect x="8" y="8" width="84" height="84" rx="14" fill="#FFFFFF" fill-opacity="0.3"/>\n' + pavers))
     write("colored-path-rim.svg", svg(100, 100,
-          '<rect x="6" y="6" width="88" height="88" rx="16" fill="none" stroke="#FFFFFF" stroke-width="5"/>\n'))
+          '<rect x="7" y="7" width="86" height="86" rx="15" fill="none" stroke="#FFFFFF" stroke-width="4"/>\n'))
 
 
 def rope_pictures():

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "creatures/Head.h"
+#include "creatures/MarkerFeatures.h"
 #include "level/MovableBoxBlock.h"
 #include "level/SlidingGatePath.h"
 #include "unit/creatures/VornFixture.h"
@@ -21,6 +22,7 @@ constexpr const char* legend = R"({
     "r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}},
     "b": {"cellType": "Hole", "holeCellValue": {"colorType": "Blue"}},
     "g": {"cellType": "Hole", "holeCellValue": {"colorType": "Green"}},
+    "y": {"cellType": "Hole", "holeCellValue": {"colorType": "Yellow"}},
     "F": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isFrozen": true, "frozenValue": 1}},
     "M": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isMultiHole": true, "multiColorType": ["Blue"]}},
     "P": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isPermanent": true}},
@@ -71,10 +73,19 @@ std::string VornOf(const std::string& colour, const Cells& cells, const std::str
                        fields.empty() ? "" : ", " + fields);
 }
 
-std::string Member(const std::string& colour, const Cells& cells) {
-    std::string record = VornOf(colour, cells);
-    record.insert(record.find("\"positions\""), R"("positionFromHead": true, "catchFromTail": true, )");
+// A chain member; stored from its tail, its cells are listed tail first.
+std::string Member(const std::string& colour, const Cells& cells, const std::string& fields = "",
+                   bool fromHead = true) {
+    std::string record = VornOf(colour, cells, fields);
+    record.insert(record.find("\"positions\""),
+                  fmt::format(R"("positionFromHead": {}, "catchFromTail": {}, )", fromHead, fromHead));
     return record;
+}
+
+std::string Chain(const std::vector<std::string>& members) {
+    std::string list;
+    for (const std::string& m : members) list += (list.empty() ? "" : ", ") + m;
+    return R"([{"connectedCharacter": [)" + list + "]}]";
 }
 
 class FeatureTableTest : public VornFixture, public testing::WithParamInterface<FeatureCase> {
@@ -204,8 +215,7 @@ std::vector<FeatureCase> Cases() {
          {{0, {{3, 0}, {3, 1}}, Then::Stays},
           {0, {{2, 0}, {1, 0}, {0, 0}}, Then::Done},
           {1, {{4, 0}, {5, 0}, {6, 0}, {7, 0}}, Then::Done}},
-         "[{\"connectedCharacter\": [" + Member("Red", {{2, 0}, {3, 0}}) + ", " + Member("Blue", {{4, 0}, {5, 0}}) +
-             "]}]"},
+         Chain({Member("Red", {{2, 0}, {3, 0}}), Member("Blue", {{4, 0}, {5, 0}})})},
         {Feature::Crate, LaneRows('x'), laneVorns, laneActs},
         {Feature::ScissorRope,
          LaneRows('o'),
@@ -315,6 +325,235 @@ TEST(FeatureTableCoverageTest, EveryFeatureHasABoard) {
         }
     });
     EXPECT_EQ(covered.size(), Cases().size()) << "a feature twice";
+}
+
+// The combinations: features whose moments meet.
+class FeatureComboTest : public VornFixture {
+  protected:
+    void Pick(Int2 cell) {
+        EventManager::Instance().SendGlobalEvent("CharacterPickerPowerUpSelect");
+        Input::PointerDown(Screen(cell));
+        Step();
+        Input::PointerUp(Screen(cell));
+        Step();
+        Settle();
+        RunFor(0.6);
+    }
+    void Won() {
+        RunFor(0.6);
+        for (size_t i = 0; i < roster->characters.size(); ++i) EXPECT_TRUE(V(i).IsDone()) << "Vorn " << i;
+        EXPECT_EQ(level->gameState, GameState::Winning);
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+    // Presses a Vorn's end, puts the finger on the hole next to it and lets go: the Vorn pours in by itself.
+    void Flick(Int2 end, Int2 hole) {
+        Input::PointerDown(Screen(end));
+        Step();
+        Input::PointerMove(Screen(hole));
+        Step();
+        Step();
+        Input::PointerUp(Screen(hole));
+        Step();
+    }
+};
+
+struct PickedChainCase {
+    const char* name;
+    std::string chain;
+    Int2 picked;      // the red member's free head
+    Cells layer;      // where its green layer is left, head first
+    Cells letGo;      // where the blue member is let go, head first
+    Cells greenDrag;  // then the layer into the green hole
+    Cells blueDrag;   // and the blue Vorn into the blue hole
+    Cells drag = {};  // taken by the finger instead, from the red head into the red hole
+};
+
+class FeaturePickedChainTest : public FeatureComboTest, public testing::WithParamInterface<PickedChainCase> {};
+
+// A chain whose red member lies over a green layer, picked by the red head (at either end of the chain), or dragged
+// by it: the blue member is let go, the red member pours into its hole, the green layer is left where the red member
+// lay, head on its head's cell, the red hole on the board is used up, and the level is won once the others are in.
+TEST_P(FeaturePickedChainTest, TheChainLetsGoTheStackLeavesItsLayer) {
+    const PickedChainCase& c = GetParam();
+    Play({"g.....", "......", "b.....", ".....r"}, legend, "[]", c.chain);
+    if (c.drag.empty())
+        Pick(c.picked);
+    else
+        Drag(c.drag);
+    ASSERT_TRUE(V(0).IsDone());
+    ASSERT_EQ(roster->characters.size(), 3u);
+    CharacterController* green = nullptr;
+    CharacterController* blue = nullptr;
+    for (size_t i = 1; i < 3; ++i) (V(i).GetHead()->GetColorType() == ColorType::Green ? green : blue) = &V(i);
+    ASSERT_TRUE(green && blue);
+    EXPECT_EQ(green->GetCells(), c.layer);
+    EXPECT_FALSE(green->IsUnderStack());
+    EXPECT_EQ(blue->GetCells(), c.letGo);
+    EXPECT_FALSE(blue->isConnected);
+    for (Int2 cell : c.layer) EXPECT_EQ(board->GetCellType(cell), CellType::Busy);
+    EXPECT_EQ(board->GetCellType(Int2{5, 3}), CellType::Path) << "the red hole is used up";
+    EXPECT_NE(level->gameState, GameState::Winning);
+    Drag(c.greenDrag);
+    Drag(c.blueDrag);
+    Won();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Features, FeaturePickedChainTest,
+    testing::Values(
+        PickedChainCase{"RedAtTheHeadEnd",
+                        Chain({Member("Red", {{1, 1}, {2, 1}},
+                                      R"("isStacked": true, "stackedCharacterValue": [{"colorType": "Green"}])"),
+                               Member("Blue", {{3, 1}, {4, 1}})}),
+                        {1, 1},
+                        {{1, 1}, {2, 1}},
+                        {{3, 1}, {4, 1}},
+                        {{1, 1}, {1, 0}, {0, 0}},
+                        {{3, 1}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}},
+        PickedChainCase{
+            "RedStoredFromItsTailAtTheTailEnd",
+            Chain({Member("Blue", {{1, 1}, {2, 1}}),
+                   Member("Red", {{3, 1}, {4, 1}},
+                          R"("isStacked": true, "stackedCharacterValue": [{"colorType": "Green"}])", false)}),
+            {4, 1},
+            {{4, 1}, {3, 1}},
+            {{1, 1}, {2, 1}},
+            {{4, 1}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}},
+            {{1, 1}, {1, 2}, {0, 2}}},
+        PickedChainCase{
+            "RedStoredFromItsTailDraggedAtTheTailEnd",
+            Chain({Member("Blue", {{1, 1}, {2, 1}}),
+                   Member("Red", {{3, 1}, {4, 1}},
+                          R"("isStacked": true, "stackedCharacterValue": [{"colorType": "Green"}])", false)}),
+            {4, 1},
+            {{5, 2}, {5, 1}},
+            {{3, 1}, {4, 1}},
+            {{5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {1, 1}, {1, 0}, {0, 0}},
+            {{3, 1}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
+            {{4, 1}, {5, 1}, {5, 2}, {5, 3}}}),
+    [](const testing::TestParamInfo<PickedChainCase>& info) { return std::string(info.param.name); });
+
+// The scissor cuts a Vorn over two layers: the first layer left behind is as short as the cut Vorn and stands in
+// its cells, the freed cell stays free, the cut look carries the second layer, and every layer plays to the win.
+TEST_F(FeatureComboTest, AScissorCutOnAStackedVornShortensEveryLayer) {
+    Play(
+        {"r......", ".......", "b......", ".......", "g......"}, legend,
+        "[" +
+            VornOf(
+                "Red", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}},
+                R"("isMultiStacked": true, "stackedCharacterValue": [{"colorType": "Blue"}, {"colorType": "Green"}])") +
+            "]");
+    V(0).SetScissor();
+    RunFor(1.2);
+    ASSERT_EQ(CellsOf(0), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    const auto* cutLook = V(0).GetBody().back()->Feature<StackedComponent>(VornFeature::Stacked);
+    ASSERT_NE(cutLook, nullptr);
+    EXPECT_TRUE(cutLook->secondCore->GetObject().ActiveSelf());
+    EXPECT_EQ(cutLook->secondCore->color, board->FindColor(ColorType::Green)->color);
+    Drag({{1, 0}, {0, 0}});
+    ASSERT_TRUE(V(0).IsDone());
+    ASSERT_EQ(roster->characters.size(), 2u);
+    CharacterController& blue = V(1);
+    EXPECT_EQ(blue.GetCells(), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(board->GetCellType(Int2{5, 0}), CellType::Path);
+    const auto* marker = blue.GetBody().back()->Feature<StackedComponent>(VornFeature::Stacked);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->secondCore->GetObject().ActiveSelf()) << "one layer is left under it";
+    EXPECT_EQ(marker->core->color, board->FindColor(ColorType::Green)->color);
+    Drag({{1, 0}, {1, 1}, {1, 2}, {0, 2}});
+    ASSERT_TRUE(blue.IsDone());
+    ASSERT_EQ(roster->characters.size(), 3u);
+    EXPECT_EQ(V(2).GetCells().size(), 4u);
+    Drag({{1, 2}, {1, 3}, {1, 4}, {0, 4}});
+    Won();
+}
+
+// Two Vorns finish within one slide of a sliding gate's bar: the bar counts both, every piece ends on the cell of
+// the last count, no piece is left over a cell it has passed, and the third Vorn opens the gate for the green one.
+TEST_F(FeatureComboTest, TwoVornsFinishingWithinOneGateSlide) {
+    Play({"r......", "b......", "y......", "#######", "gG===.."}, legend,
+         "[" + VornOf("Red", {{1, 0}, {2, 0}}) + ", " + VornOf("Blue", {{1, 1}, {2, 1}}) + ", " +
+             VornOf("Yellow", {{1, 2}, {2, 2}}) + ", " + VornOf("Green", {{5, 4}, {6, 4}}) + "]");
+    Drag({{5, 4}, {4, 4}});
+    EXPECT_EQ(CellsOf(3), (Cells{{5, 4}, {6, 4}})) << "the bar stops the green Vorn";
+    auto visiblePieces = [this] {
+        std::vector<SlidingGatePath*> shown;
+        for (SlidingGatePath* piece : board->root->GetAllInChildren<SlidingGatePath>(true))
+            if (!piece->IsDestroyed() && !piece->isGate && piece->slidingGateObject &&
+                piece->slidingGateObject->ActiveInHierarchy())
+                shown.push_back(piece);
+        return shown;
+    };
+    ASSERT_EQ(visiblePieces().size(), 3u);
+    Flick({1, 0}, {0, 0});
+    Flick({1, 1}, {0, 1});
+    double redDone = -1, blueDone = -1;
+    for (double t = 0; t < 3 && (redDone < 0 || blueDone < 0); t += 1.0 / fps) {
+        Step();
+        if (redDone < 0 && V(0).IsDone()) redDone = t;
+        if (blueDone < 0 && V(1).IsDone()) blueDone = t;
+    }
+    ASSERT_TRUE(V(0).IsDone() && V(1).IsDone());
+    EXPECT_LT(std::abs(redDone - blueDone), 0.3) << "not within one slide";
+    RunFor(1);
+    EXPECT_EQ(board->GetCellType(Int2{4, 4}), CellType::Path);
+    EXPECT_EQ(board->GetCellType(Int2{3, 4}), CellType::Path);
+    EXPECT_TRUE(board->GetPathConfig(Int2{2, 4})->cellValue.isSlidingGate);
+    EXPECT_TRUE(board->GetPathConfig(Int2{1, 4})->cellValue.isGate);
+    const std::vector<SlidingGatePath*> left = visiblePieces();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->index, (Int2{2, 4}));
+    EXPECT_NEAR(glm::length(left[0]->GetObject().Position() - board->WorldOfCellIndex(2, 4)), 0, 1e-3);
+    Drag({{5, 4}, {4, 4}, {3, 4}, {2, 4}});
+    EXPECT_EQ(CellsOf(3), (Cells{{3, 4}, {4, 4}})) << "the last bar cell is still closed";
+    Drag({{1, 2}, {0, 2}});
+    RunFor(0.6);
+    EXPECT_EQ(visiblePieces().size(), 0u);
+    Drag({{3, 4}, {2, 4}, {1, 4}, {0, 4}});
+    Won();
+}
+
+// A Vorn still walking after the finger has let it go, with a box beside its way: the box takes no cell the Vorn is
+// about to walk into, and neither stands on the other.
+TEST_F(FeatureComboTest, ABoxBesideAVornStillWalking) {
+    Play({".......", "...v...", "r......"}, legend, "[" + VornOf("Red", {{5, 0}, {6, 0}}) + "]");
+    RunFor(MovableBoxBlock::conversionDelay + 0.1);
+    MovableBoxBlock* box = nullptr;
+    for (MovableBoxBlock* b : board->root->GetAllInChildren<MovableBoxBlock>(true))
+        if (!b->IsDestroyed()) box = b;
+    ASSERT_NE(box, nullptr);
+    // A quick swipe to the left, let go at once: the Vorn walks on along the cells planned.
+    Input::PointerDown(Screen({5, 0}));
+    Step();
+    for (int x = 4; x >= 1; --x) {
+        Input::PointerMove(Screen({x, 0}));
+        Step();
+    }
+    Input::PointerUp(Screen({1, 0}));
+    Step();
+    ASSERT_TRUE(roster->IsAnyMoving());
+    auto push = [this](Int2 from, Int2 to) {
+        Input::PointerDown(Screen(from));
+        Step();
+        Input::PointerMove(Screen(to));
+        Step();
+        Input::PointerUp(Screen(to));
+    };
+    push({3, 1}, {3, 0});  // the Vorn's next cell
+    for (int f = 0; f < 120; ++f) {
+        Step();
+        for (Int2 cell : CellsOf(0))
+            for (Int2 boxCell : box->movableList) ASSERT_FALSE(cell == boxCell) << "a Vorn and a box share a cell";
+    }
+    EXPECT_EQ(box->movableBoxOrigin, (Int2{3, 1})) << "the box slid into the Vorn's way";
+    // The Vorn has gone by: the same push now moves the box, and back.
+    push({3, 1}, {3, 0});
+    RunFor(0.5);
+    EXPECT_EQ(box->movableBoxOrigin, (Int2{3, 0}));
+    Drag({{3, 0}, {3, 1}});
+    Drag({CellsOf(0).front(), {0, 0}, {0, 1}, {0, 2}});
+    EXPECT_TRUE(V(0).IsDone());
+    Won();
 }
 
 }  // namespace

@@ -556,5 +556,67 @@ TEST_F(FeatureComboTest, ABoxBesideAVornStillWalking) {
     Won();
 }
 
+struct StackHoleCase {
+    const char* name;
+    char hole;               // the hole both go into, at the left end of the row
+    const char* layer;       // the colour under the red Vorn
+    HoleCellValue afterTop;  // what the hole is once the top is in
+    CellType last;           // and once the layer is in
+};
+
+class FeatureStackHoleTest : public FeatureComboTest, public testing::WithParamInterface<StackHoleCase> {};
+
+// A stack that goes into one hole layer after layer: the hole already counts the layer left behind (a permanent hole
+// stays for a red layer; a multi-hole turns to the layer's colour), and the layer follows into it.
+TEST_P(FeatureStackHoleTest, TheLayerFollowsIntoTheSameHole) {
+    const StackHoleCase& c = GetParam();
+    Play({std::string(1, c.hole) + "...."}, legend,
+         "[" +
+             VornOf("Red", {{1, 0}, {2, 0}, {3, 0}},
+                    fmt::format(R"("isStacked": true, "stackedCharacterValue": [{{"colorType": "{}"}}])", c.layer)) +
+             "]");
+    Drag({{1, 0}, {0, 0}});
+    ASSERT_TRUE(V(0).IsDone());
+    ASSERT_EQ(roster->characters.size(), 2u);
+    const BaseCell* cell = board->GetCell(Int2{0, 0});
+    ASSERT_TRUE(cell && cell->GetCellValue().holeCellValue);
+    const HoleCellValue& hole = *cell->GetCellValue().holeCellValue;
+    EXPECT_EQ(hole.colorType, c.afterTop.colorType);
+    EXPECT_EQ(hole.isPermanent, c.afterTop.isPermanent);
+    Drag({{1, 0}, {0, 0}});
+    EXPECT_TRUE(V(1).IsDone());
+    EXPECT_EQ(board->GetCellType(Int2{0, 0}), c.last);
+    Won();
+}
+
+HoleCellValue HoleOf(ColorType colour, bool permanent) {
+    HoleCellValue value;
+    value.colorType = colour;
+    value.isPermanent = permanent;
+    return value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, FeatureStackHoleTest,
+                         testing::Values(StackHoleCase{"PermanentHoleStaysForARedLayer", 'P', "Red",
+                                                       HoleOf(ColorType::Red, true), CellType::Hole},
+                                         StackHoleCase{"MultiHoleTurnsToTheLayersColour", 'M', "Blue",
+                                                       HoleOf(ColorType::Blue, false), CellType::Path}),
+                         [](const testing::TestParamInfo<StackHoleCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A picked Vorn with a time bonus: its head never takes a hole look, yet the clock gains the bonus once.
+TEST_F(FeatureComboTest, APickedTimeBonusVornStillGivesItsSeconds) {
+    Play({"....r", ".....", "....."}, legend,
+         "[" + VornOf("Red", {{1, 1}, {2, 1}, {3, 1}}, R"("isTimeBonus": true)") + "]");
+    const int before = level->gameTime;
+    Pick({1, 1});
+    ASSERT_TRUE(V(0).IsDone());
+    const int bonus = roster->character->timeBonusCharacterData.timeBonus;
+    EXPECT_LE(level->gameTime - before, bonus);
+    EXPECT_GE(level->gameTime - before, bonus - 3);
+    Won();
+}
+
 }  // namespace
 }  // namespace vorn

@@ -28,14 +28,14 @@ struct StackCase {
 class VornStackTest : public VornFixture, public testing::WithParamInterface<StackCase> {
   protected:
     const ColorData& Colour(ColorType c) { return *board->FindColor(c); }
-    // The layer colour a body's stacked marker shows, and the one its "2" pieces show when they are shown.
+    // A segment's stacked marker: `core` shows the next layer, `secondCore` (the "2" pieces) the one after it.
     static const StackedComponent* Marker(const Segment& s) {
         return s.Feature<StackedComponent>(VornFeature::Stacked);
     }
 };
 
-// Each layer appears in turn where the Vorn above stood, in its own colour, taking no touch until it is uncovered;
-// the marker shows the layers still under it; the level is won only when the last layer is in.
+// Each layer appears in turn where the Vorn above stood as its leading end reached the hole, in its own colour; the
+// marker shows the layers still under it; the level is won only when the last layer is in.
 TEST_P(VornStackTest, EachLayerAppearsInTurnAndTheLevelWaitsForTheLast) {
     const StackCase& c = GetParam();
     // The Vorn lies on row 1, head at column 1; each colour's hole is at the left end of its own row.

@@ -120,7 +120,16 @@ void CharacterController::SwitchStackedCharacter(Segment* draggingSegment) {
     CharacterValue next;
     next.normalCharacterValue.positionFromHead = true;
     next.normalCharacterValue.catchFromTail = true;
-    std::vector<Int2> cells = GetCells();
+    // Head to tail by the segments' own kinds: the controller's head end of a chain member stored from its tail is
+    // that member's tail, and the layer must not come out reversed under it.
+    int h = -1, t = -1;
+    for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+        if (segments[i]->type == SegmentType::Head) h = i;
+        if (segments[i]->type == SegmentType::Tail) t = i;
+    }
+    std::vector<Int2> cells;
+    for (const Segment* s : segments) cells.push_back(CellOf(s));
+    if (h > t) std::reverse(cells.begin(), cells.end());
     for (Int2 cell : cells) next.normalCharacterValue.positions.push_back(cell + Int2{1, 1});
     next.normalCharacterValue.colorType = characterValue.stackedCharacterValue[layer].colorType;
     next.isStacked = draggingSegment->GetStackedCount() > 1;

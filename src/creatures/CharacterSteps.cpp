@@ -183,18 +183,21 @@ void CharacterController::MoveSegments() {
             SetHoleMovementStep(Moves(), hole, i, 0);
             HoleMovement(name, i);
         }
-        // The next stack layer waits hidden under this Vorn: it shows where the Vorn's last segment has left.
-        auto layerUnderLast = [this, board]() -> Segment* {
-            if (!stackedCharacter || segments.empty()) return nullptr;
+        // The next stack layer waits hidden under this Vorn: it shows in the cell the Vorn's last segment leaves,
+        // once that segment has left it (never under a segment still standing there, nor two cells at a jump).
+        Segment* layerUnderLast = nullptr;
+        if (stackedCharacter && !stackedCharacter->IsDone()) {
             const Int2 cell = CellOf(segments.back());
             for (Segment* layer : stackedCharacter->GetSegments())
-                if (board->WorldToCellIndex(PositionOf(layer), false) == cell) return layer;
-            return nullptr;
-        };
-        if (Segment* layer = layerUnderLast()) layer->SetOverStack(true);
+                if (board->WorldToCellIndex(PositionOf(layer), false) == cell) {
+                    layerUnderLast = layer;
+                    break;
+                }
+        }
+        if (layerUnderLast) layerUnderLast->SetOverStack(true);
         s->GetObject().SetPosition(board->SnapToCell(node->position));
         node->lastPassedIndex = i;
-        if (Segment* layer = layerUnderLast()) layer->SetUnderStack(false);
+        if (layerUnderLast && i == lastIndex) layerUnderLast->SetUnderStack(false);
         moved = true;
     }
     for (int i = 1; i + 1 < static_cast<int>(segments.size()); ++i) {

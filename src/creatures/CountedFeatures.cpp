@@ -80,6 +80,7 @@ bool HiddenComponent::Counts(const EventPayload& data) const {
 
 void HiddenComponent::OnStep(const EventPayload&, bool ended) {
     if (!ended) return;
+    if (kind == SegmentType::Head) PlayCellSound(revealSound);
     segment->SetHiddenState(false, 0);
     segment->SetUnHiddenState();
     SetState(false);
@@ -150,6 +151,7 @@ Task LockComponent::OpenLater(Weak<LockComponent> self) {
     MapManager* board =
         self->segment->GetCharacterController() ? self->segment->GetCharacterController()->Board() : nullptr;
     PlayUnderRoot(board, (self->isGold ? self->goldParticle : self->silverParticle).Get());
+    PlayCellSound(openSound);
     self->SetState(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/GameManager.h"
+#include "level/CellEffects.h"
 #include "level/MapManager.h"
 
 namespace vorn {
@@ -195,6 +196,7 @@ void MovableBoxBlock::Move() {
         return;
     }
     if (look) look->SetPosition(target);
+    PlayCellSound(stepSound);
     movableList.clear();
     for (const PathNode& node : flowPath) movableList.push_back(map->WorldToCellIndex(node.position, false));
     index = movableList.front();

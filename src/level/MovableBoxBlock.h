@@ -45,6 +45,7 @@ class MovableBoxBlock : public Component {
     // The squared pointer travel between two frames below which a held box does not follow.
     static constexpr float deadZone = 0.008f;
     static constexpr float conversionDelay = 0.5f;
+    static constexpr const char* stepSound = "SFX_Move";  // the box lands in each cell with a soft knock
 
     void Init(const CellValue& cellValue, Vector3 position, Int2 idx);
     // The board's second build pass (through the block).

@@ -104,14 +104,14 @@ void Block::HammerPowerUpSelect(const EventPayload&) {
     if (config && config->HasCrate()) return;
     isHammer = true;
     if (Object* mark = hammer.Get()) mark->SetActive(true);
-    if (map && map->setBlockBreaking) map->setBlockBreaking(true);
+    if (map) map->SetBlockBreaking(true);
 }
 
 void Block::HammerPowerUpCancel(const EventPayload&) {
     if (IsBeingDestroyed(GetObject())) return;
     isHammer = false;
     if (Object* mark = hammer.Get()) mark->SetActive(false);
-    if (MapManager* map = Board(); map && map->setBlockBreaking) map->setBlockBreaking(false);
+    if (MapManager* map = Board()) map->SetBlockBreaking(false);
 }
 
 void Block::HammerPowerUpUsed(const EventPayload& data) {
@@ -130,7 +130,7 @@ void Block::HammerPowerUpUsed(const EventPayload& data) {
     }
     if (map) map->ShakeCamera();
     if (SpriteRenderer* sprite = blockSprite.Get()) sprite->GetObject().SetActive(false);
-    if (map && map->setBlockBreaking) map->setBlockBreaking(false);
+    if (map) map->SetBlockBreaking(false);
     EditCellState();
 }
 

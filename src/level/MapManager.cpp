@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "creatures/CharacterManager.h"
 #include "engine/async/Awaiters.h"
 #include "engine/scene/Object.h"
 #include "game/CameraShake.h"
@@ -86,6 +87,16 @@ void MapManager::ShakeCamera() const {
         return;
     }
     if (GameManager* game = GameManager::Instance; game && game->cameraShake) game->cameraShake->ShakeCamera();
+}
+
+void MapManager::SetBlockBreaking(bool state) const {
+    if (setBlockBreaking) {
+        setBlockBreaking(state);
+        return;
+    }
+    // While the hammer is armed the roster gives no Vorn a touch: the press is the hammer's.
+    if (GameManager* game = GameManager::Instance; game && game->characterManager)
+        game->characterManager->SetBlockBreaking(state);
 }
 
 bool MapManager::IsGameStart() const {

@@ -63,6 +63,7 @@ class MapManager : public Component {
     std::function<void()> shakeCamera;
     // The hooks above when set, else the level flow's (GameManager): no shake and not started outside a level.
     void ShakeCamera() const;
+    void SetBlockBreaking(bool state) const;
     bool IsGameStart() const;
 
     // Building.

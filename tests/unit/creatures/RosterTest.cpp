@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VornFixture.h"
+#include "core/EventManager.h"
 #include "level/Hole.h"
 
 namespace vorn {
@@ -121,6 +122,18 @@ TEST_F(RosterTest, AHoleTakesOneVornAndNoRouteEntersItWhileItIsReplaced) {
 
 // A colour is still needed while another live Vorn carries it, as itself or in a layer under it; the scissor goes
 // only to a Vorn with two bodies or more, chosen at random among those.
+// While the hammer waits for its block no Vorn takes a touch, in the real scene's wiring (no board hooks).
+TEST_F(RosterTest, AnArmedHammerKeepsTheVornsStill) {
+    Play({".#...", ".....", "....."}, holes, "[" + Vorn("Red", {{0, 2}, {1, 2}}) + "]");
+    const std::vector<Int2> before = CellsOf(0);
+    EventManager::Instance().SendGlobalEvent("HammerPowerUpSelect");
+    Drag({{0, 2}, {0, 1}, {0, 0}});
+    EXPECT_EQ(CellsOf(0), before) << "the press belongs to the hammer";
+    EventManager::Instance().SendGlobalEvent("HammerPowerUpCancel");
+    Drag({{0, 2}, {0, 1}, {0, 0}});
+    EXPECT_NE(CellsOf(0), before);
+}
+
 TEST_F(RosterTest, ColoursStillNeededAndScissorChoices) {
     Play({".....", ".....", ".....", "....."}, holes,
          "[" + Vorn("Red", {{0, 0}, {1, 0}, {2, 0}}) + ", " + Vorn("Red", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}) + ", " +

@@ -71,7 +71,12 @@ void GameScene(Scene& scene) {
     // The camera shows the board's width; the board stands a little smaller to leave the wood a margin.
     game.mapManager->GetObject().localScale = Vector3(boardScale);
     game.characterManager = &scene.CreateObject("CharacterManager").Add<CharacterManager>();
-    if (camera) game.cameraShake = &camera->GetObject().Add<CameraShake>();
+    if (camera) {
+        game.cameraShake = &camera->GetObject().Add<CameraShake>();
+        // Each shake moves the camera relative to where it stands; without the return the board would creep
+        // off centre a little with every block that breaks.
+        game.cameraShake->isStableCamera = true;
+    }
     TutorialsView(scene.Root());
     Object* page = templates::Instantiate("Pages/GameUI", &canvas);
     game.gameUIController = page ? page->Get<GameUIController>() : nullptr;

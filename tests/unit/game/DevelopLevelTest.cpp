@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "engine/assets/Assets.h"
 #include "engine/records/JsonRecord.h"
+#include "engine/render/Camera.h"
 #include "level/LevelLoader.h"
 #include "platform/TempFolder.h"
 
@@ -103,6 +104,7 @@ TEST_P(DevelopLevelReplayTest, ItsSolutionWins) {
     Driver driver(options);
     ASSERT_TRUE(driver.Started()) << driver.StartError();
     const std::string tap = std::string("tap ") + GetParam().control;
+    Vector3 cameraAtStart{};
     // The developer button starts the level through the menu's play step: the booster page first.
     for (const std::string& command :
          {std::string("until scene Menu"), tap, std::string("until page Booster"), std::string("tap Play"),
@@ -111,7 +113,13 @@ TEST_P(DevelopLevelReplayTest, ItsSolutionWins) {
         ASSERT_TRUE(reply["ok"].get<bool>())
             << "level " << GetParam().level << ": " << command << ": " << reply.dump() << "\n"
             << driver.State().dump();
+        if (command == "until gameState Available" && Camera::Main())
+            cameraAtStart = Camera::Main()->GetObject().LocalPosition();
     }
+    // Walls and stones that broke shook the camera; it stands where it began.
+    ASSERT_TRUE(driver.Execute("wait 1")["ok"].get<bool>());
+    ASSERT_NE(Camera::Main(), nullptr);
+    EXPECT_LT(glm::length(Camera::Main()->GetObject().LocalPosition() - cameraAtStart), 1e-4f);
     nlohmann::json state = driver.State();
     EXPECT_EQ(state["level"], GetParam().level);
     EXPECT_TRUE(state["vorns"].empty());

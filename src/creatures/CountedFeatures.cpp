@@ -80,7 +80,6 @@ bool HiddenComponent::Counts(const EventPayload& data) const {
 
 void HiddenComponent::OnStep(const EventPayload&, bool ended) {
     if (!ended) return;
-    if (kind == SegmentType::Head) PlayCellSound(revealSound);
     segment->SetHiddenState(false, 0);
     segment->SetUnHiddenState();
     SetState(false);
@@ -151,7 +150,6 @@ Task LockComponent::OpenLater(Weak<LockComponent> self) {
     MapManager* board =
         self->segment->GetCharacterController() ? self->segment->GetCharacterController()->Board() : nullptr;
     PlayUnderRoot(board, (self->isGold ? self->goldParticle : self->silverParticle).Get());
-    PlayCellSound(openSound);
     self->SetState(false);
 }
 

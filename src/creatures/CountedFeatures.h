@@ -52,7 +52,6 @@ class FrozenComponent : public CountedFeatureComponent {
 // The grey look; the tail shows how many Vorns must still finish.
 class HiddenComponent : public CountedFeatureComponent {
   public:
-    static constexpr const char* revealSound = "SFX_Booster_Pick";  // a gliding whistle onto a bell
     void Disconnect() override;
 
   protected:
@@ -68,7 +67,6 @@ class HiddenComponent : public CountedFeatureComponent {
 // that opens one step flies to it.
 class LockComponent : public CountedFeatureComponent {
   public:
-    static constexpr const char* openSound = "SFX_Correct_Button";  // two rising notes: open
     static constexpr double keyFlightSeconds = 0.7;
     ColorType lockColor = ColorType::Cream;
     bool isGold = false;

@@ -10,8 +10,9 @@
 namespace vorn {
 
 namespace {
-// A swoosh that rises into a warm chord: the mud is gone.
-constexpr const char* washSound = "SFX_Booster_FreezeTime_End";
+// The Vorn dips into the water with the soft drop of a hole; no power-up cue, so a wash during a freeze is
+// not heard as the freeze ending.
+constexpr const char* washSound = "SFX_Vorn_Hole";
 
 void Wash(const std::vector<WeakSegment>& segments, size_t at) {
     if (at >= segments.size()) return;

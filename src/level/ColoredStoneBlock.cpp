@@ -8,11 +8,6 @@
 
 namespace vorn {
 
-namespace {
-// The stone crumbles as a hammered block does: a thump, dust and falling crumbs.
-constexpr const char* openSound = "SFX_Booster_BreakBlock";
-}  // namespace
-
 void ColoredStoneBlock::Init(const CellValue& cellValue, Vector3 position) {
     if (cellValue.blockCellValue) blockCellValue = *cellValue.blockCellValue;
     worldPosition = position;
@@ -57,7 +52,6 @@ void ColoredStoneBlock::DecreaseStone() {
 void ColoredStoneBlock::Unstone() {
     isColoredStone = false;
     PlayUnderRoot(board.Get(), stoneDestructParticle.Get());
-    PlayCellSound(openSound);
     if (MapManager* map = board.Get()) map->ChangeCellType(worldPosition, CellType::Path, MapManager::NewPathValue());
     SetState(false);
 }

@@ -123,6 +123,9 @@ void CharacterController::UpdateDrag(Vector3 pointer) {
     const Vector3 snapped = board->SnapToCell(pointer);
     const Int2 c = board->WorldToCellIndex(snapped, true);
     if (c == lastCellTouched) return;
+    // A cell whose hole is being replaced takes no route yet; it is not marked as touched, so a finger resting
+    // on it is followed as soon as the new cell stands.
+    if (const CellConfig* target = board->GetCellConfig(c); target && target->isReplacing) return;
     lastCellTouched = c;
     bool onVorn = false;
     for (const PathNode& node : flowPath)

@@ -70,7 +70,8 @@ TEST_F(RosterTest, TouchesGoToTheNearestEndWithinTheRadius) {
 }
 
 // One opening of a hole takes one Vorn: while one Vorn is bound for a hole no other plans into it, and while the
-// used hole is being replaced no route enters its cell; afterwards it is a path like any other.
+// used hole is being replaced no route enters its cell; afterwards it is a path like any other, and a finger
+// resting on it is followed.
 TEST_F(RosterTest, AHoleTakesOneVornAndNoRouteEntersItWhileItIsReplaced) {
     Play({"r....", ".....", "....."}, holes,
          "[" + Vorn("Red", {{1, 0}, {2, 0}, {3, 0}, {4, 0}}) + ", " + Vorn("Red", {{0, 1}, {0, 2}, {1, 2}}) + "]");
@@ -106,11 +107,8 @@ TEST_F(RosterTest, AHoleTakesOneVornAndNoRouteEntersItWhileItIsReplaced) {
         Step();
         EXPECT_FALSE(plansTheHole()) << "under replacement";
     }
-    RunFor(Hole::removeTime);
-    ASSERT_EQ(board->GetCellType(Int2{0, 0}), CellType::Path);
-    Input::PointerMove(Screen({0, 1}));
-    Step();
-    Input::PointerMove(Screen({0, 0}));
+    // The finger rests on the cell: once the path stands, the Vorn follows it there without another move.
+    RunFor(Hole::removeTime + 0.1);
     Settle();
     EXPECT_EQ(CellsOf(1).front(), (Int2{0, 0})) << "a path now";
     Input::PointerUp(Screen({0, 0}));

@@ -10,7 +10,8 @@ import json
 import pathlib
 import sys
 
-HOLE = {"r": "Red", "y": "Yellow", "b": "Blue", "g": "Green", "p": "Purple", "c": "Cyan", "o": "Orange"}
+HOLE = {"r": "Red", "y": "Yellow", "b": "Blue", "g": "Green", "p": "Purple", "c": "Cyan", "o": "Orange",
+        "k": "Pink", "n": "Brown"}
 
 LEVELS = [
     dict(number=1, time=60, map=["...c", "....", "....", "....", "...."],
@@ -22,9 +23,9 @@ LEVELS = [
     dict(number=3, time=60, map=["r...y", ".....", ".....", ".....", ".....", "....."],
          vorns=[("Red", [(1, 1), (2, 1), (3, 1), (4, 1)]), ("Yellow", [(2, 3), (2, 4), (2, 5)])],
          solution=["1,1 0,1 0,0", "2,3 2,1 4,1 4,0"]),
-    dict(number=4, time=45, map=["g...b", ".....", ".....", ".....", ".....", "..p.."],
+    dict(number=4, time=45, map=["g...b", ".....", ".....", ".....", ".....", "..k.."],
          vorns=[("Green", [(1, 2), (1, 3), (1, 4)]), ("Blue", [(3, 2), (3, 3), (3, 4)]),
-                ("Purple", [(0, 4), (0, 3), (0, 2)])],
+                ("Pink", [(0, 4), (0, 3), (0, 2)])],
          solution=["1,2 1,0 0,0", "3,2 3,0 4,0", "0,4 0,5 2,5"]),
     dict(number=5, time=60, map=["r...c", ".....", ".....", ".....", ".....", ".....", "....y"],
          vorns=[("Red", [(1, 1), (1, 2), (1, 3), (1, 4)]), ("Cyan", [(3, 2), (3, 3), (3, 4), (3, 5)]),
@@ -34,26 +35,26 @@ LEVELS = [
          vorns=[("Blue", [(3, 2), (2, 2), (1, 2), (0, 2)]), ("Green", [(5, 3), (5, 4), (5, 5), (5, 6)]),
                 ("Red", [(2, 4), (3, 4), (4, 4), (4, 5)])],
          solution=["3,2 3,0 0,0", "5,3 5,0", "2,4 0,4 0,6"]),
-    dict(number=7, time=70, map=["y....p", "......", ".#..#.", ".#..#.", "......", "......", "......", "c....o"],
+    dict(number=7, time=70, unlock={"unlockBooster": "Timer"}, map=["y....p", "......", ".#..#.", ".#..#.", "......", "......", "......", "c....k"],
          vorns=[("Yellow", [(1, 1), (2, 1), (3, 1), (4, 1)]), ("Purple", [(5, 4), (5, 5), (5, 6)]),
-                ("Cyan", [(2, 5), (3, 5), (4, 5)]), ("Orange", [(3, 4), (3, 3), (3, 2)])],
+                ("Cyan", [(2, 5), (3, 5), (4, 5)]), ("Pink", [(3, 4), (3, 3), (3, 2)])],
          solution=["1,1 0,1 0,0", "5,4 5,0", "2,5 0,5 0,7", "3,4 3,6 5,6 5,7"]),
     dict(number=8, time=70, difficulty="Medium",
          map=["r....y", "......", "..##..", "......", "......", "..##..", "......", "g....b"],
          vorns=[("Red", [(1, 3), (1, 4), (2, 4), (3, 4)]), ("Yellow", [(4, 3), (5, 3), (5, 4), (5, 5)]),
                 ("Green", [(2, 6), (3, 6), (4, 6)]), ("Blue", [(4, 4), (4, 5)])],
          solution=["1,3 1,0 0,0", "4,3 4,0 5,0", "2,6 0,6 0,7", "4,5 4,7 5,7"]),
-    dict(number=9, time=80, difficulty="Medium",
-         map=["p....c", "......", "......", "#....#", "..r...", "#....#", "......", "......", "o....y"],
+    dict(number=9, time=80, difficulty="Medium", unlock={"unlockPowerUp": "TimeFreezer"},
+         map=["p....c", "......", "......", "#....#", "..r...", "#....#", "......", "......", "n....y"],
          vorns=[("Purple", [(2, 1), (3, 1), (4, 1)]), ("Cyan", [(4, 2), (3, 2), (2, 2), (1, 2)]),
-                ("Red", [(4, 6), (4, 7), (3, 7), (2, 7)]), ("Orange", [(1, 7), (1, 6), (1, 5)]),
+                ("Red", [(4, 6), (4, 7), (3, 7), (2, 7)]), ("Brown", [(1, 7), (1, 6), (1, 5)]),
                 ("Yellow", [(3, 3), (2, 3), (1, 3)])],
          solution=["2,1 0,1 0,0", "4,2 5,2 5,0", "4,6 4,4 2,4", "1,7 1,8 0,8", "3,3 4,3 4,8 5,8"]),
     dict(number=10, time=80, difficulty="Hard",
-         map=["g.#..b", "..#...", "......", ".####.", "......", "...y..", "..##..", "......", "r....p"],
+         map=["g.#..b", "..#...", "......", ".####.", "......", "...y..", "..##..", "......", "r....k"],
          vorns=[("Blue", [(3, 1), (3, 2), (2, 2), (1, 2)]), ("Green", [(0, 4), (1, 4), (2, 4), (3, 4)]),
                 ("Yellow", [(5, 2), (5, 3), (5, 4)]), ("Red", [(4, 7), (3, 7), (2, 7), (1, 7)]),
-                ("Purple", [(4, 6), (4, 5), (4, 4)])],
+                ("Pink", [(4, 6), (4, 5), (4, 4)])],
          solution=["3,1 3,0 5,0", "0,4 0,0", "1,7 0,7 0,8", "4,6 4,8 5,8", "5,4 5,5 3,5"]),
 ]
 
@@ -112,7 +113,7 @@ def write(level, folder):
             if mark in HOLE:
                 legend[mark] = {"cellType": "Hole", "holeCellValue": {"colorType": HOLE[mark]}}
     doc = {"levelNumber": level["number"], "levelDifficulty": level.get("difficulty", "Easy"),
-           "levelTime": level["time"], "map": level["map"], "legend": legend,
+           **level.get("unlock", {}), "levelTime": level["time"], "map": level["map"], "legend": legend,
            "characters": [{"normalCharacterValue": {"colorType": color,
                                                     "positions": [[x + 1, y + 1] for x, y in cells]}}
                           for color, cells in level["vorns"]],

@@ -322,3 +322,92 @@ def corners(cells):
     if len(cells) > 1:
         out.append(cells[-1])
     return " ".join(f"{x},{y}" for x, y in out)
+
+
+def load(doc):
+    """The model board of a level file."""
+    rows = doc["map"]
+    legend = doc.get("legend", {})
+    b = Board(len(rows[0]), len(rows))
+    boxes = {}
+    for y, row in enumerate(rows):
+        for x, mark in enumerate(row):
+            c = (x, y)
+            if mark == ".":
+                continue
+            if mark == "#":
+                b.kind[c] = "block"
+                continue
+            value = legend[mark]
+            kind = value["cellType"]
+            crate = value.get("crateCellValue", {})
+            if crate.get("isCrate"):
+                b.crate[c] = crate["crateValue"]
+            if kind == "Hole":
+                hv = value.get("holeCellValue", {})
+                b.kind[c] = "hole"
+                b.hole[c] = dict(queue=[hv["colorType"]] + hv.get("multiColorType", []) if hv.get("isMultiHole")
+                                 else [hv["colorType"]], frozen=hv.get("frozenValue", 0) if hv.get("isFrozen") else 0,
+                                 permanent=hv.get("isPermanent", False), off=False)
+            elif kind == "Block":
+                bv = value.get("blockCellValue", {})
+                if bv.get("isMovableBox"):
+                    boxes.setdefault(bv["movableBoxId"], {"cells": [], "dir": bv["movableDirectionType"]})
+                    boxes[bv["movableBoxId"]]["cells"].append(c)
+                else:
+                    b.kind[c] = "block"
+                    if bv.get("isStoneWall"):
+                        b.stone[c] = bv["stoneValue"]
+                    if bv.get("isColoredStone"):
+                        b.cstone[c] = bv["colorType"]
+            else:
+                pv = value.get("pathCellValue", {})
+                if pv.get("isColoredPath"):
+                    b.colored[c] = pv["colorType"]
+                if pv.get("isRope"):
+                    b.rope.add(c)
+                if pv.get("isBucket"):
+                    b.bucket.add(c)
+                if pv.get("isSlidingGate"):
+                    b.gate_cells = getattr(b, "gate_cells", [])
+                    b.gate_cells.append((c, pv.get("isGate", False)))
+    b.boxes = boxes
+    # Sliding gates: each gate cell and the straight run of bar cells beside it.
+    cells = dict(getattr(b, "gate_cells", []))
+    for c, is_gate in cells.items():
+        if not is_gate:
+            continue
+        for d in DIRS:
+            line = [c]
+            at = (c[0] + d[0], c[1] + d[1])
+            while at in cells and not cells[at]:
+                line.append(at)
+                at = (at[0] + d[0], at[1] + d[1])
+            if len(line) > 1:
+                b.gates.append(line)
+                break
+    for i, rec in enumerate(doc.get("characters", [])):
+        normal = rec["normalCharacterValue"]
+        cells = [(x - 1, y - 1) for x, y in normal["positions"]]
+        b.vorns.append(Vorn(normal["colorType"], cells, name=i,
+                            layers=[layer["colorType"] for layer in rec.get("stackedCharacterValue", [])]
+                            if rec.get("isStacked") or rec.get("isMultiStacked") else [],
+                            multi=rec.get("isMultiStacked", False),
+                            frozen=rec["frozenCharacterValue"]["frozenValue"] if rec.get("isFrozen") else 0,
+                            hidden=rec["hiddenCharacterValue"]["hiddenValue"] if rec.get("isHidden") else 0,
+                            key=rec["keyCharacterValue"]["colorType"] if rec.get("isKey") else None,
+                            lock=(rec["lockCharacterValue"]["colorType"], rec["lockCharacterValue"]["lockValue"])
+                            if rec.get("isLock") else None,
+                            scissor=rec.get("isScissor", False), bonus=rec.get("isTimeBonus", False),
+                            straight=rec.get("isStraight", False), dirty=rec.get("isDirty", False)))
+    for j, chain in enumerate(doc.get("connectedCharacters", [])):
+        cells, members = [], []
+        for m in chain["connectedCharacter"]:
+            normal = m["normalCharacterValue"]
+            part = [(x - 1, y - 1) for x, y in normal["positions"]]
+            cells += part
+            members.append((normal["colorType"], len(part)))
+        b.vorns.append(Vorn(members[0][0], cells, members=members, name=1000 + j))
+    for hv in b.hole.values():
+        b.initial_holes[hv["queue"][0]] = b.initial_holes.get(hv["queue"][0], 0) + 1
+    return b

@@ -117,11 +117,11 @@ def plan(rng, first, last):
 
 
 def board_size(n, rng, intro):
+    if intro:  # a small board about the one new thing
+        return rng.choice([5, 6]), rng.choice([6, 7])
     t = (n - 11) / 289
     w = 5 + 4 * t + rng.uniform(-0.6, 0.6)
     h = 7 + 5 * t + rng.uniform(-0.6, 0.8)
-    if intro:
-        w, h = min(w, 6), min(h, 8)
     return max(5, min(9, round(w))), max(6, min(12, round(h)))
 
 
@@ -568,10 +568,11 @@ def matters(b, feats, log):
 
 
 def wash_gaps(log, b):
-    """After a dirty Vorn steps onto a bucket, the next drag is another Vorn's (the wash takes a moment)."""
+    """After a dirty Vorn steps onto a bucket, the next drag is another Vorn's: the wash takes a moment, during which
+    the washed Vorn does not answer (a box's short shove does not cover it)."""
     for first, second in zip(log, log[1:]):
-        if first[0] == "vorn" and first[3] and first[3][-1] in b.bucket and second[0] == "vorn" \
-                and second[1] == first[1]:
+        if first[0] == "vorn" and first[3] and first[3][-1] in b.bucket and (second[0] == "box"
+                                                                             or second[1] == first[1]):
             return False
     return True
 
@@ -771,8 +772,12 @@ def make_hand(spec, seen):
     return document(n, b, [drag for _, _, drag, _ in log], extras), dict(asides=asides, coverage=round(coverage(b), 2))
 
 
+# Levels whose first board the real game did not win in the replay take the next board of their own sequence.
+SALT = {180: 1, 247: 1, 279: 1}
+
+
 def make(n, feats, seed, seen):
-    rng = random.Random(seed * 1000 + n)
+    rng = random.Random(seed * 1000 + n + 100000 * SALT.get(n, 0))
     diff = difficulty(n)
     for attempt in range(4000):
         built = Maker(n, feats, rng).build()

@@ -772,6 +772,10 @@ def make_hand(spec, seen):
     return document(n, b, [drag for _, _, drag, _ in log], extras), dict(asides=asides, coverage=round(coverage(b), 2))
 
 
+# Levels tuned by hand in their files after the maker made them: the maker leaves them alone, and --resolve finds
+# and writes the solution of such a file again after an edit.
+TUNED = set()
+
 # Levels whose first board the real game did not win in the replay take the next board of their own sequence.
 SALT = {180: 1, 247: 1, 279: 1}
 
@@ -815,6 +819,34 @@ def make(n, feats, seed, seen):
     return None, None
 
 
+def resolve(numbers):
+    """Finds the way through hand-edited level files again and writes it as their solution."""
+    import board as model
+    failed = 0
+    for n in numbers:
+        path = LEVELS / f"{n:03d}.json"
+        doc = json.loads(path.read_text())
+        b = model.load(doc)
+        found = solve(b, max_aside=4, limit=6)
+        problem = None
+        if not found:
+            problem = "the model finds no way through"
+        elif doc["levelDifficulty"] in ("Hard", "VeryHard") and direct_only(b):
+            problem = "it can be won by drags straight to the holes"
+        elif n > 20 and coverage(b) < 0.5:
+            problem = f"Vorns and obstacles cover only {coverage(b):.2f}"
+        elif not wash_gaps(found[0], b):
+            problem = "a washed Vorn would be dragged at once"
+        if problem:
+            print(f"level {n}: {problem}")
+            failed += 1
+            continue
+        doc["solution"] = [drag for _, _, drag, _ in found[0]]
+        path.write_text(dump(doc))
+        print(f"level {n}: {len(doc['solution'])} drags, {found[1]} out of the way, coverage {coverage(b):.2f}")
+    return 1 if failed else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--only", default="")
@@ -822,12 +854,15 @@ def main():
     parser.add_argument("--last", type=int, default=300)
     parser.add_argument("--seed", type=int, default=7)
     parser.add_argument("--skip", default="", help="levels made by hand, left alone")
+    parser.add_argument("--resolve", default="", help="levels whose files were edited by hand: solve them again")
     args = parser.parse_args()
     load_palette()
+    if args.resolve:
+        return resolve([int(x) for x in args.resolve.split(",")])
     rng = random.Random(args.seed)
     plans, uses = plan(rng, 11, 300)
     only = {int(x) for x in args.only.split(",") if x} or set(range(args.first, args.last + 1))
-    skip = {int(x) for x in args.skip.split(",") if x}
+    skip = {int(x) for x in args.skip.split(",") if x} | TUNED
     seen = set()
     failed = []
     from hand import LEVELS as HAND

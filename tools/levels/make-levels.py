@@ -774,7 +774,7 @@ def make_hand(spec, seen):
 
 # Levels tuned by hand in their files after the maker made them: the maker leaves them alone, and --resolve finds
 # and writes the solution of such a file again after an edit.
-TUNED = {82, 144}  # the rope and the sliding gate each guard a hole in a corner
+TUNED = {22, 39, 47, 82, 101, 144}  # introductions laid out again by hand
 
 # Levels whose first board the real game did not win in the replay take the next board of their own sequence.
 SALT = {180: 1, 247: 1, 279: 1}

@@ -1,7 +1,12 @@
 // A level played through the headless player: the real scene, the real pointer, small boards.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "creatures/CharacterManager.h"
 #include "drive/Driver.h"
@@ -191,8 +196,16 @@ TEST_F(LevelFlowTest, AVornThatFinishesAfterTheTimeRanOutWinsOnlyOnceTheTimeIsBo
     EXPECT_EQ(won["userData"]["privateData"]["level"], 5);
 }
 
-// Every shipped level is won by its recorded solution, in the real game.
+// Every shipped level is won by its recorded solution, in the real game, with no error logged. The first levels
+// run here; tools/levels/replay (called by ./test) plays all of them with the release build.
 class ShippedLevelTest : public testing::TestWithParam<int> {};
+
+// A level that brings a power-up first shows its unlock page, which waits for the player's tap.
+bool UnlocksPowerUp(int level) {
+    std::ifstream in(std::filesystem::path(VORN_ASSETS_DIR) / "levels" / fmt::format("{:03d}.json", level));
+    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    return file.is_object() && file.value("unlockPowerUp", "None") != "None";
+}
 
 TEST_P(ShippedLevelTest, ItsSolutionWins) {
     TempFolder folder;
@@ -204,11 +217,15 @@ TEST_P(ShippedLevelTest, ItsSolutionWins) {
     options.saveFile = (folder.Path() / "save.xml").string();
     Driver driver(options);
     ASSERT_TRUE(driver.Started()) << driver.StartError();
-    for (const char* command : {"until gameState Available", "solve", "until gameState Winning"}) {
+    std::vector<std::string> commands = {"until gameState Available", "solve", "until gameState Winning"};
+    if (UnlocksPowerUp(GetParam())) commands.insert(commands.begin(), {"until page UnlockPowerUp", "tap Done"});
+    for (const std::string& command : commands) {
         nlohmann::json reply = driver.Execute(command);
         ASSERT_TRUE(reply["ok"].get<bool>()) << "level " << GetParam() << ": " << command << ": " << reply.dump();
     }
-    EXPECT_EQ(driver.State()["level"], GetParam());
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["level"], GetParam());
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::Range(1, 11));

@@ -88,6 +88,8 @@ int LevelCoins(int level) {
 void PlayLevel(Driver& driver, bool win) {
     Do(driver, "tap Play");
     Do(driver, "wait 0.5");
+    // The level that brings the timer booster introduces it first, over the page.
+    if (Controls(driver, "Timer") && !Controls(driver, "Play")) Do(driver, "tap Timer#1");  // its copy over the page
     Do(driver, "tap Play#1");  // the pre-level booster page's, over the menu's own
     Do(driver, "until scene Game");
     Do(driver, "wait 1");

@@ -65,8 +65,9 @@ TEST_F(InventoryTest, FeaturesAreListedOnce) {
 TEST_F(InventoryTest, TheFirstLevelThatNamesAnItemIsItsUnlockLevel) {
     EXPECT_EQ(User().GetBoosterUnlockLevel(Booster::Timer), 2) << "levels 2 and 3 both name it: the first wins";
     EXPECT_EQ(User().GetPowerUpUnlockLevel(PowerUp::Hammer), 3);
-    EXPECT_EQ(User().GetBoosterUnlockLevel(Booster::Scissor), 0);
-    EXPECT_EQ(User().GetPowerUpUnlockLevel(PowerUp::TimeFreezer), 0);
+    // The fixture's levels name neither of these; the shipped levels behind them do.
+    EXPECT_EQ(User().GetBoosterUnlockLevel(Booster::Scissor), 16);
+    EXPECT_EQ(User().GetPowerUpUnlockLevel(PowerUp::TimeFreezer), 9);
 }
 
 TEST_F(InventoryTest, LevelsAreFoundByNumberWhenEntryAndLevelAgree) {
@@ -86,7 +87,7 @@ TEST_F(InventoryTest, LevelsAreFoundByNumberWhenEntryAndLevelAgree) {
         return e.find("levels/004.json") != std::string::npos && e.find("differs") != std::string::npos;
     });
     EXPECT_TRUE(logged);
-    EXPECT_EQ(User().GetLevel(99), nullptr);
+    EXPECT_EQ(User().GetLevel(999), nullptr) << "past the last level";
 
     std::shared_ptr<const LevelData> develop = User().GetDevelopLevel(-1);
     ASSERT_TRUE(develop);

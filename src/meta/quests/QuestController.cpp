@@ -7,6 +7,7 @@
 #include "meta/quests/QuestGifts.h"
 #include "meta/quests/TaskText.h"
 #include "meta/rewards/CollectPackRewardComponent.h"
+#include "meta/rewards/CollectParticleManager.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "platform/Vibration.h"
 #include "services/ads/AdsManager.h"
@@ -254,12 +255,20 @@ void TaskComponent::Claim() {
     if (std::optional<QuestTypeData> record = user.GetQuestData(questType))
         for (const TaskData& data : record->tasks)
             if (data.id == taskId) taskData = data;
+    // The points fly from where their badges are now, wherever the list has scrolled; the badges go next.
+    for (auto [badge, particles] :
+         {std::pair{dailyPoint, dailyPointParticles}, std::pair{weeklyPoint, weeklyPointParticles}})
+        if (badge && particles)
+            if (CollectParticleManager* emitter = particles->collectParticleUI.collectParticleManager;
+                emitter && emitter->root)
+                emitter->root->SetPosition(badge->Position());
     RefreshState();
     Show(progressObject, false);
     EventManager::Instance().SendGlobalEvent("ClaimTask", task);
     for (auto [points, particles] :
          {std::pair{task.dailyPoint, dailyPointParticles}, std::pair{task.weeklyPoint, weeklyPointParticles}}) {
         if (points <= 0 || !particles) continue;
+        particles->collectParticleUI.count = std::clamp(points / pointsPerParticle, minParticles, maxParticles);
         Weak<TaskComponent> self(this);
         particles->CollectParticle(std::nullopt, [self](float duration) {
             if (TaskComponent* row = self.Get())

@@ -41,6 +41,7 @@ class BaseQuestComponent : public Component {
     std::vector<QuestStepComponent*> questSteps;
     CollectPackRewardComponent* collectReward = nullptr;
     Object* collectPanel = nullptr;
+    Object* pointIcon = nullptr;  // the points' picture, where claimed points fly to
     // Gifts handed out at a claim, shown once the bars have filled.
     std::vector<RewardValue> pending;
 
@@ -86,6 +87,10 @@ class TaskComponent : public Component {
   public:
     static constexpr double dropDelay = 0.05;
     static constexpr double dropDuration = 0.5;
+    // A claim's flight: one point picture for every few points, never a lone one nor a swarm.
+    static constexpr int pointsPerParticle = 4;
+    static constexpr int minParticles = 3;
+    static constexpr int maxParticles = 10;
 
     Object* back = nullptr;
     Label* description = nullptr;

@@ -46,6 +46,8 @@ class BaseQuestComponent : public Component {
     std::vector<RewardValue> pending;
 
     virtual void Init();
+    // The countdown to the quest's end; a hidden tab's countdown stops, so showing the tab starts it again.
+    void StartTimer();
     // Shows the cards of gifts already granted (the hand-out happens at the claim); its button only closes.
     void ShowCollected(const std::vector<RewardValue>& granted);
     void CloseCollected();
@@ -159,9 +161,13 @@ class QuestController : public Page {
     void WeeklyQuest();
     void ShowInfo();
     void HideInfo();
+    // A panel's countdown ran out while the page is open: the ended quest starts anew here and now.
+    void QuestEnded();
 
   private:
+    void SetUp();
     void Select(QuestType type);
+    QuestType selected = QuestType::Daily;
 };
 
 }  // namespace vorn

@@ -651,10 +651,17 @@ TEST_P(LiveSeasonWalk, TheQuestsFromTheirIntroductionThroughRerollsALossClaimsAn
     for (const auto& task : weekly["tasks"]) EXPECT_EQ(task["state"], "Collected") << task.dump();
     EXPECT_EQ(walk.Owned(), owned);
 
-    // The day ends: the next visit finds a new draw, and the week keeps its points.
-    walk.Do("skip 86400");
+    // The day ends while the page is open on the weekly tab: the daily quest starts anew there and then,
+    // and the week keeps its points.
     walk.Do("tap Quest");
     walk.Do("wait 1");
+    walk.Do("tap WeeklyQuest");
+    walk.Do("wait 2");
+    walk.Do("skip 86400");
+    walk.Do("wait 2");
+    walk.Do("tap DailyQuest");
+    walk.Do("wait 1");
+    EXPECT_EQ(walk.Reaches("Reroll"), 4) << "the new day's four open tasks, on the page as it stands";
     daily = walk.Quest("Daily");
     EXPECT_EQ(daily["points"], 0);
     EXPECT_EQ(daily["collectedStep"], "Nune");
@@ -665,7 +672,7 @@ TEST_P(LiveSeasonWalk, TheQuestsFromTheirIntroductionThroughRerollsALossClaimsAn
     walk.Shot("quest-new-day");
     walk.Do("tap Back");
     walk.Do("wait 1");
-    // And the week.
+    // And the week, ended while the page was closed: the next visit finds it new.
     walk.Do("skip 518400");
     walk.Do("tap Quest");
     walk.Do("wait 1");

@@ -565,7 +565,7 @@ Object& BattlePassMenuButtonView(Object& slot) {
         dim.color = shadeColor;
         Label& note = WhiteKey(overlay, "PASS_MENU_TUTORIAL", 50, {820, 200}, 6);
         note.wrap = true;
-        Place(note.GetObject(), {0.5f, 1}, {0, -560});
+        Place(note.GetObject(), {0.5f, 1}, {0, -720});  // clear of the hand under the bar
         Image& hand = kit::Picture(button.object, "icons/hand", {150, 150});
         Place(hand.GetObject(), {0.5f, 0}, {60, -70});
         hand.GetObject().SetActive(false);

@@ -194,7 +194,9 @@ void PageManager::SetBackToLastFromPopUp(const PageData& data, bool focus) {
             Page* page = popped.page.Get();
             switch (popped.type) {
                 case PageType::PopUp:
-                    activePopUp = popped.page;
+                    // A pop-up built from its template went with its object when it closed: build it again.
+                    if (!page && !popped.name.empty()) page = GetPage(popped.name, nullptr);
+                    activePopUp = page ? Weak<Page>(page) : popped.page;
                     if (page) page->ChangePageState(true, data, true);
                     return;
                 case PageType::FullPage:

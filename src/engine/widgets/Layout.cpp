@@ -187,6 +187,8 @@ void GridLayout::Apply() {
     Vector2 box = GetObject().Size();
     int cols = Columns(box.x);
     int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
+    // A short list is as wide as its cells, so that one card alone sits where the alignment says.
+    cols = std::min(cols, static_cast<int>(children.size()));
     float blockW = cols * cellSize.x + (cols - 1) * cellSpacing.x;
     float blockH = rows * cellSize.y + (rows - 1) * cellSpacing.y;
     bool mirrored = followReadingDirection && LayoutDirection::rightToLeft;

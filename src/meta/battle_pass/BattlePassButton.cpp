@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "core/LocalizeSetting.h"
 #include "engine/async/Awaiters.h"
 #include "engine/tween/Tween.h"
+#include "meta/battle_pass/BattlePassClaims.h"
 #include "meta/battle_pass/BattlePassController.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "platform/Vibration.h"
@@ -89,7 +91,12 @@ void BattlePassButton::RefreshTimer() {
     const int keys = user.GetBattlePassCurrentKey();
     const bool complete = !user.GetBattlePassTier(current);
     if (keySlider) keySlider->SetValue(complete ? 1.0f : static_cast<float>(keys) / required, false);
-    if (keyText) keyText->SetText(complete ? "✓" : std::to_string(keys) + "/" + std::to_string(required));
+    if (keyText) {
+        // Past the last tier the bar says so in words; the fonts have no tick.
+        keyText->direction = complete ? text::Direction::Auto : text::Direction::LeftToRight;
+        keyText->SetText(complete ? LocalizeSetting::GetLocalizationString("UI", "PASS_BAR_COMPLETE")
+                                  : std::to_string(keys) + "/" + std::to_string(required));
+    }
     if (tierText) tierText->SetText(std::to_string(complete ? current - 1 : current));
 }
 
@@ -128,7 +135,7 @@ Task BattlePassButton::SetBattlePass(BattlePassButton* self) {
     co_await Seconds(settleDelay);
     self->ShowBattlePassTutorial(tutorialState);
     // A season that ended while the pass was not open rolls over here, without a page.
-    user.SaveBattlePassEndDate();
+    BattlePassClaims::StartNextSeason();
     self->CollectBattlePassParticle();
 }
 

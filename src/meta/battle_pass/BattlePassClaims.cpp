@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/EventManager.h"
 #include "platform/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "userdata/RewardGrant.h"
@@ -131,6 +132,15 @@ bool BattlePassClaims::TakePremiumTrack() {
     }
     user.UnlockAvatar(true);
     RewardGrant::ReceiveInFull(FlattenRewards(entry->receiveData));
+    return true;
+}
+
+bool BattlePassClaims::StartNextSeason() {
+    UserManager& user = UserManager::Instance();
+    const int season = user.GetBattlePassId();
+    user.SaveBattlePassEndDate();
+    if (user.GetBattlePassId() == season) return false;
+    EventManager::Instance().SendGlobalEvent("UpdateCurrency");
     return true;
 }
 

@@ -34,6 +34,10 @@ class BattlePassClaims {
     // The premium track from the shop's "battlepass" entry: premium avatars, then every value of the entry.
     // False when the catalogue has no such entry or it gives nothing.
     static bool TakePremiumTrack();
+
+    // The season roll-over when the season has ended. It also puts the heart maximum back, so the counters
+    // are told ("UpdateCurrency") whenever a new season began. True when it did.
+    static bool StartNextSeason();
 };
 
 }  // namespace vorn

@@ -55,7 +55,7 @@ void BattlePassController::StartSeasonTimer() {
 }
 
 void BattlePassController::SeasonEnded() {
-    UserManager::Instance().SaveBattlePassEndDate();
+    BattlePassClaims::StartNextSeason();
     InitBattlePass(true);
 }
 
@@ -181,7 +181,7 @@ void BattlePassController::Activate() {
         Weak<BattlePassController> self(this);
         activateTimer->Show(UserManager::Instance().GetBattlePassEndDate().ToWallTime(), TimerType::Auto, [self] {
             if (BattlePassController* page = self.Get()) {
-                UserManager::Instance().SaveBattlePassEndDate();
+                BattlePassClaims::StartNextSeason();
                 page->InitBattlePass(true);
                 page->HideActivate();
             }

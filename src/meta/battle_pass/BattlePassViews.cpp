@@ -25,6 +25,7 @@ constexpr float innerWidth = 840;
 constexpr Vector2 cellSize{320, 250};
 constexpr float nodeWidth = 150;
 constexpr float rowHeight = 270;
+constexpr float bankHeight = 410;
 inline constexpr Color premiumTint = Color::Rgb(0xC7A6FF);
 inline constexpr Color lineIdle = Color::Rgb(0x5B4A78);
 inline constexpr Color lineLit = Color::Rgb(0xFFC93C);
@@ -57,6 +58,13 @@ Label& WhiteText(Object& parent, const std::string& text, float size, Vector2 bo
     kit::Outlined(label, outline);
     label.direction = text::Direction::LeftToRight;
     return label;
+}
+
+// The dark plate laid twice over: cards shown on it read clearly over the cell's own words.
+Object& SolidPlate(Object& parent, const std::string& name, Vector2 size) {
+    Object& plate = kit::DarkPlate(parent, name, size);
+    kit::DarkPlate(plate, "Under", size).Stretch();
+    return plate;
 }
 
 // An overlay over the whole page: a dim that takes the pointer, and a cream card in the middle.
@@ -302,7 +310,7 @@ std::pair<Item&, CellParts> Cell(Object& parent, const std::string& name) {
     Place(lock.GetObject(), {1, 1}, {-34, -34});
     item.premiumLock = &lock.GetObject();
     kit::ButtonRef claim = kit::WideButton(cell, "Claim", kit::Tone::Green, "CLAIM", {210, 80});
-    Place(claim.object, {0.5f, 0}, {0, 44});
+    Place(claim.object, {0.5f, 0}, {0, 42});
     claim.OnClick(item, &Item::Claim);
     item.claim = &claim.object;
     return {item, CellParts{cell, face}};
@@ -310,14 +318,15 @@ std::pair<Item&, CellParts> Cell(Object& parent, const std::string& name) {
 
 // The picture at the top, the amount under it, and room for the claim button at the bottom.
 Image& CellPicture(Object& face, const std::string& art) {
-    Image& picture = kit::Picture(face, art, {118, 118});
-    Place(picture.GetObject(), {0.5f, 1}, {0, -72});
+    // Picture, amount and claim button stacked without touching in the cell's 250 units.
+    Image& picture = kit::Picture(face, art, {100, 100});
+    Place(picture.GetObject(), {0.5f, 1}, {0, -62});
     return picture;
 }
 
 Label& CellAmount(Object& face) {
-    Label& amount = WhiteText(face, "", 46, {280, 56}, 5);
-    Place(amount.GetObject(), {0.5f, 0}, {0, 100});
+    Label& amount = WhiteText(face, "", 44, {280, 52}, 5);
+    Place(amount.GetObject(), {0.5f, 0}, {0, 110});
     return amount;
 }
 
@@ -359,7 +368,7 @@ Object& PackItemView(Object& parent) {
     item.packIcons = {{PackType::BasicPack, "art/rewards/gift-box.svg"},
                       {PackType::RarePack, "art/rewards/chest.svg"},
                       {PackType::EpicPack, "art/rewards/chest-open.svg"}};
-    Object& info = kit::DarkPlate(parts.cell, "Info", cellSize);
+    Object& info = SolidPlate(parts.cell, "Info", cellSize);
     info.Stretch(4, 4, 4, 4);
     Object& cards = kit::Element(info, "Cards", {460, 560});
     GridLayout& grid = cards.Add<GridLayout>();
@@ -378,21 +387,22 @@ Object& PackItemView(Object& parent) {
 }
 
 Object& BonusBankView(Object& parent) {
-    Object& bank = kit::Element(parent, "BonusBank", {innerWidth, 320});
+    Object& bank = kit::Element(parent, "BonusBank", {innerWidth, bankHeight});
     BonusBankBattlePassItem& item = bank.Add<BonusBankBattlePassItem>();
-    Object& back = kit::Card(bank, "Back", {innerWidth, 320});
+    Object& back = kit::Card(bank, "Back", {innerWidth, bankHeight});
     back.Stretch();
     back.Get<Image>()->color = premiumTint;
-    Object& row = kit::Row(bank, "Row", {innerWidth - 60, 300}, 24);
+    // The chest and its words above, the claim button in a band of its own below them.
+    Object& row = Place(kit::Row(bank, "Row", {innerWidth - 60, 290}, 24), {0.5f, 1}, {0, -150});
     Object& art = kit::Element(row, "Chest", {240, 240});
     kit::Picture(art, "backdrop/rays", {260, 260}).color = colors::White.WithAlpha(0.6f);
     kit::Picture(art, "rewards/chest-open", {220, 220});
     Object& words = kit::Column(row, "Words", 520, 10);
     WhiteKey(words, "PASS_BONUS_BANK", 52, {520, 80}, 6);
-    Label& description = kit::Key(words, "PASS_BONUS_BANK_DESCRIPTION", 34, kit::palette::Ink, {520, 130});
+    Label& description = kit::Key(words, "PASS_BONUS_BANK_DESCRIPTION", 34, kit::palette::Ink, {520, 110});
     description.wrap = true;
 
-    Object& claimed = kit::Element(bank, "Claimed", {innerWidth, 320});
+    Object& claimed = kit::Element(bank, "Claimed", {innerWidth, bankHeight});
     claimed.Stretch(8, 8, 8, 8);
     Image& dim = claimed.Add<Image>();
     dim.sprite = "art/ui/panel-dark.svg";
@@ -414,14 +424,15 @@ Object& BonusBankView(Object& parent) {
     more.OnClick(item, &BonusBankBattlePassItem::Info);
 
     // What the bank holds, over the bank itself.
-    Object& info = kit::DarkPlate(bank, "Info", {innerWidth, 320});
+    Object& info = SolidPlate(bank, "Info", {innerWidth, bankHeight});
     info.Stretch(4, 4, 4, 4);
-    Object& cards = kit::Element(info, "Cards", {1600, 280});
+    // Up to two rows of four cards fit the bank at this scale.
+    Object& cards = kit::Element(info, "Cards", {1080, 544});
     GridLayout& grid = cards.Add<GridLayout>();
     grid.cellSize = {220, 264};
     grid.cellSpacing = {16, 16};
     grid.alignment = {0.5f, 0.5f};
-    cards.localScale = Vector3(0.5f, 0.5f, 1);
+    cards.localScale = Vector3(0.72f, 0.72f, 1);
     info.SetActive(false);
     item.info = &info;
     item.infoCards = &cards;
@@ -442,7 +453,8 @@ void KeyFlight(Object& menuContent, Object& button, Object& keyHolder, BattlePas
     emitter.particle = [](Object& under) -> Object& {
         return kit::Picture(under, "rewards/key-gold", {90, 90}).GetObject();
     };
-    Object& target = kit::Element(keyHolder, "Target", {4, 4});
+    // The flight's steps are placed in the emitter's space: its target lives there and is put over the key.
+    Object& target = kit::Element(root, "Target", {4, 4});
     CollectConfig config;
     config.initialAreaConfig.type = RoadType::RandomlyInArea;
     config.initialAreaConfig.areaType = AreaType::Circle;
@@ -553,7 +565,7 @@ Object& BattlePassMenuButtonView(Object& slot) {
         dim.color = shadeColor;
         Label& note = WhiteKey(overlay, "PASS_MENU_TUTORIAL", 50, {820, 200}, 6);
         note.wrap = true;
-        Place(note.GetObject(), {0.5f, 1}, {0, -560});
+        Place(note.GetObject(), {0.5f, 1}, {0, -720});  // clear of the hand under the bar
         Image& hand = kit::Picture(button.object, "icons/hand", {150, 150});
         Place(hand.GetObject(), {0.5f, 0}, {60, -70});
         hand.GetObject().SetActive(false);

@@ -52,9 +52,13 @@ void UnclaimedBattlePassController::Claimed() {
 }
 
 void StartBattlePassController::Done() {
-    UserManager::Instance().SaveBattlePassEndDate();
+    BattlePassClaims::StartNextSeason();
     EventManager::Instance().SendGlobalEvent("ReloadBattlePass");
-    if (PageManager* pages = PageManager::Instance) pages->CloseAllCLosablePopUps();
+    PageManager* pages = PageManager::Instance;
+    if (!pages) return;
+    pages->CloseAllCLosablePopUps();
+    // The page under the season's pages takes over as after any close: the menu counts in what was granted.
+    if (Page* under = pages->GetActivePage()) under->FocusOnPage({});
 }
 
 // --- Views -----------------------------------------------------------------------------------------------------

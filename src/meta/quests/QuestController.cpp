@@ -7,6 +7,7 @@
 #include "meta/quests/QuestGifts.h"
 #include "meta/quests/TaskText.h"
 #include "meta/rewards/CollectPackRewardComponent.h"
+#include "meta/rewards/CollectParticleManager.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "platform/Vibration.h"
 #include "services/ads/AdsManager.h"
@@ -39,25 +40,41 @@ void QuestController::ShowPage(const PageData&) {
         user.UnlockQuest();
         EventManager::Instance().SendGlobalEvent("UpdateQuest");
     }
+    SetUp();
+    Select(QuestType::Daily);
+    if (user.GetQuestTypeClaimTaskAvailable() == QuestType::Weekly) Select(QuestType::Weekly);
+}
+
+void QuestController::SetUp() {
     for (QuestTypeState& state : questTypes)
         if (state.questComponent) state.questComponent->Init();
     for (QuestTypeState& state : questTypes)
         for (size_t i = 0; i < state.quests.size(); ++i)
             if (state.quests[i]) state.quests[i]->Init(state.questType, static_cast<int>(i));
-    Select(QuestType::Daily);
-    if (user.GetQuestTypeClaimTaskAvailable() == QuestType::Weekly) Select(QuestType::Weekly);
+}
+
+void QuestController::QuestEnded() {
+    UserManager& user = UserManager::Instance();
+    if (!user.IsQuestUnlocked() || user.GetLevel() < user.GetQuestUnlockLevel()) return;
+    const DateTime now = DateTime::Now();
+    if (user.GetQuestEndTime(QuestType::Daily) < now) user.SaveDailyQuest();
+    if (user.GetQuestEndTime(QuestType::Weekly) < now) user.SaveWeeklyQuest();
+    SetUp();
+    Select(selected);
 }
 
 void QuestController::Select(QuestType type) {
+    selected = type;
     for (QuestTypeState& state : questTypes) {
         const bool selected = state.questType == type;
         if (state.buttonImage)
             state.buttonImage->sprite = selected ? state.buttonSelectSprite : state.buttonUnSelectSprite;
         if (state.buttonText) state.buttonText->color = selected ? state.selectColor : state.unSelectColor;
         Show(state.questContent, selected);
-        if (selected)
-            for (TaskComponent* task : state.quests)
-                if (task) task->PlayAnimation();
+        if (!selected) continue;
+        if (state.questComponent) state.questComponent->StartTimer();
+        for (TaskComponent* task : state.quests)
+            if (task) task->PlayAnimation();
     }
 }
 
@@ -88,11 +105,20 @@ void BaseQuestComponent::Init() {
     UserManager& user = UserManager::Instance();
     for (QuestStepComponent* step : questSteps)
         if (step) step->Init();
-    if (timer) timer->Show(user.GetQuestEndTime(type).ToWallTime(), TimerType::Auto, nullptr);
+    StartTimer();
     const int points = user.GetQuestTypePoints(type);
     if (value) value->SetText(std::to_string(points));
     barTween.Kill();
     SetBars(QuestGifts::BarFills(points, QuestGifts::RequirePoints(type)));
+}
+
+void BaseQuestComponent::StartTimer() {
+    if (!timer) return;
+    Weak<BaseQuestComponent> self(this);
+    timer->Show(UserManager::Instance().GetQuestEndTime(type).ToWallTime(), TimerType::Auto, [self] {
+        if (BaseQuestComponent* panel = self.Get())
+            if (QuestController* page = panel->GetObject().GetInParent<QuestController>()) page->QuestEnded();
+    });
 }
 
 void BaseQuestComponent::SetBars(const std::array<float, 3>& fills) {
@@ -254,12 +280,20 @@ void TaskComponent::Claim() {
     if (std::optional<QuestTypeData> record = user.GetQuestData(questType))
         for (const TaskData& data : record->tasks)
             if (data.id == taskId) taskData = data;
+    // The points fly from where their badges are now, wherever the list has scrolled; the badges go next.
+    for (auto [badge, particles] :
+         {std::pair{dailyPoint, dailyPointParticles}, std::pair{weeklyPoint, weeklyPointParticles}})
+        if (badge && particles)
+            if (CollectParticleManager* emitter = particles->collectParticleUI.collectParticleManager;
+                emitter && emitter->root)
+                emitter->root->SetPosition(badge->Position());
     RefreshState();
     Show(progressObject, false);
     EventManager::Instance().SendGlobalEvent("ClaimTask", task);
     for (auto [points, particles] :
          {std::pair{task.dailyPoint, dailyPointParticles}, std::pair{task.weeklyPoint, weeklyPointParticles}}) {
         if (points <= 0 || !particles) continue;
+        particles->collectParticleUI.count = std::clamp(points / pointsPerParticle, minParticles, maxParticles);
         Weak<TaskComponent> self(this);
         particles->CollectParticle(std::nullopt, [self](float duration) {
             if (TaskComponent* row = self.Get())

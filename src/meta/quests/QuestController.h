@@ -41,10 +41,13 @@ class BaseQuestComponent : public Component {
     std::vector<QuestStepComponent*> questSteps;
     CollectPackRewardComponent* collectReward = nullptr;
     Object* collectPanel = nullptr;
+    Object* pointIcon = nullptr;  // the points' picture, where claimed points fly to
     // Gifts handed out at a claim, shown once the bars have filled.
     std::vector<RewardValue> pending;
 
     virtual void Init();
+    // The countdown to the quest's end; a hidden tab's countdown stops, so showing the tab starts it again.
+    void StartTimer();
     // Shows the cards of gifts already granted (the hand-out happens at the claim); its button only closes.
     void ShowCollected(const std::vector<RewardValue>& granted);
     void CloseCollected();
@@ -86,6 +89,10 @@ class TaskComponent : public Component {
   public:
     static constexpr double dropDelay = 0.05;
     static constexpr double dropDuration = 0.5;
+    // A claim's flight: one point picture for every few points, never a lone one nor a swarm.
+    static constexpr int pointsPerParticle = 4;
+    static constexpr int minParticles = 3;
+    static constexpr int maxParticles = 10;
 
     Object* back = nullptr;
     Label* description = nullptr;
@@ -154,9 +161,13 @@ class QuestController : public Page {
     void WeeklyQuest();
     void ShowInfo();
     void HideInfo();
+    // A panel's countdown ran out while the page is open: the ended quest starts anew here and now.
+    void QuestEnded();
 
   private:
+    void SetUp();
     void Select(QuestType type);
+    QuestType selected = QuestType::Daily;
 };
 
 }  // namespace vorn

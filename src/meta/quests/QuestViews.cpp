@@ -8,6 +8,8 @@
 #include "meta/quests/QuestController.h"
 #include "meta/quests/QuestPages.h"
 #include "meta/rewards/CollectPackRewardComponent.h"
+#include "meta/rewards/CollectParticleManager.h"
+#include "meta/rewards/ParticleCollector.h"
 #include "ui/kit/Kit.h"
 #include "userdata/UserManager.h"
 
@@ -36,6 +38,10 @@ Label& White(Object& parent, const std::string& text, float size, Vector2 box, f
     kit::Outlined(label, outline);
     label.direction = text::Direction::LeftToRight;
     return label;
+}
+
+const char* PointArt(QuestType type) {
+    return type == QuestType::Daily ? "icons/quest-point-daily" : "icons/quest-point-weekly";
 }
 
 // A small pill with a point icon and "X20".
@@ -114,7 +120,7 @@ Panel& PanelView(Object& content, QuestType type) {
     Object& points = kit::DarkPlate(top, "Points", {300, 72});
     Object& pointRow = kit::Row(points, "Row", {280, 66}, 8);
     pointRow.Get<RowLayout>()->followReadingDirection = false;
-    kit::Picture(pointRow, type == QuestType::Daily ? "icons/quest-point-daily" : "icons/quest-point-weekly", {60, 60});
+    panel.pointIcon = &kit::Picture(pointRow, PointArt(type), {60, 60}).GetObject();
     panel.value = &White(pointRow, "0", 44, {200, 60}, 5);
 
     Object& track = kit::Row(column, "Track", {innerWidth - 40, markerSize + 60}, 4);
@@ -180,25 +186,29 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     task.reroll = &reroll.object;
 
     // Claimed: dimmed under a tick. Locked: dimmed under a lock, with a word on what opens it.
-    auto cover = [&](const char* name, const std::string& art) -> Object& {
+    // The mark sits at the row's end, over the badges and buttons, so that the task's icon and words stay
+    // readable in either reading direction.
+    auto cover = [&](const char* name, const std::string& art, bool solid) -> std::pair<Object&, Object&> {
         Object& o = kit::Element(back, name, {rowWidth, rowHeight});
         o.Stretch(6, 6, 6, 6);
         Image& dim = o.Add<Image>();
         dim.sprite = "art/ui/panel-dark.svg";
         dim.style.mode = DrawMode::Sliced;
         dim.style.unitScale = 0.5f;
-        dim.color = colors::White.WithAlpha(0.6f);
-        Image& mark = kit::Picture(o, art, {120, 120});
-        Place(mark.GetObject(), {1, 0.5f}, {-110, 0});
-        return o;
+        dim.color = colors::White.WithAlpha(solid ? 1.0f : 0.6f);
+        if (solid) kit::DarkPlate(o, "Under", {rowWidth, rowHeight}, 0.5f).Stretch();  // the plate twice over
+        Object& line = kit::Row(o, "Row", {rowWidth - 60, rowHeight - 20}, 20);
+        Object& words = kit::Element(line, "Words", {rowWidth - 220, rowHeight - 40});
+        kit::Picture(line, art, {120, 120});
+        return {o, words};
     };
-    Object& collected = cover("Collected", "icons/check-green");
+    // A claimed task still shows what was done; a locked one hides the task under its word on what opens it.
+    Object& collected = cover("Collected", "icons/check-green", false).first;
     task.completedObject = &collected;
-    Object& locked = cover("Lock", "icons/lock");
-    Label& why = kit::Key(locked, "QUEST_LOCKED", 38, colors::White, {560, 150});
+    auto [locked, lockWords] = cover("Lock", "icons/lock", true);
+    Label& why = kit::Key(lockWords, "QUEST_LOCKED", 38, colors::White, {rowWidth - 220, 150});
     kit::Outlined(why, 4);
     why.wrap = true;
-    why.GetObject().Layout().anchoredPosition = {-60, 0};
     task.lockObject = &locked;
     rows.push_back(&task);
 }
@@ -239,6 +249,87 @@ void Tab(QuestController& page, Object& body, Object& tabs, QuestType type, cons
     for (QuestStepComponent* marker : panel.questSteps)
         if (marker->packInfo) marker->packInfo->SetAsLastSibling();
     page.questTypes.push_back(state);
+}
+
+// --- Point flights ---------------------------------------------------------------------------------------------
+
+// The shake of a goal while the points arrive.
+Animator& Shaker(Object& goal) {
+    if (Animator* existing = goal.Get<Animator>()) return *existing;
+    Animator& animator = goal.Add<Animator>();
+    animator.AddState("Idle", {});
+    Animator::State shaking;
+    shaking.wiggleDegrees = 5;
+    shaking.wiggleScale = 0.1f;
+    shaking.wiggleHz = 7;
+    animator.AddState("Shaking", shaking);
+    return animator;
+}
+
+// One badge's flight: its points burst from the badge (the claim puts the emitter there) and fly to the goal.
+ParticleCollector& PointFlight(Object& layer, QuestType type, Object& goal) {
+    Object& root = kit::Element(layer, std::string(records::EnumName(type)) + "Points", {10, 10});
+    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
+    emitter.root = &root;
+    emitter.runType = RunType::Action;
+    emitter.timeDistanceBetweenParticles = 0.05f;
+    const std::string art = PointArt(type);
+    emitter.particle = [art](Object& under) -> Object& { return kit::Picture(under, art, {64, 64}).GetObject(); };
+    Object& target = kit::Element(root, "Target", {24, 24});
+    CollectConfig config;
+    config.initialAreaConfig.type = RoadType::RandomlyInArea;
+    config.initialAreaConfig.areaType = AreaType::Circle;
+    config.initialAreaConfig.areaState = AreaState::Position;
+    config.initialAreaConfig.productiveRadius = 24;
+    config.initialAreaConfig.scale = {0.7f, 0.7f, 1};
+    PathConfig burst;
+    burst.pathAreaConfig = config.initialAreaConfig;
+    burst.pathAreaConfig.productiveRadius = 130;
+    burst.pathAreaConfig.nonProductiveRadius = 60;
+    burst.pathAreaConfig.scale = {1.1f, 1.1f, 1};
+    burst.duration = 0.3f;
+    burst.easeType = Ease::OutQuad;
+    PathConfig arrive;
+    arrive.pathAreaConfig.type = RoadType::RandomlyInArea;
+    arrive.pathAreaConfig.areaType = AreaType::Qube;
+    arrive.pathAreaConfig.areaState = AreaState::AreaObject;
+    arrive.pathAreaConfig.productiveArea = &target;
+    arrive.pathAreaConfig.scale = {0.6f, 0.6f, 1};
+    arrive.delay = 0.05f;
+    arrive.duration = 0.55f;
+    arrive.easeType = Ease::InQuad;
+    config.pathConfigs = {burst, arrive};
+    emitter.collectConfig = {config};
+
+    // On the emitter, which stays active while the claimed row's badges hide.
+    ParticleCollector& collector = root.Add<ParticleCollector>();
+    collector.targetObject = &target;
+    collector.goalIcon = &goal;
+    collector.collectParticleUI.collectParticleManager = &emitter;
+    collector.collectParticleUI.animator = &Shaker(goal);
+    return collector;
+}
+
+// Points of a row's own quest fly to its panel's points; the other quest's points fly to that quest's tab.
+void PointFlights(QuestController& page, Object& pageContent) {
+    Object& layer = kit::Element(pageContent, "PointFlights", {1080, 1920});
+    layer.Stretch();
+    auto goalFor = [&](const QuestTypeState& row, QuestType points) -> Object* {
+        for (const QuestTypeState& state : page.questTypes) {
+            if (state.questType != points) continue;
+            if (state.questType == row.questType)
+                return state.questComponent ? state.questComponent->pointIcon : nullptr;
+            return state.buttonImage ? state.buttonImage->GetObject().Parent() : nullptr;  // the tab button
+        }
+        return nullptr;
+    };
+    for (const QuestTypeState& state : page.questTypes)
+        for (TaskComponent* task : state.quests) {
+            if (Object* goal = goalFor(state, QuestType::Daily))
+                task->dailyPointParticles = &PointFlight(layer, QuestType::Daily, *goal);
+            if (Object* goal = goalFor(state, QuestType::Weekly))
+                task->weeklyPointParticles = &PointFlight(layer, QuestType::Weekly, *goal);
+        }
 }
 
 void CollectPanel(QuestController& page, Object& pageContent) {
@@ -317,6 +408,7 @@ Object& QuestView(Object& parent) {
     Tab<DailyQuestComponent>(page, body, tabs, QuestType::Daily, "QUEST_DAILY", &QuestController::DailyQuest);
     Tab<WeeklyQuestComponent>(page, body, tabs, QuestType::Weekly, "QUEST_WEEKLY", &QuestController::WeeklyQuest);
     Object& content = *body.Parent();
+    PointFlights(page, content);
     InfoPanel(page, content);
     CollectPanel(page, content);
     return kit::Finish(page);

@@ -74,6 +74,7 @@ void TestAdView::Show(const std::string& kind, std::function<void()> onShown,
                       std::function<void(bool watched)> onClosed) {
     Object& root = SceneManager::Instance().Kept().CreateObject("TestAd");
     Canvas& canvas = root.Add<Canvas>();
+    canvas.sortingLayer = "Top";  // the last layer: over the pages, the pop-ups and the loading screen
     canvas.sortingOrder = testAdSortingOrder;
     canvas.overrideSorting = true;
     root.Add<CanvasGroup>();

@@ -376,10 +376,17 @@ nlohmann::json Driver::Solve() {
 }
 
 nlohmann::json Driver::Tap(const std::string& name) {
-    auto all = Controls(false);
-    auto it = std::find_if(all.begin(), all.end(), [&](const Control& c) {
+    auto named = [&](const Control& c) {
         return c.name == name || c.name == name + "#0";  // the bare name means the first
-    });
+    };
+    // A name as `state` lists it means that control, even where a covered one of the same name comes first in
+    // the hierarchy; other names are counted over every control.
+    auto all = Controls(true);
+    auto it = std::find_if(all.begin(), all.end(), named);
+    if (it == all.end()) {
+        all = Controls(false);
+        it = std::find_if(all.begin(), all.end(), named);
+    }
     if (it == all.end()) return Fail("no control named " + name);
     Object& target = *it->object;
     if (ScrollRect* list = target.GetInParent<ScrollRect>()) {

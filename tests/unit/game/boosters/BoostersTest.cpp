@@ -329,6 +329,22 @@ TEST(Boosters, ALevelThatIntroducesABoosterOpensItsIntroductionWithACopyOfTheBut
     EXPECT_TRUE(HasControl(state, "Play"));
 }
 
+TEST(Boosters, TheIntroductionsButtonTapsByTheNameTheStateLists) {
+    // The page's own button comes first in the hierarchy but lies under the dim: a tap by the listed name must
+    // reach the copy, as the player's finger does.
+    LevelRun run(8, Unlocked(""), 2, "en", R"(, "unlockBooster": "Scissor")");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "tap Play");
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    ASSERT_EQ(state["controls"], nlohmann::json::array({"Scissor"})) << state["controls"].dump();
+    Do(driver, "tap Scissor");
+    state = driver.State();
+    EXPECT_TRUE(state["userData"]["runtimeData"]["isScissorBooster"].get<bool>());
+    EXPECT_TRUE(HasControl(state, "Play")) << "choosing it closes the introduction";
+}
+
 TEST(Adventurer, TheStreakPanelShowsTheGiftAndTheLevelStartAddsItsTimerSeconds) {
     const std::string streak =
         "<adventurerData><isUnlocked>true</isUnlocked><adventurerWinStreak>4"

@@ -18,7 +18,8 @@ constexpr const char* table = "DEVELOP";
 
 kit::ButtonRef Item(Object& column, DevelopMode& panel, const std::string& operation, const std::string& key,
                     void (DevelopMode::*action)(), Vector2 size = itemSize) {
-    kit::ButtonRef button = kit::WideButton(column, operation, kit::Tone::Blue, key, size);
+    // Written in the panel's own table below: the kit would look the key up in the interface's.
+    kit::ButtonRef button = kit::WideButton(column, operation, kit::Tone::Blue, "", size);
     if (LocalizedText* text = button.label->GetObject().Get<LocalizedText>()) {
         text->table = table;
         text->Set(key);

@@ -11,6 +11,13 @@ namespace vorn {
 
 enum class TimerType { Auto, DHMS, HMS, MS, S, DHM, DH, D };
 
+// How each unit of a time span is written: "{value}" stands for the number. The letters unless the selected
+// language's "UI" table has words of its own ("TIME_DAY", "TIME_HOUR", "TIME_MINUTE", "TIME_SECOND").
+struct TimeUnits {
+    std::string day = "{value}d", hour = "{value}h", minute = "{value}m", second = "{value}s";
+    static TimeUnits Selected();
+};
+
 class TimerManager : public Component {
   public:
     TimerType timerType = TimerType::Auto;
@@ -32,7 +39,8 @@ class TimerManager : public Component {
     void SetTimer(int days, int hours, int minutes, int seconds);
 
     // The text of that span in that format, before digits are localised.
-    static std::string Format(TimerType type, int days, int hours, int minutes, int seconds);
+    static std::string Format(TimerType type, int days, int hours, int minutes, int seconds,
+                              const TimeUnits& units = {});
 
   private:
     void Write(long long totalSeconds);

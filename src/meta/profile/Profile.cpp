@@ -1,8 +1,7 @@
 #include "meta/profile/Profile.h"
 
-#include "engine/async/Awaiters.h"
-
 #include "core/LocalizeSetting.h"
+#include "engine/async/Awaiters.h"
 #include "engine/tween/Shortcuts.h"
 #include "ui/PageManager.h"
 #include "ui/kit/Kit.h"

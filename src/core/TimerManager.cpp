@@ -1,5 +1,7 @@
 #include "core/TimerManager.h"
 
+#include <algorithm>
+
 #include "core/LocalizeSetting.h"
 #include "engine/async/Awaiters.h"
 
@@ -58,9 +60,17 @@ std::string TimerManager::Format(TimerType type, int d, int h, int m, int s, con
     return "";
 }
 
+std::string TimerManager::ClockText(int days, int hours, int minutes, int seconds) {
+    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(std::max(0, n)); };
+    const int allHours = days * 24 + hours;
+    if (allHours > 0) return std::to_string(allHours) + ":" + two(minutes) + ":" + two(seconds);
+    return std::to_string(std::max(0, minutes)) + ":" + two(seconds);
+}
+
 void TimerManager::SetTimer(int days, int hours, int minutes, int seconds) {
-    std::string text =
-        LocalizeSetting::GetLocalizationNumber(Format(timerType, days, hours, minutes, seconds, TimeUnits::Selected()));
+    std::string text = LocalizeSetting::GetLocalizationNumber(
+        asClock ? ClockText(days, hours, minutes, seconds)
+                : Format(timerType, days, hours, minutes, seconds, TimeUnits::Selected()));
     if (!textuality.empty()) text = textuality + " " + text;
     if (!timer) return;
     // Views often fix a time's label left to right; unit words must read in their own language's direction (the

@@ -26,6 +26,8 @@ class TimerManager : public Component {
     WallTime startTime{};
     std::function<void()> finishCallback;
     std::string textuality;
+    // Written as a clock ("5:59:54", "18:05") in place of units: for a pill too narrow for unit words.
+    bool asClock = false;
 
     // The countdown to `end`.
     void Show(WallTime end, TimerType type, std::function<void()> finish, std::string prefix = "");
@@ -41,6 +43,8 @@ class TimerManager : public Component {
     // The text of that span in that format, before digits are localised.
     static std::string Format(TimerType type, int days, int hours, int minutes, int seconds,
                               const TimeUnits& units = {});
+    // The span as a clock: hours (days counted in) only when there are any, minutes and seconds two-digit after.
+    static std::string ClockText(int days, int hours, int minutes, int seconds);
 
   private:
     void Write(long long totalSeconds);

@@ -88,6 +88,15 @@ TEST_F(TimedTextTest, APersianCountdownWritesItsUnitsInWordsAndEnglishKeepsTheLe
     EXPECT_EQ(timer.timer->Text(), "1h 5m ");
     timer.Show(clock->Now() + std::chrono::seconds(65), TimerType::S, nullptr);
     EXPECT_EQ(timer.timer->Text(), "65s") << "a table without a unit's word keeps its letter";
+    // A narrow pill writes a clock in place of the units, whatever the format.
+    timer.asClock = true;
+    timer.Show(clock->Now() + std::chrono::seconds(5 * 3600 + 59 * 60 + 54), TimerType::MS, nullptr);
+    EXPECT_EQ(timer.timer->Text(), "5:59:54");
+    LocalizeSetting::Service().SelectLocale("fa-IR");
+    timer.Show(clock->Now() + std::chrono::seconds(18 * 60 + 5), TimerType::Auto, nullptr);
+    EXPECT_EQ(timer.timer->Text(), "۱۸:۰۵");
+    timer.Show(clock->Now() + std::chrono::seconds(86400 + 60), TimerType::Auto, nullptr);
+    EXPECT_EQ(timer.timer->Text(), "۲۴:۰۱:۰۰") << "days count in the hours";
 }
 
 TEST_F(TimedTextTest, TextsAndNumbersFollowTheLanguage) {

@@ -50,6 +50,14 @@ void Shot(Driver& driver, const std::string& name) {
     if (const char* folder = std::getenv("VORN_SHOTS")) Do(driver, std::string("shot ") + folder + "/" + name + ".png");
 }
 
+// Closes the page in front with its own close control. The state lists controls numbered among those a tap
+// reaches, while a tap numbers every one, so a close beneath (covered) may shift the front one to "Back#1".
+void TapBack(Driver& driver) {
+    for (const char* name : {"Back", "Back#1", "Back#2", "Back#3"})
+        if (driver.Execute(std::string("tap ") + name)["ok"].get<bool>()) return;
+    ADD_FAILURE() << "no close control reachable: " << driver.State()["controls"].dump();
+}
+
 class MenuWalk : public testing::TestWithParam<const char*> {};
 
 TEST_P(MenuWalk, EveryPageOpensFromTheMenuAndLeadsBackWithNoErrorLogged) {
@@ -95,15 +103,31 @@ TEST_P(MenuWalk, EveryPageOpensFromTheMenuAndLeadsBackWithNoErrorLogged) {
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuWalk, testing::Values("fa-IR", "en"));
-
-// Closes the page in front with its own close control. The state lists controls numbered among those a tap
-// reaches, while a tap numbers every one, so a close beneath (covered) may shift the front one to "Back#1".
-void TapBack(Driver& driver) {
-    for (const char* name : {"Back", "Back#1", "Back#2", "Back#3"})
-        if (driver.Execute(std::string("tap ") + name)["ok"].get<bool>()) return;
-    ADD_FAILURE() << "no close control reachable: " << driver.State()["controls"].dump();
+TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInTheLanguagesWordsAndLeadBack) {
+    const std::string language = GetParam();
+    MenuRun run(20, language,
+                "<currencyData><isInfinityHeart>true</isInfinityHeart><infinityHeartTime>2027-01-10T12:30:00"
+                "</infinityHeartTime></currencyData>");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    Do(driver, "tap BuyHeart");
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "InfinityHeart");
+    Shot(driver, "InfinityHeart-" + language);
+    // The saved end is universal time: 12:30 is six hours after the launch's ten o'clock at +03:30.
+    EXPECT_TRUE(Shows(state, language == "en" ? "5h 59m" : "۵ ساعت ۵۹ دقیقه")) << state["texts"].dump();
+    EXPECT_TRUE(Shows(state, language == "en" ? "5:59:5" : "۵:۵۹:۵"))
+        << "the heart pill's clock: " << state["texts"].dump();
+    TapBack(driver);
+    Do(driver, "wait 1");
+    state = driver.State();
+    EXPECT_EQ(state["page"], "Menu");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuWalk, testing::Values("fa-IR", "en"));
 
 // A player far on: every feature of the menu is open and introduced but the infinity game, hearts are short, the
 // pass is running, and the rate-us pop-up is still to be offered.

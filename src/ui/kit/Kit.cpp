@@ -198,6 +198,8 @@ CounterRef Counter(Object& parent, const std::string& name, const std::string& i
     value.GetObject().Layout().anchoredPosition = {(iconSize - plusSize) / 2, 0};
     Outlined(value, 5);
     value.direction = text::Direction::LeftToRight;
+    value.wrap = false;  // a pill holds one line: a long time shrinks rather than spill over the pill's edge
+    value.minFontSize = size.y * 0.22f;
     CounterRef ref{o, value, picture, nullptr};
     if (!plusOperation.empty()) {
         ButtonRef plus = SquareButton(o, plusOperation, Tone::Green, "plus", plusSize);

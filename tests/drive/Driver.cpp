@@ -376,12 +376,20 @@ nlohmann::json Driver::Solve() {
 }
 
 nlohmann::json Driver::Tap(const std::string& name) {
-    auto all = Controls(false);
-    auto it = std::find_if(all.begin(), all.end(), [&](const Control& c) {
+    // Names are read as `state` lists them (numbered among the controls a tap can reach), then among all, so
+    // that a covered control can still be named and refused as covered.
+    auto named = [&](const Control& c) {
         return c.name == name || c.name == name + "#0";  // the bare name means the first
-    });
-    if (it == all.end()) return Fail("no control named " + name);
-    Object& target = *it->object;
+    };
+    const auto reachable = Controls(true);
+    const auto all = Controls(false);
+    Object* found = nullptr;
+    if (auto it = std::find_if(reachable.begin(), reachable.end(), named); it != reachable.end())
+        found = it->object;
+    else if (auto any = std::find_if(all.begin(), all.end(), named); any != all.end())
+        found = any->object;
+    if (!found) return Fail("no control named " + name);
+    Object& target = *found;
     if (ScrollRect* list = target.GetInParent<ScrollRect>()) {
         list->ScrollIntoView(target);
         RunFrame();

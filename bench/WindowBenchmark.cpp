@@ -20,6 +20,8 @@
 #include "engine/widgets/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "ui/Page.h"
+#include "ui/PageManager.h"
 #include "userdata/SaveManager.h"
 
 namespace vorn {
@@ -75,6 +77,11 @@ bool Click(const std::string& name) {
     return true;
 }
 
+std::string ActivePage() {
+    Page* page = PageManager::Instance ? PageManager::Instance->GetActivePage() : nullptr;
+    return page ? page->pageName : "";
+}
+
 void WindowEvent(Uint8 event) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -104,12 +111,14 @@ int main() {
                 Screen::height);
     for (int i = 0; i < 600 && SceneManager::Instance().ActiveName() != "Menu"; ++i) Frame();
     Frames(120);
-    Row("menu at rest", Frames(240));
+    // The menu opens what is new by itself (quests, events); close it as a player would.
+    for (int i = 0; i < 8 && Click("Back"); ++i) Frames(60);
+    Row(("menu at rest (" + ActivePage() + ")").c_str(), Frames(240));
     if (!Click("Shop")) {
         std::fprintf(stderr, "vorn_window: no Shop button on the menu\n");
         return 1;
     }
-    Row("Shop opening (1 s)", Frames(60));
+    Row(("Shop opening (" + ActivePage() + ")").c_str(), Frames(60));
     Row("Shop at rest", Frames(120));
 
     int before = Engine::Instance().FramesDrawn();

@@ -156,9 +156,13 @@ bool Driver::Failed() const {
 }
 
 void Driver::RunFrame() {
-    double dt = 1.0 / options.framesPerSecond;
-    clock->Advance(dt);
-    Engine::Instance().RunFrame(dt, false);
+    RunFrame(1.0 / options.framesPerSecond);
+}
+
+void Driver::RunFrame(double seconds) {
+    clock->Advance(seconds);
+    Engine::Instance().RunFrame(seconds, false);
+    if (afterFrame) afterFrame(seconds);
 }
 
 void Driver::RunSeconds(double seconds) {
@@ -371,10 +375,17 @@ nlohmann::json Driver::Solve() {
 }
 
 nlohmann::json Driver::Tap(const std::string& name) {
-    auto all = Controls(false);
-    auto it = std::find_if(all.begin(), all.end(), [&](const Control& c) {
+    // Names as `state` lists them (the reachable controls), so that a covered control of the same name does not
+    // take the name of the one in view; then every control, to tell a covered one from a missing one.
+    auto named = [&](const Control& c) {
         return c.name == name || c.name == name + "#0";  // the bare name means the first
-    });
+    };
+    auto all = Controls(true);
+    auto it = std::find_if(all.begin(), all.end(), named);
+    if (it == all.end()) {
+        all = Controls(false);
+        it = std::find_if(all.begin(), all.end(), named);
+    }
     if (it == all.end()) return Fail("no control named " + name);
     Object& target = *it->object;
     if (ScrollRect* list = target.GetInParent<ScrollRect>()) {

@@ -16,6 +16,11 @@
 #include "userdata/EncryptedPlayerPrefs.h"
 
 namespace vorn {
+
+void PrintTo(Mutator::Kind kind, std::ostream* out) {
+    *out << Mutator::Name(kind);
+}
+
 namespace {
 
 std::string ReadFile(const std::filesystem::path& file) {

@@ -103,7 +103,10 @@ void RandomPlayer::TapControl(bool twice) {
     nlohmann::json state = driver.State();
     const nlohmann::json& controls = state["controls"];
     if (controls.empty()) return TapPoint(twice);
-    const std::string name = controls[Uniform(0, static_cast<int>(controls.size()) - 1)];
+    std::string name = controls[Uniform(0, static_cast<int>(controls.size()) - 1)];
+    // A player leaves a page and starts a level more often than any one of a page's many buttons.
+    for (const char* likely : {"Back", "Play"})
+        if (std::find(controls.begin(), controls.end(), likely) != controls.end() && Chance(0.2)) name = likely;
     ++acts[twice ? "double tap on a control" : "tap on a control"];
     Do("tap " + name);
     if (twice) Do("tap " + name);
@@ -220,8 +223,14 @@ void RandomPlayer::Play(long frames) {
             continue;
         }
         const int roll = Uniform(0, 99);
-        if (inGame) {
-            if (roll < 30)
+        // A drag on a covered or paused board only waits for a board that cannot move.
+        if (inGame && !InPlayableLevel() && roll < 86) {
+            if (roll < 50)
+                TapControl(false);
+            else
+                UnevenWait();  // the level's opening, a banner or a result on its way
+        } else if (inGame) {
+            if (roll < 40)
                 DragVorn();
             else if (roll < 48)
                 TapControl(false);

@@ -39,10 +39,19 @@ struct Start {
     std::string level;  // a level file, or the shipped levels
 };
 
+// A saved game past the tutorials with the menu still locked: start-up goes straight into that shipped level.
+std::string AtLevel(int level) {
+    return fmt::format(R"(<?xml version="1.0" encoding="utf-16"?><UserData><privateData><level>{}</level>)"
+                       R"(</privateData></UserData>)",
+                       level);
+}
+
 // Every start the random player plays: the two saves on the shipped levels, each developer level and each
-// feature board (the levels renumbered 5, played from the late save).
-std::vector<Start> Starts() {
+// feature board (the levels renumbered 5, played from the late save); with `everyLevel`, each shipped level too.
+std::vector<Start> Starts(bool everyLevel) {
     std::vector<Start> starts = {{"FirstRun", "", ""}, {"LateSave", lateSave, ""}};
+    for (int level = 2; level <= 10; ++level)
+        if (everyLevel || level == 10) starts.push_back({fmt::format("Level{}", level), AtLevel(level), ""});
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(VORN_ASSETS_DIR "/levels/develop", ec)) {
         std::ifstream in(entry.path());
@@ -99,18 +108,24 @@ TEST_P(RandomPlayerTest, HoldsUnderRandomPlay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, RandomPlayerTest, testing::ValuesIn(Starts()),
+INSTANTIATE_TEST_SUITE_P(Starts, RandomPlayerTest, testing::ValuesIn(Starts(false)),
                          [](const testing::TestParamInfo<Start>& info) { return info.param.name; });
 
-// The long run: VORN_ABUSE_FRAMES frames in all, shared out over the starts, one seed per run of 50000 frames.
+// The long run: VORN_ABUSE_FRAMES frames in all, shared out over every start, a new seed for each run of at most
+// 50000 frames (a run ends early once every level is won).
 TEST(LongRun, RandomPlayerForManyFrames) {
     const char* wanted = std::getenv("VORN_ABUSE_FRAMES");
     if (!wanted) GTEST_SKIP() << "set VORN_ABUSE_FRAMES";
     const long total = std::atol(wanted);
     const long perRun = std::min<long>(50000, total);
-    std::vector<Start> starts = Starts();
+    std::vector<Start> starts = Starts(true);
+    // VORN_ABUSE_START=name and VORN_ABUSE_RUN=n replay one run of a report.
+    if (const char* only = std::getenv("VORN_ABUSE_START"))
+        std::erase_if(starts, [&](const Start& s) { return s.name != only; });
+    ASSERT_FALSE(starts.empty());
+    const char* firstRun = std::getenv("VORN_ABUSE_RUN");
     long done = 0;
-    for (std::uint64_t run = 0; done < total; ++run) {
+    for (std::uint64_t run = firstRun ? std::atol(firstRun) : 0; done < total; ++run) {
         const Start& start = starts[run % starts.size()];
         std::string acts;
         long frames = 0;

@@ -187,6 +187,40 @@ TEST_P(MutationTest, ASpoiltLevelIsPlayedOrRefusedWithAMessage) {
     }
 }
 
+// Absurd values where the reader cannot tell them from good ones: the counts and times of the features.
+TEST(AbsurdLevelValues, EachIsPlayedOrRefusedWithAMessage) {
+    const nlohmann::json board = nlohmann::json::parse(abuse::FeatureBoards().front().level);
+    const char* fields[] = {"/levelTime",
+                            "/winerCoin",
+                            "/characters/1/frozenCharacterValue/frozenValue",
+                            "/characters/3/lockCharacterValue/lockValue",
+                            "/characters/4/hiddenCharacterValue/hiddenValue",
+                            "/legend/s/blockCellValue/stoneValue",
+                            "/legend/x/crateCellValue/crateValue",
+                            "/legend/f/holeCellValue/frozenValue"};
+    int seed = 0;
+    for (const char* field : fields)
+        for (int value : {-1, 0, 2147483647}) {
+            nlohmann::json spoilt = board;
+            spoilt[nlohmann::json::json_pointer(field)] = value;
+            TempFolder folder;
+            Driver::Options options;
+            options.dataFolder = (folder.Path() / "data").string();
+            options.levelFile = (folder.Path() / "level.json").string();
+            std::ofstream(options.levelFile) << spoilt.dump();
+            Outcome o = Launch(options, ++seed);
+            const std::string what =
+                fmt::format("{} = {}: started {}, start error \"{}\", errors {}, faults {}", field, value, o.started,
+                            o.startError, testing::PrintToString(o.errors), testing::PrintToString(o.faults));
+            if (std::getenv("VORN_ABUSE_MUTATIONS")) std::printf("%s\n", what.c_str());
+            if (!o.started) {
+                EXPECT_NE(o.startError.find("level file"), std::string::npos) << what;
+                continue;
+            }
+            EXPECT_TRUE(!o.ended && o.faults.empty() && o.errors.empty()) << what;
+        }
+}
+
 // A config spoilt: the game ends naming the file, or plays on with no fault and no error.
 TEST_P(MutationTest, ASpoiltConfigIsTakenOrRefusedWithAMessage) {
     std::vector<std::filesystem::path> configs;

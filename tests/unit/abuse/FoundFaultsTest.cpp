@@ -122,5 +122,28 @@ TEST(FoundFaults, ATapTakesTheNameThatStateLists) {
     Play(driver, {"tap Play", "until scene Game"});
 }
 
+// A start refused for a faulty level file (after the saved game was stored) leaves the data folder free for the
+// next start in the same process, which keeps that saved game.
+TEST(FoundFaults, ARefusedStartLeavesTheDataFolderFree) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / "level.json") << "{";
+    std::ofstream(folder.Path() / "save.xml")
+        << R"(<?xml version="1.0" encoding="utf-16"?><UserData><privateData><level>3</level></privateData></UserData>)";
+    Driver::Options options;
+    options.dataFolder = (folder.Path() / "data").string();
+    options.levelFile = (folder.Path() / "level.json").string();
+    options.saveFile = (folder.Path() / "save.xml").string();
+    {
+        Driver refused(options);
+        ASSERT_FALSE(refused.Started());
+        EXPECT_NE(refused.StartError().find("level file"), std::string::npos) << refused.StartError();
+    }
+    options.levelFile.clear();
+    options.saveFile.clear();
+    Driver again(options);
+    ASSERT_TRUE(again.Started()) << again.StartError();
+    EXPECT_EQ(Play(again, {"until gameState Available"})["level"], 3);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -97,9 +97,14 @@ void AbuseChecks::CheckBoard(double seconds) {
                                                         records::EnumName(vorn->GetColorType()), Describe(*game)));
         }
     }
+    // A moving Vorn holds the cells of its route ahead of it, and a box on the move its new cells: only a board
+    // at rest in play shows what stays.
+    bool moving = game->characterManager->IsAnyMoving();
     for (MovableBoxBlock* box : board.GetObject().GetAllInChildren<MovableBoxBlock>())
-        if (box->movableState)
+        if (box->movableState) {
             for (Int2 cell : box->movableList) occupied.insert({cell.x, cell.y});
+            moving = moving || box->dragging || box->isMoving;
+        }
 
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
@@ -110,7 +115,7 @@ void AbuseChecks::CheckBoard(double seconds) {
             }
             // A step cut short by a page or lost focus ends when play goes on: only time in play counts.
             double& empty = emptyBusy[key];
-            if (game->IsGameAvailable()) empty += seconds;
+            if (game->IsGameAvailable() && !moving) empty += seconds;
             if (empty > busyGraceSeconds)
                 Fault("a cell stays busy under nothing",
                       fmt::format("({}, {}) for {:.1f} s; {}", x, y, empty, Describe(*game)));

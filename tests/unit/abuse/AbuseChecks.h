@@ -16,7 +16,7 @@ class AbuseChecks {
     AbuseChecks(const AbuseChecks&) = delete;
     AbuseChecks& operator=(const AbuseChecks&) = delete;
 
-    // After one frame of `seconds`. A busy cell may stand empty for a moment of play while a Vorn steps on.
+    // After one frame of `seconds`. A busy cell may stand empty for a moment of play once the board is at rest.
     void AfterFrame(double seconds);
     // The first faults seen, each once, with the frame it was seen at.
     const std::vector<std::string>& Faults() const { return faults; }

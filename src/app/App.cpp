@@ -81,6 +81,16 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     DataFolder::Set(folder);
     lock = InstanceLock::Acquire(folder, error);
     if (!lock) return false;
+    // From here a refused start gives back what it took, the folder's lock first, as a shutdown does: else the
+    // next start in this process finds the folder taken.
+    launched = true;
+    struct Refusal {
+        App& app;
+        bool started = false;
+        ~Refusal() {
+            if (!started) app.Shutdown();
+        }
+    } refusal{*this};
     log::SetFile((folder / "vorn.log").string());
     log::Info("App - Launch - Data Folder: {}", folder.string());
 
@@ -139,7 +149,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     MobileNotification::OnApplicationLoaded();
     SceneManager::Instance().Load("Loading");
     TapsellAds::OnFirstSceneLoaded();
-    launched = true;
+    refusal.started = true;
     return true;
 }
 

@@ -156,9 +156,13 @@ bool Driver::Failed() const {
 }
 
 void Driver::RunFrame() {
-    double dt = 1.0 / options.framesPerSecond;
-    clock->Advance(dt);
-    Engine::Instance().RunFrame(dt, false);
+    RunFrame(1.0 / options.framesPerSecond);
+}
+
+void Driver::RunFrame(double seconds) {
+    clock->Advance(seconds);
+    Engine::Instance().RunFrame(seconds, false);
+    if (afterFrame) afterFrame(seconds);
 }
 
 void Driver::RunSeconds(double seconds) {

@@ -21,6 +21,7 @@
 #include "services/store/MarketplaceManager.h"
 #include "ui/LoadingController.h"
 #include "ui/PageManager.h"
+#include "ui/kit/Kit.h"
 #include "userdata/UserManager.h"
 
 namespace vorn {
@@ -319,6 +320,12 @@ void MenuController::ShowDifficulty() {
     difficultyText->SetText(LocalizeSetting::GetLocalizationString("UI", Upper(word)));
 }
 
+// The play button's resting and pressed pictures (its kit look redraws the image every frame from these).
+void MenuController::ShowPlayArt(const std::string& resting, const std::string& pressed) {
+    if (playButtonImage) playButtonImage->sprite = resting + ".svg";
+    if (playButton) kit::SetButtonArt(playButton->GetObject(), resting + ".svg", pressed + ".svg");
+}
+
 void MenuController::SetLevel() {
     UserManager& user = UserManager::Instance();
     const int current = user.GetLevel();
@@ -338,11 +345,11 @@ void MenuController::SetLevel() {
         auto last = user.GetLevel(current - 1);
         const DifficultyColorData* colors =
             colorsOf(last && last->level ? last->level->levelDifficulty : LevelDifficulty::Easy);
-        if (colors && playButtonImage) playButtonImage->sprite = colors->playOutButton + ".svg";
+        if (colors) ShowPlayArt(colors->playOutButton, colors->playOutButton);
         return;
     }
     if (const DifficultyColorData* colors = colorsOf(data->level->levelDifficulty)) {
-        if (playButtonImage) playButtonImage->sprite = colors->playButton + ".svg";
+        ShowPlayArt(colors->playButton, colors->playOutButton);
         if (levelText) levelText->color = colors->levelTextColor;
     }
     if (playButton) playButton->interactable = true;

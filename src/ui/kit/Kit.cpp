@@ -123,7 +123,11 @@ Image& Picture(Object& parent, const std::string& art, Vector2 size) {
 }
 
 void SetButtonArt(ButtonRef& button, const std::string& normal, const std::string& pressed) {
-    if (ButtonLook* look = button.object.Get<ButtonLook>()) {
+    SetButtonArt(button.object, normal, pressed);
+}
+
+void SetButtonArt(Object& button, const std::string& normal, const std::string& pressed) {
+    if (ButtonLook* look = button.Get<ButtonLook>()) {
         look->normal = normal;
         look->pressed = pressed;
     }

@@ -81,6 +81,16 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     DataFolder::Set(folder);
     lock = InstanceLock::Acquire(folder, error);
     if (!lock) return false;
+    // From here a refused start gives back what it took, the folder's lock first, as a shutdown does: else the
+    // next start in this process finds the folder taken.
+    launched = true;
+    struct Refusal {
+        App& app;
+        bool started = false;
+        ~Refusal() {
+            if (!started) app.Shutdown();
+        }
+    } refusal{*this};
     log::SetFile((folder / "vorn.log").string());
     log::Info("App - Launch - Data Folder: {}", folder.string());
 
@@ -139,7 +149,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     MobileNotification::OnApplicationLoaded();
     SceneManager::Instance().Load("Loading");
     TapsellAds::OnFirstSceneLoaded();
-    launched = true;
+    refusal.started = true;
     return true;
 }
 
@@ -160,12 +170,13 @@ int RunGame(int argc, char** argv) {
     CLI::App cli{"Vorn: lead the coloured Vorns into their holes before the time runs out."};
     LaunchOptions options;
     std::string data, size;
-    bool version = false;
+    bool version = false, benchFirstFrame = false;
     cli.add_option("--data", data, "Folder of the saved game (default: the user's data folder)");
     cli.add_flag("--develop", options.develop, "Show the developer panel");
     cli.add_option("--size", size, "Window size in points, e.g. 540x960");
     cli.add_flag("--software", options.softwareRenderer, "Draw without the graphics card");
     cli.add_flag("--version", version, "Print the version and exit");
+    cli.add_flag("--bench-first-frame", benchFirstFrame, "Print a line once the first picture is shown");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -185,6 +196,14 @@ int RunGame(int argc, char** argv) {
     if (!app.Launch(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    if (benchFirstFrame) {
+        // The launch benchmark waits for this line to time the start and read the memory.
+        Engine::Instance().onFramePhase = [](Engine::FramePhase phase) {
+            if (phase != Engine::FramePhase::AfterDraw || Engine::Instance().FramesDrawn() != 1) return;
+            std::printf("first-frame\n");
+            std::fflush(stdout);
+        };
     }
     Engine::Instance().Run();
     int status = Engine::Instance().ExitCode();

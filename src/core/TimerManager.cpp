@@ -1,6 +1,6 @@
 #include "core/TimerManager.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "core/LocalizeSetting.h"
 #include "engine/async/Awaiters.h"
@@ -12,35 +12,71 @@ long long SecondsBetween(WallTime from, WallTime to) {
 }
 }  // namespace
 
-std::string TimerManager::Format(TimerType type, int d, int h, int m, int s) {
+TimeUnits TimeUnits::Selected() {
+    TimeUnits units;
+    // A table without the words (a test's, say) keeps the letters.
+    auto word = [](const char* key, std::string& into) {
+        if (auto found = LocalizeSetting::Service().Find("UI", key)) into = *found;
+    };
+    word("TIME_DAY", units.day);
+    word("TIME_HOUR", units.hour);
+    word("TIME_MINUTE", units.minute);
+    word("TIME_SECOND", units.second);
+    return units;
+}
+
+std::string TimerManager::Format(TimerType type, int d, int h, int m, int s, const TimeUnits& units) {
+    auto put = [](const std::string& pattern, long long n) {
+        std::string text = pattern;
+        if (auto at = text.find("{value}"); at != std::string::npos) text.replace(at, 7, std::to_string(n));
+        return text;
+    };
+    // Days, hours and minutes carry a trailing blank, seconds none.
+    auto D = [&](long long n) { return put(units.day, n) + " "; };
+    auto H = [&](long long n) { return put(units.hour, n) + " "; };
+    auto M = [&](long long n) { return put(units.minute, n) + " "; };
+    auto S = [&](long long n) { return put(units.second, n); };
     switch (type) {
         case TimerType::Auto:
-            if (d > 0) return fmt::format("{}d ", d) + (h > 0 ? fmt::format("{}h ", h) : "");
-            if (h > 0) return fmt::format("{}h ", h) + (m > 0 ? fmt::format("{}m ", m) : "");
-            if (m > 0) return fmt::format("{}m ", m) + (s > 0 ? fmt::format("{}s", s) : "");
-            return s >= 0 ? fmt::format("{}s", s) : "";
+            if (d > 0) return D(d) + (h > 0 ? H(h) : "");
+            if (h > 0) return H(h) + (m > 0 ? M(m) : "");
+            if (m > 0) return M(m) + (s > 0 ? S(s) : "");
+            return s >= 0 ? S(s) : "";
         case TimerType::DHMS:
-            return fmt::format("{}d {}h {}m {}s", d, h, m, s);
+            return D(d) + H(h) + M(m) + S(s);
         case TimerType::HMS:
-            return fmt::format("{}h {}m {}s", d * 24 + h, m, s);
+            return H(d * 24LL + h) + M(m) + S(s);
         case TimerType::MS:
-            return fmt::format("{}m {}s", d * 1440 + h * 60 + m, s);
+            return M(d * 1440LL + h * 60LL + m) + S(s);
         case TimerType::S:
-            return fmt::format("{}s", d * 86400 + h * 3600 + m * 60 + s);
+            return S(d * 86400LL + h * 3600LL + m * 60LL + s);
         case TimerType::DHM:
-            return fmt::format("{}d {}h {}m ", d, h, m);
+            return D(d) + H(h) + M(m);
         case TimerType::DH:
-            return fmt::format("{}d {}h ", d, h);
+            return D(d) + H(h);
         case TimerType::D:
-            return fmt::format("{}d ", d);
+            return D(d);
     }
     return "";
 }
 
+std::string TimerManager::ClockText(int days, int hours, int minutes, int seconds) {
+    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(std::max(0, n)); };
+    const int allHours = days * 24 + hours;
+    if (allHours > 0) return std::to_string(allHours) + ":" + two(minutes) + ":" + two(seconds);
+    return std::to_string(std::max(0, minutes)) + ":" + two(seconds);
+}
+
 void TimerManager::SetTimer(int days, int hours, int minutes, int seconds) {
-    std::string text = LocalizeSetting::GetLocalizationNumber(Format(timerType, days, hours, minutes, seconds));
+    std::string text = LocalizeSetting::GetLocalizationNumber(
+        asClock ? ClockText(days, hours, minutes, seconds)
+                : Format(timerType, days, hours, minutes, seconds, TimeUnits::Selected()));
     if (!textuality.empty()) text = textuality + " " + text;
-    if (timer) timer->SetText(text);
+    if (!timer) return;
+    // Views often fix a time's label left to right; unit words must read in their own language's direction (the
+    // numbers keep theirs either way).
+    timer->direction = text::Direction::Auto;
+    timer->SetText(text);
 }
 
 void TimerManager::Write(long long total) {
@@ -128,10 +164,13 @@ Task TimerManager::Since(TimerManager* self, int run) {
     while (self->run == run) {
         long long total = std::max(0LL, SecondsBetween(self->startTime, DeviceClock().Now()));
         long long days = total / 86400, hours = total / 3600 % 24, minutes = std::max(1LL, total / 60 % 60);
-        std::string text = days > 0    ? fmt::format("{}d ", days)
-                           : hours > 0 ? fmt::format("{}h ", hours)
-                                       : fmt::format("{}m ", minutes);
-        if (self->timer) self->timer->SetText(LocalizeSetting::GetLocalizationNumber(text));
+        // Only the largest unit: the days, else the hours, else at least one minute.
+        const int d = static_cast<int>(days), h = static_cast<int>(hours), m = static_cast<int>(minutes);
+        std::string text = Format(TimerType::Auto, d, d > 0 ? 0 : h, d > 0 || h > 0 ? 0 : m, 0, TimeUnits::Selected());
+        if (self->timer) {
+            self->timer->direction = text::Direction::Auto;
+            self->timer->SetText(LocalizeSetting::GetLocalizationNumber(text));
+        }
         co_await Seconds(60);
         if (!self->StillShown()) co_return;
     }

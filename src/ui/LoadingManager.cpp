@@ -28,7 +28,16 @@ void LoadingManager::Awake() {
     // Region detection first; when it ends, the store service and then the ads, in that order.
     if (RegionManager* region = RegionManager::Instance()) {
         region->Init([] {
-            if (MarketplaceManager* store = MarketplaceManager::Instance()) store->Init();
+            if (MarketplaceManager* store = MarketplaceManager::Instance()) {
+                store->Init();
+                // The start-up waits for the chosen store: without one it would wait for ever.
+                if (!store->GetCurrentMarketPlaceData()) {
+                    Engine::Instance().Fail(
+                        "The store list (configs/services/MarketplaceManager.json) has no entry "
+                        "for this build; the log says why.");
+                    return;
+                }
+            }
             if (AdsManager* ads = AdsManager::Instance()) ads->Init();
         });
     }
@@ -38,11 +47,12 @@ void LoadingManager::Awake() {
 bool LoadingManager::LoadConfigs() {
     UserManager& user = UserManager::Instance();
     // Each getter logs the file and the reason when its asset is missing or faulty.
-    bool loaded = user.GetLevels() && user.GetDevelopLevels() && user.GetColorTypes() && user.GetUserConfigs() &&
-                  user.GetShopConfigs() && user.GetFeatureConfigs() && user.GetTutorialConfigs() &&
-                  user.GetAdventurerConfigs() && user.GetBattlePassConfigs() && user.GetProfileConfigs() &&
-                  user.GetIslandQuestConfigs() && user.GetAncientClimbConfigs() && user.GetPlayersConfigs() &&
-                  user.GetQuestConfigs() && user.GetRewardConfigs() && user.GetInfinityGameConfigs();
+    bool loaded = user.GetSaveManager() && user.GetLevels() && user.GetDevelopLevels() && user.GetColorTypes() &&
+                  user.GetUserConfigs() && user.GetShopConfigs() && user.GetFeatureConfigs() &&
+                  user.GetTutorialConfigs() && user.GetAdventurerConfigs() && user.GetBattlePassConfigs() &&
+                  user.GetProfileConfigs() && user.GetIslandQuestConfigs() && user.GetAncientClimbConfigs() &&
+                  user.GetPlayersConfigs() && user.GetQuestConfigs() && user.GetRewardConfigs() &&
+                  user.GetInfinityGameConfigs();
     return loaded;
 }
 

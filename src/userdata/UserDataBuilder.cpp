@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/RandomCreator.h"
+#include "platform/Log.h"
 #include "userdata/configs/BattlePassConfigs.h"
 #include "userdata/configs/UserConfigs.h"
 
@@ -23,6 +24,13 @@ DateTime Kept(const DateTime& saved, const DateTime& firstRun) {
 // A saved 0 or 1 becomes 1; anything else stays.
 int AtLeastOne(int saved) {
     return saved == 0 ? 1 : saved;
+}
+
+// A count the game never writes below zero; a saved game that holds one was spoilt outside the game.
+void NotBelowZero(int& amount, std::string_view what) {
+    if (amount >= 0) return;
+    log::Warning("UserManager - CreateUserData - the saved UserData holds {} {}; taken as 0", what, amount);
+    amount = 0;
 }
 
 }  // namespace
@@ -76,11 +84,14 @@ CurrencyData UserDataBuilder::CreateCurrencyData(const UserData* saved) {
     // The document cannot tell an empty list from a missing one; an empty list is refilled.
     if (record.currencies.empty())
         record.currencies = {{CurrencyType::Heart, config.maxHeart}, {CurrencyType::Coin, config.starterCoin}};
+    for (Currency& currency : record.currencies) NotBelowZero(currency.amount, records::EnumName(currency.type));
     return record;
 }
 
 UnlockedData UserDataBuilder::CreateUnlockedData(const UserData* saved) {
     UnlockedData record = saved ? saved->unlockedData : UnlockedData{};
+    for (PowerUpData& powerUp : record.unlockedPowerUps) NotBelowZero(powerUp.amount, records::EnumName(powerUp.type));
+    for (BoosterData& booster : record.unlockedBooster) NotBelowZero(booster.amount, records::EnumName(booster.type));
     GetBoosterUnlockLevel(Booster::Scissor);
     GetBoosterUnlockLevel(Booster::Timer);
     GetPowerUpUnlockLevel(PowerUp::CharacterPicker);
@@ -120,6 +131,8 @@ BattlePassData UserDataBuilder::CreateBattlePassData(const UserData* saved) {
     BattlePassData record = saved ? saved->battlePassData : BattlePassData{};
     record.id = Kept(record.id, season.id);
     record.currentTier = record.currentTier > 1 ? record.currentTier : 1;
+    NotBelowZero(record.totalKey, "totalKey");
+    NotBelowZero(record.currentKey, "currentKey");
     if (record.endTime.IsDefault()) {
         DateTime end = season.endTime;
         DateTime now = DateTime::Now();

@@ -156,9 +156,13 @@ bool Driver::Failed() const {
 }
 
 void Driver::RunFrame() {
-    double dt = 1.0 / options.framesPerSecond;
-    clock->Advance(dt);
-    Engine::Instance().RunFrame(dt, false);
+    RunFrame(1.0 / options.framesPerSecond);
+}
+
+void Driver::RunFrame(double seconds) {
+    clock->Advance(seconds);
+    Engine::Instance().RunFrame(seconds, false);
+    if (afterFrame) afterFrame(seconds);
 }
 
 void Driver::RunSeconds(double seconds) {
@@ -376,19 +380,20 @@ nlohmann::json Driver::Solve() {
 }
 
 nlohmann::json Driver::Tap(const std::string& name) {
+    // Names are read as `state` lists them (numbered among the controls a tap can reach), then among all, so
+    // that a covered control can still be named and refused as covered.
     auto named = [&](const Control& c) {
         return c.name == name || c.name == name + "#0";  // the bare name means the first
     };
-    // A name as `state` lists it means that control, even where a covered one of the same name comes first in
-    // the hierarchy; other names are counted over every control.
-    auto all = Controls(true);
-    auto it = std::find_if(all.begin(), all.end(), named);
-    if (it == all.end()) {
-        all = Controls(false);
-        it = std::find_if(all.begin(), all.end(), named);
-    }
-    if (it == all.end()) return Fail("no control named " + name);
-    Object& target = *it->object;
+    const auto reachable = Controls(true);
+    const auto all = Controls(false);
+    Object* found = nullptr;
+    if (auto it = std::find_if(reachable.begin(), reachable.end(), named); it != reachable.end())
+        found = it->object;
+    else if (auto any = std::find_if(all.begin(), all.end(), named); any != all.end())
+        found = any->object;
+    if (!found) return Fail("no control named " + name);
+    Object& target = *found;
     if (ScrollRect* list = target.GetInParent<ScrollRect>()) {
         list->ScrollIntoView(target);
         RunFrame();

@@ -2,6 +2,7 @@
 // The headless player: the real game on a virtual clock, driven one command at a time, only as a player could
 // drive it (every tap and drag goes in through the pointer). Also the fixture of the game's own tests.
 #include <array>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -50,6 +51,10 @@ class Driver {
     // Frames of the virtual clock.
     void RunSeconds(double seconds);
     void RunFrame();
+    // One frame of `seconds` in place of the usual 1/fps (an uneven frame).
+    void RunFrame(double seconds);
+    // Called after every frame the player runs, whatever command runs it.
+    std::function<void(double seconds)> afterFrame;
 
   private:
     nlohmann::json Fail(const std::string& why) const { return {{"ok", false}, {"error", why}}; }

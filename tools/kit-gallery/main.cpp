@@ -1,9 +1,14 @@
-// kit-gallery OUT.png [fa-IR|en] [ad | PAGE]: draws the interface kit's pieces on one screen, off screen, and saves it.
+// kit-gallery [--size WxH] OUT.png [fa-IR|en] [ad | PAGE[:VIEW]]: draws the interface kit's pieces on one screen, or
+// one page's template, off screen, and saves it. The screen is 540x960 unless --size says otherwise.
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Scenes.h"
 #include "core/LocalizeSetting.h"
@@ -16,6 +21,7 @@
 #include "game/pages/GameUIController.h"
 #include "platform/PreferenceStore.h"
 #include "services/ads/TestAdView.h"
+#include "ui/PageManager.h"
 #include "ui/kit/Kit.h"
 #include "userdata/UserManager.h"
 
@@ -34,7 +40,9 @@ class GalleryPage : public Page {
 void Build(Scene& scene) {
     Object& canvasObject = scene.CreateObject("Canvas");
     canvasObject.Layout();
-    canvasObject.Add<Canvas>();
+    Canvas& canvas = canvasObject.Add<Canvas>();
+    // A page manager, as every scene of the game has, so that pages set themselves up as they do there.
+    canvasObject.Add<PageManager>().canvas = &canvas;
     Object& sky = kit::Element(canvasObject, "Sky", {1080, 1920});
     sky.Stretch();
     sky.Add<Image>().sprite = "art/backdrop/dusk.svg";
@@ -74,36 +82,55 @@ void Build(Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: kit-gallery OUT.png [fa-IR|en]\n");
-        return 2;
-    }
-    assets::SetFolders({VORN_ASSETS_DIR});
-    Engine engine;
     Engine::Options options;
     options.window = false;
     options.sound = false;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2 || options.width < 16 ||
+                options.height < 16) {
+                std::fprintf(stderr, "--size: expected WIDTHxHEIGHT, such as 540x960\n");
+                return 2;
+            }
+        } else {
+            args.push_back(arg);
+        }
+    }
+    if (args.empty()) {
+        std::fprintf(stderr, "usage: kit-gallery [--size WxH] OUT.png [fa-IR|en] [ad | PAGE[:VIEW]]\n");
+        return 2;
+    }
+    const std::string out = args[0], language = args.size() > 1 ? args[1] : "fa",
+                      shown = args.size() > 2 ? args[2] : "";
+    assets::SetFolders({VORN_ASSETS_DIR});
+    Engine engine;
     std::string error;
     if (!engine.Init(options, error) ||
-        !LocalizeSetting::InitService(std::string(VORN_ASSETS_DIR) + "/text", argc > 2 ? argv[2] : "fa", error)) {
+        !LocalizeSetting::InitService(std::string(VORN_ASSETS_DIR) + "/text", language, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     SceneManager::Instance().Register("Gallery", Build);
     SceneManager::Instance().Load("Gallery");
-    if (argc > 3 && std::string(argv[3]) == "ad") {
+    std::filesystem::path folder;  // the throw-away store of a page's picture
+    std::function<void()> showing;
+    constexpr int setUpFrames = 5;  // a page sets itself up within its first 0.04 s
+    if (shown == "ad") {
         TestAdView::Shared().Show("rewarded", nullptr, [](bool) {});
-    } else if (argc > 3) {
+    } else if (!shown.empty()) {
         // A page's template over the gallery, opened without its effect.
         // PAGE[:VIEW]: "Result:win", "Result:lose", "Result:feature" pick the result page's view; "GameUI" is the
         // in-level page, with "GameUI:hard", ":banner", ":freeze" or ":gift" showing one of its panels.
         Object* canvas = SceneManager::Instance().Active()->FindObject("Canvas");
-        std::string name = argv[3], view;
+        std::string name = shown, view;
         if (auto colon = name.find(':'); colon != std::string::npos) view = name.substr(colon + 1), name.resize(colon);
         RegisterScenes();
         RegisterGamePages();
         // The pages read the player's state: a first run's, in a store of its own that is thrown away.
-        std::filesystem::path folder = std::filesystem::temp_directory_path() / "kit-gallery-store";
+        // Named after the process, so that several galleries may run side by side.
+        folder = std::filesystem::temp_directory_path() / ("kit-gallery-store-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         static auto store = std::make_unique<PreferenceStore>(folder / "preferences.db");
@@ -111,6 +138,7 @@ int main(int argc, char** argv) {
                                                       {"salt-zero", "salt-one1", "salt-two22", "salt-three",
                                                        "salt-four4", "salt-five55", "salt-six666", "salt-seven7"}});
         UserManager::Instance().CreateUserData();
+        UserManager::Instance().SaveLanguage(language == "en" ? "en" : "fa-IR");
         // Thirty levels, levels 20 and 30 bringing a new board feature; the player has just won level 24 (or
         // 29 for the view of a new feature).
         auto levels = std::make_shared<Levels>();
@@ -129,7 +157,12 @@ int main(int argc, char** argv) {
         game.runtimeLevel = levels->levels[played - 1].level;
         game.gameTime = game.runtimeLevel->levelTime;
         bool full = name == GameUIController::name;
-        if (Object* made = templates::Instantiate((full ? "Pages/" : "PopUps/") + name, canvas)) {
+        const std::string path = (full || !templates::Has("PopUps/" + name) ? "Pages/" : "PopUps/") + name;
+        if (!templates::Has(path)) {
+            std::fprintf(stderr, "kit-gallery: no page template named %s\n", name.c_str());
+            return 1;
+        }
+        if (Object* made = templates::Instantiate(path, canvas)) {
             Page* page = made->Get<Page>();
             if (page) page->SetPageEffect(false);
             made->Child(0).SetActive(true);
@@ -149,15 +182,22 @@ int main(int argc, char** argv) {
                 }
                 if (view == "gift") ui->StartCoroutine(ui->SetAdventurerGift(std::nullopt, true));
             } else if (page && !view.empty()) {
-                page->ShowPage(view != "lose");
+                // Shown once the page has set itself up, as when the page manager opens it.
+                const bool data = view != "lose";
+                showing = [page, data] { page->ShowPage(data); };
             }
         }
     }
     // Long enough for a page's opening tweens (the result's bar, the new feature's panel).
-    int frames = argc > 3 && std::string(argv[3]).ends_with(":gift") ? 30 : 75;
-    for (int i = 0; i < frames; ++i) engine.RunFrame(1.0 / 60, false);
+    int frames = shown.ends_with(":gift") ? 30 : 75;
+    for (int i = 0; i < frames; ++i) {
+        if (i == setUpFrames && showing) showing();
+        engine.RunFrame(1.0 / 60, false);
+    }
     SDL_Surface* shot = engine.Capture();
-    int saved = shot ? IMG_SavePNG(shot, argv[1]) : -1;
+    int saved = shot ? IMG_SavePNG(shot, out.c_str()) : -1;
     if (shot) SDL_FreeSurface(shot);
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
     return saved == 0 ? 0 : 1;
 }

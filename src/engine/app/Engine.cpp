@@ -60,7 +60,12 @@ bool Engine::Init(const Options& wanted, std::string& error) {
                 "WAYLAND_DISPLAY set?)";
             return false;
         }
-        if (options.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (options.softwareRenderer) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            // Else SDL shows the drawn surface through an OpenGL texture, which loads a GL driver (with the
+            // CPU's, some 70 MiB and 0.1 s more) only to copy each frame once more.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
@@ -250,22 +255,26 @@ void Engine::UpdateComponents() {
 }
 
 void Engine::RunFrame(double realSeconds, bool draw) {
+    if (onFramePhase) onFramePhase(FramePhase::Begin);
     Time::Advance(realSeconds);
     painter.Collect();
     EventSystem::Instance().Process(painter);
     UpdateComponents();
     for (auto& work : perFrame) work();
     if (sound) sound->Update(realSeconds);
+    if (onFramePhase) onFramePhase(FramePhase::BeforeDraw);
     if (draw && !minimised) {
         painter.Collect();
         painter.Draw(*renderer);
         if (window) SDL_RenderPresent(sdlRenderer);
         ++framesDrawn;
     }
+    if (onFramePhase) onFramePhase(FramePhase::AfterDraw);
     Scheduler::Instance().RunEndOfFrame();
     SceneManager::Instance().Advance();
     TextureCache::Instance().Trim(kTextureBudget);
     Input::BeginFrame();
+    if (onFramePhase) onFramePhase(FramePhase::End);
 }
 
 SDL_Surface* Engine::Capture() {

@@ -21,6 +21,8 @@ class TextEngine;
 
 class Engine {
   public:
+    // The steps of a frame a watcher is told of; the benchmarks time them.
+    enum class FramePhase { Begin, BeforeDraw, AfterDraw, End };
     struct Options {
         bool window = true;             // false: off screen, drawing only when asked
         int width = 540, height = 960;  // window points, or pixels off screen
@@ -75,6 +77,8 @@ class Engine {
     // Called with the focus change before the components hear of it, and before quitting.
     std::function<void(bool)> onFocus;
     std::function<void()> onQuit;
+    // Told of each step of every frame; empty in the game.
+    std::function<void(FramePhase)> onFramePhase;
 
   private:
     void UpdateComponents();

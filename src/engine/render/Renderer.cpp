@@ -19,6 +19,8 @@ Vector2 Apply(const Matrix4& m, float x, float y) {
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Uint32 pixel = 0xFFFFFFFF;
     white = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white) {
@@ -28,7 +30,61 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
 }
 
 Renderer::~Renderer() {
+    for (auto& [key, copy] : scaled)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     if (white) SDL_DestroyTexture(white);
+}
+
+size_t Renderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<std::uint64_t>()(k.pixelsId);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ static_cast<size_t>(v);
+    return h;
+}
+
+// Scaling in SDL's software renderer blends through a temporary surface at every draw, several times slower
+// than blending a picture at its size; most pictures keep their size from frame to frame.
+SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
+    constexpr long kLargest = 1024 * 1024;
+    if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
+    auto [it, fresh] = scaled.try_emplace(key);
+    ScaledCopy& copy = it->second;
+    bool steady = !fresh && copy.lastFrame >= frame - 1;
+    copy.lastFrame = frame;
+    if (copy.texture || !steady) return copy.texture;
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* made = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!made) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetRenderTarget(sdl, made);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);  // the pixels as they are, alpha included
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Rect src{key.x, key.y, key.w, key.h};
+    SDL_RenderCopy(sdl, texture, &src, nullptr);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    copy.texture = made;
+    scaledBytes += static_cast<size_t>(key.width) * key.height * 4;
+    return made;
+}
+
+// What was not drawn in the last frame goes: a copy lives as long as its picture stays on screen at that size.
+void Renderer::DropUnusedCopies() {
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        if (it->second.lastFrame >= frame - 1) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledBytes -= static_cast<size_t>(it->first.width) * it->first.height * 4;
+        }
+        it = scaled.erase(it);
+    }
 }
 
 Vector2 Renderer::OutputSize() const {
@@ -43,21 +99,26 @@ void Renderer::Clear(Color color) {
     SDL_SetRenderDrawColor(sdl, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(sdl);
     drawCalls = 0;
+    clipRect.reset();
+    ++frame;
+    DropUnusedCopies();
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {
     if (!clip) {
         SDL_RenderSetClipRect(sdl, nullptr);
+        clipRect.reset();
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height - clip->YMax())),
                static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
     SDL_RenderSetClipRect(sdl, &r);
+    clipRect = r;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                           Color tint) {
+                           Color tint, std::uint64_t pixelsId) {
     if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
     if (height == 0) height = OutputSize().y;
     Vector2 origin = Apply(toScreen, local.x, local.y);
@@ -76,6 +137,25 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
         if (x1 <= x0 || y1 <= y0) return;
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (clipRect && (x1 <= clipRect->x || x0 >= clipRect->x + clipRect->w || y1 <= clipRect->y ||
+                         y0 >= clipRect->y + clipRect->h))
+            return;  // scrolled out of its list
+        if (texture == white && software) {
+            // A flat colour: SDL fills it directly, where a stretched texture would take the slow way.
+            SDL_SetRenderDrawColor(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
+            SDL_RenderFillRectF(sdl, &dst);
+            return;
+        }
+        int drawnWidth = static_cast<int>(dst.w), drawnHeight = static_cast<int>(dst.h);
+        if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h)) {
+            ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight};
+            if (SDL_Texture* copy = Scaled(texture, key)) {
+                SDL_SetTextureColorMod(copy, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+                SDL_SetTextureAlphaMod(copy, Channel(tint.a));
+                SDL_RenderCopyF(sdl, copy, nullptr, &dst);
+                return;
+            }
+        }
         SDL_RenderCopyF(sdl, texture, &src, &dst);
         return;
     }

@@ -2,7 +2,10 @@
 // Draws textured quads through SDL's 2D renderer, on a window or on an off-screen surface.
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
@@ -26,9 +29,11 @@ class Renderer {
     void SetClip(std::optional<Rect> clip);
 
     // Draws the `source` rectangle of the texture (texture pixels, y down) onto `local`, a rectangle in a local
-    // space that `toScreen` maps to screen pixels (y up), tinted.
+    // space that `toScreen` maps to screen pixels (y up), tinted. `pixelsId`, when not 0, names the texture's
+    // pixels for the life of the program (a picture at one raster size): then the software renderer keeps a copy
+    // scaled to the drawn size of what is shown at one size two frames running.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                     Color tint);
+                     Color tint, std::uint64_t pixelsId = 0);
     // A flat rectangle.
     void FillRect(const Rect& local, const Matrix4& toScreen, Color color);
     // Triangles in local space (three points a triangle), with texture coordinates 0..1 over `uvRect`.
@@ -37,12 +42,37 @@ class Renderer {
 
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
+    // The scaled copies kept, and their bytes.
+    size_t ScaledCopies() const { return scaled.size(); }
+    size_t ScaledBytes() const { return scaledBytes; }
 
   private:
+    // The drawn size of a part of a picture.
+    struct ScaledKey {
+        std::uint64_t pixelsId;
+        int x, y, w, h, width, height;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const;
+    };
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        int lastFrame = 0;
+    };
+    // The copy at that size once it has been asked for in two frames running, else nullptr.
+    SDL_Texture* Scaled(SDL_Texture* texture, const ScaledKey& key);
+    void DropUnusedCopies();
+
     SDL_Renderer* sdl;
     SDL_Texture* white = nullptr;
+    bool software = false;
     int drawCalls = 0;
     float height = 0;
+    std::optional<SDL_Rect> clipRect;
+    int frame = 0;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled;
+    size_t scaledBytes = 0;
 };
 
 }  // namespace vorn

@@ -116,7 +116,8 @@ RasterTexture TextureCache::Rasterise(const std::string& path, const SvgInfo& in
         return {};
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    RasterTexture result{texture, surface->w, surface->h};
+    static std::uint64_t lastId = 0;
+    RasterTexture result{texture, surface->w, surface->h, ++lastId};
     SDL_FreeSurface(surface);
     if (!texture) {
         log::Error("TextureCache - Rasterise - {}: {}", path, SDL_GetError());

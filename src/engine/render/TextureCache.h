@@ -2,6 +2,7 @@
 // SVG pictures rasterised at the size they are shown, and kept while they are used.
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ struct SvgInfo {
 struct RasterTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // pixels
+    std::uint64_t id = 0;       // these pixels, never given to another raster (see Renderer::DrawTexture)
 };
 
 class TextureCache {

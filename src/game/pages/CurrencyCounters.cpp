@@ -27,6 +27,7 @@ HeartController& HeartCounter(Object& parent, Vector2 size) {
     // The pill's own text is the timer; "Full" takes its place while the hearts are full.
     TimerManager& timer = hearts.value.GetObject().Add<TimerManager>();
     timer.timer = &hearts.value;
+    timer.asClock = true;  // unit words ("359 minutes 54 seconds") do not fit the pill
     controller.heartTimer = &timer;
     Object& value = hearts.value.GetObject();
     Label& full = kit::Key(hearts.object, "HEARTS_FULL", size.y * 0.42f, colors::White, value.Size());

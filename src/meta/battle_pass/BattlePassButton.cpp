@@ -78,7 +78,7 @@ void BattlePassButton::ReloadBattlePass(const EventPayload&) {
 
 void BattlePassButton::RefreshTimer() {
     UserManager& user = UserManager::Instance();
-    if (user.GetLevel() < user.GetBattlePassUnlockLevel()) return;
+    if (!IsOpen()) return;  // no countdown during the introduction, before the first visit
     if (timerManager) {
         Weak<BattlePassButton> self(this);
         timerManager->Show(user.GetBattlePassEndDate().ToWallTime(), TimerType::Auto, [self] {

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "level/ColorTypes.h"
+#include "meta/battle_pass/BattlePassController.h"
 #include "meta/currency/CoinController.h"
 #include "meta/currency/HeartController.h"
 #include "meta/infinity/InfinityDraw.h"
@@ -20,6 +21,7 @@
 #include "services/store/MarketplaceManager.h"
 #include "ui/LoadingController.h"
 #include "ui/PageManager.h"
+#include "ui/kit/Kit.h"
 #include "userdata/UserManager.h"
 
 namespace vorn {
@@ -119,6 +121,11 @@ Task MenuController::InitializeByOrders(MenuController* self) {
     const int chosen = ChooseStartUpRow(rows);
     if (chosen >= 0) {
         *rows[chosen].flag = false;
+        // The pass page is brought up to date first, as the menu's own set-up would have done.
+        if (UserManager::Instance().IsBattlePassUnlocked())
+            if (PageManager* pages = PageManager::Instance)
+                if (auto* pass = dynamic_cast<BattlePassController*>(pages->GetPageByName(BattlePassController::name)))
+                    pass->InitBattlePass(false);
         co_await Seconds(popUpDelay);
         if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
         rows[chosen].open();
@@ -313,23 +320,38 @@ void MenuController::ShowDifficulty() {
     difficultyText->SetText(LocalizeSetting::GetLocalizationString("UI", Upper(word)));
 }
 
+// The play button's resting and pressed pictures (its kit look redraws the image every frame from these).
+void MenuController::ShowPlayArt(const std::string& resting, const std::string& pressed) {
+    if (playButtonImage) playButtonImage->sprite = resting + ".svg";
+    if (playButton) kit::SetButtonArt(playButton->GetObject(), resting + ".svg", pressed + ".svg");
+}
+
 void MenuController::SetLevel() {
     UserManager& user = UserManager::Instance();
     const int current = user.GetLevel();
     if (levelText) levelText->SetText(LevelLine("CURRENT_LEVEL", current));
     ShowDifficulty();
     auto data = user.GetLevel(current);
+    auto palette = user.GetColorTypes();
+    auto colorsOf = [&](LevelDifficulty difficulty) -> const DifficultyColorData* {
+        if (palette)
+            for (const DifficultyColorData& colors : palette->difficultyColorData)
+                if (colors.levelDifficulty == difficulty) return &colors;
+        return nullptr;
+    };
     if (!data || !data->level) {
         if (playButton) playButton->interactable = false;
+        // The disabled look is the sunk sprite of the last level's difficulty.
+        auto last = user.GetLevel(current - 1);
+        const DifficultyColorData* colors =
+            colorsOf(last && last->level ? last->level->levelDifficulty : LevelDifficulty::Easy);
+        if (colors) ShowPlayArt(colors->playOutButton, colors->playOutButton);
         return;
     }
-    if (auto palette = user.GetColorTypes())
-        for (const DifficultyColorData& colors : palette->difficultyColorData)
-            if (colors.levelDifficulty == data->level->levelDifficulty) {
-                if (playButtonImage) playButtonImage->sprite = colors.playButton + ".svg";
-                if (levelText) levelText->color = colors.levelTextColor;
-                break;
-            }
+    if (const DifficultyColorData* colors = colorsOf(data->level->levelDifficulty)) {
+        ShowPlayArt(colors->playButton, colors->playOutButton);
+        if (levelText) levelText->color = colors->levelTextColor;
+    }
     if (playButton) playButton->interactable = true;
 }
 

@@ -66,6 +66,7 @@ class MenuController : public Page {
     void PlayGame(int level);
     void PlayInfinityGame(int level);
     void SetLevel();
+    void ShowPlayArt(const std::string& resting, const std::string& pressed);
     void SetDynamicTexts();
     void Init();
 

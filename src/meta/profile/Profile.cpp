@@ -1,6 +1,7 @@
 #include "meta/profile/Profile.h"
 
 #include "core/LocalizeSetting.h"
+#include "engine/async/Awaiters.h"
 #include "engine/tween/Shortcuts.h"
 #include "ui/PageManager.h"
 #include "ui/kit/Kit.h"
@@ -168,7 +169,12 @@ void EditProfileController::ShowPage(const PageData&) {
         for (size_t s = 0; s < AvatarLayoutComponent::slots; ++s)
             if (i + s < avatars.size()) row.SetAvatar(static_cast<int>(s), avatars[i + s].id);
     }
-    if (scrollRect) scrollRect->SetNormalizedPosition({0, 0});
+    StartCoroutine(ScrollToEnd(this));
+}
+
+Task EditProfileController::ScrollToEnd(EditProfileController* self) {
+    co_await Frames(2);
+    if (self->scrollRect) self->scrollRect->SetNormalizedPosition({0, 1});  // 1 is the end
 }
 
 void EditProfileController::UpdateProfile(const EventPayload&) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "engine/async/Task.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -89,6 +90,10 @@ class EditProfileController : public Page {
     void UpdateProfile(const EventPayload& = {});
     void EditingName(const std::string& text);
     void EditedName(const std::string& text);
+
+  private:
+    // The grid opens at its end, once the new rows are laid out (before that the list's size is the old one's).
+    static Task ScrollToEnd(EditProfileController* self);
 };
 
 // The picture of an avatar id under art/, or the first avatar's when the catalogue has no such id.

@@ -70,8 +70,10 @@ AvatarLayoutComponent& AvatarRowView(Object& content) {
         avatar.avatar = avatar.deActiveAvatar;
         Object& lock = kit::Element(slot, "Locked", {avatarSlot, avatarSlot});
         Image& shade = lock.Add<Image>();
-        shade.sprite = "art/ui/dim.svg";
-        shade.color = colors::White.WithAlpha(0.55f);
+        // The tile's own rounded shape, darkened, so that the shade keeps to the slot's corners.
+        shade.sprite = "art/ui/tile.svg";
+        shade.style.mode = DrawMode::Sliced;
+        shade.color = kit::palette::Ink.WithAlpha(0.45f);
         shade.raycastTarget = false;
         kit::Picture(lock, "icons/lock", {100, 100});
         lock.SetActive(false);

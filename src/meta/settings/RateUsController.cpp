@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/async/Awaiters.h"
+#include "engine/widgets/Canvas.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store/MarketplaceManager.h"
 #include "ui/PageManager.h"
@@ -41,6 +42,18 @@ Task RateUsController::Init(RateUsController* self) {
     self->SetRate(0);
 }
 
+namespace {
+// A button that cannot be pressed now is faded, so that the player sees it before trying.
+void SetUsable(Button* button, bool usable) {
+    if (!button) return;
+    button->interactable = usable;
+    Object& object = button->GetObject();
+    CanvasGroup* group = object.Get<CanvasGroup>();
+    if (!group) group = &object.Add<CanvasGroup>();
+    group->alpha = usable ? 1.0f : 0.45f;
+}
+}  // namespace
+
 void RateUsController::SetRate(int stars) {
     rate = stars;
     for (size_t i = 0; i < rateStars.size(); ++i) {
@@ -50,9 +63,9 @@ void RateUsController::SetRate(int stars) {
         else
             rateStars[i]->SetEmptyStar();
     }
-    if (confirm) confirm->interactable = rate > 0;
-    if (mines) mines->interactable = rate > 0;
-    if (plus) plus->interactable = rate < FullRate;
+    SetUsable(confirm, rate > 0);
+    SetUsable(mines, rate > 0);
+    SetUsable(plus, rate < FullRate);
 }
 
 void RateUsController::Plus() {

@@ -44,11 +44,16 @@ Object& LanguageItemView(Object& parent) {
 
 Object& SettingView(Object& parent) {
     auto [page, body] = kit::PopUp<SettingController>(parent, "Setting", "SETTING_TITLE");
-    Object& switches = kit::Row(body, "Switches", {bodyWidth, 240}, 60);
+    Object& switches = kit::Row(body, "Switches", {bodyWidth, 240}, 30);
     page.soundSilent =
         &Switch(switches, page, "ChangeVoiceState", "speaker", "SETTING_SOUND", &SettingController::ChangeVoiceState);
     page.vibrationSilent = &Switch(switches, page, "ChangeVibrationState", "vibration", "SETTING_VIBRATION",
                                    &SettingController::ChangeVibrationState);
+    // The mail stands with the switches, so that the two links below have room for their words.
+    Object& mail = kit::Column(switches, "SupportEmailCell", 240, 6);
+    kit::RoundButton(mail, "SupportEmail", kit::Tone::Orange, "mail", 160)
+        .OnClick(page, &SettingController::SupportEmail);
+    kit::Key(mail, "SETTING_EMAIL", 38, kit::palette::Muted, {240, 56});
 
     // The language: the chosen one on a wide button with an arrow; the list opens beneath it.
     kit::ButtonRef language =
@@ -74,12 +79,11 @@ Object& SettingView(Object& parent) {
     page.languageScroll = list.Parent();
     page.languageScroll->SetActive(false);
 
-    Object& links = kit::Row(body, "Links", {bodyWidth, 150}, 30);
-    kit::RoundButton(links, "SupportEmail", kit::Tone::Orange, "mail", 140)
-        .OnClick(page, &SettingController::SupportEmail);
-    kit::WideButton(links, "Support", kit::Tone::Blue, "SETTING_SUPPORT", {280, 140})
+    constexpr float linkSpacing = 30, linkWidth = (bodyWidth - linkSpacing) / 2;
+    Object& links = kit::Row(body, "Links", {bodyWidth, 150}, linkSpacing);
+    kit::WideButton(links, "Support", kit::Tone::Blue, "SETTING_SUPPORT", {linkWidth, 140})
         .OnClick(page, &SettingController::Support);
-    kit::WideButton(links, "Privacy", kit::Tone::Blue, "SETTING_PRIVACY", {280, 140})
+    kit::WideButton(links, "Privacy", kit::Tone::Blue, "SETTING_PRIVACY", {linkWidth, 140})
         .OnClick(page, &SettingController::Privacy);
 
     kit::ButtonRef noAds =

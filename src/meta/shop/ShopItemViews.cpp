@@ -15,7 +15,7 @@ namespace {
 
 constexpr float cardHeight = 250;
 constexpr float pictureSize = 190;
-constexpr float endWidth = 220;
+constexpr float endWidth = 200;
 
 // The first reward of each type in the entry, in order: what the card lists.
 std::vector<RewardValue> Contents(const std::vector<RewardValue>& rewards) {
@@ -40,30 +40,53 @@ std::vector<RewardValue> CatalogueEntry(const std::string& key, bool offer) {
     return entry ? FlattenRewards(entry->receiveData) : std::vector<RewardValue>{};
 }
 
-// Small pictures with their amounts, three or four to a line so that each stays legible; returns the labels by
-// type for the item's Init to fill.
+// Small pictures with their amounts, each cell as wide as its amount needs, filled into as few lines as fit
+// (a smaller size when two lines are not enough); returns the labels by type for the item's Init to fill.
 std::vector<BundleShopData> ContentsRow(Object& parent, const std::vector<RewardValue>& rewards, float width) {
+    constexpr float spacing = 10, glyphWidth = 0.55f;  // a digit or "X" is about half the font size wide
     std::vector<BundleShopData> labels;
     const std::vector<RewardValue> shown = Contents(rewards);
-    const size_t perLine = shown.size() > 6 ? 4 : 3;  // two lines at most
-    const size_t lines = std::max<size_t>(1, (shown.size() + perLine - 1) / perLine);
-    const float lineHeight = lines > 1 ? 58.0f : 86.0f;
-    const float slot = std::min(170.0f, width / std::max<size_t>(std::min(shown.size(), perLine), 1) - 8);
+    struct Cell {
+        const RewardValue* reward;
+        std::string text;
+        float textWidth;
+    };
+    float font = 0, icon = 0;
+    std::vector<std::vector<Cell>> lines;
+    for (float size : {42.0f, 36.0f}) {
+        font = size;
+        icon = size * 1.25f;
+        lines.assign(1, {});
+        float used = 0;
+        for (const RewardValue& reward : shown) {
+            Cell cell{&reward, RewardAmountText(reward), 0};
+            cell.textWidth = cell.text.empty() ? 0 : (static_cast<float>(cell.text.size()) * glyphWidth + 0.2f) * font;
+            const float cellWidth = icon + (cell.text.empty() ? 0 : 4 + cell.textWidth);
+            if (!lines.back().empty() && used + spacing + cellWidth > width) {
+                lines.emplace_back();
+                used = 0;
+            }
+            used += (lines.back().empty() ? 0 : spacing) + cellWidth;
+            lines.back().push_back(cell);
+        }
+        if (lines.size() <= 2 || size < 40) break;  // below that the card grows a line rather than shrink more
+    }
+    const float lineHeight = icon + 12;
     Object& block = kit::Column(parent, "Contents", width, 2);
-    Object* row = nullptr;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const RewardValue& reward = shown[i];
-        if (i % perLine == 0) row = &kit::Row(block, "Line" + std::to_string(i / perLine), {width, lineHeight}, 6);
-        Object& cell = kit::Row(*row, std::string(records::EnumName(reward.type)), {slot, lineHeight - 4}, 4);
-        cell.Get<RowLayout>()->followReadingDirection = false;
-        const float icon = std::min(lineHeight - 8, slot * 0.42f);
-        kit::Picture(cell, RewardArt(reward), {icon, icon});
-        const std::string text = RewardAmountText(reward);
-        if (text.empty()) continue;
-        Label& amount =
-            kit::Plain(cell, text, lines > 1 ? 36 : 40, kit::palette::Ink, {slot - icon - 6, lineHeight - 8});
-        amount.direction = text::Direction::LeftToRight;
-        labels.push_back({reward.type, &amount});
+    block.SetSize({width, static_cast<float>(lines.size()) * (lineHeight + 2) - 2});  // known now, for FitCard
+    for (size_t l = 0; l < lines.size(); ++l) {
+        Object& row = kit::Row(block, "Line" + std::to_string(l), {width, lineHeight}, spacing);
+        for (const Cell& cell : lines[l]) {
+            const RewardValue& reward = *cell.reward;
+            const float cellWidth = icon + (cell.text.empty() ? 0 : 4 + cell.textWidth);
+            Object& item = kit::Row(row, std::string(records::EnumName(reward.type)), {cellWidth, lineHeight - 4}, 4);
+            item.Get<RowLayout>()->followReadingDirection = false;
+            kit::Picture(item, RewardArt(reward), {icon, icon});
+            if (cell.text.empty()) continue;
+            Label& amount = kit::Plain(item, cell.text, font, kit::palette::Ink, {cell.textWidth, lineHeight - 8});
+            amount.direction = text::Direction::LeftToRight;
+            labels.push_back({reward.type, &amount});
+        }
     }
     return labels;
 }
@@ -87,6 +110,18 @@ CardParts ItemCard(Object& parent, const std::string& name, const std::string& a
     kit::Key(info, titleKey, 46, kit::palette::Ink, {infoWidth, 70});
     Object& end = kit::Element(row, "End", {endWidth, size.y - 40});
     return {card, info, end, infoWidth};
+}
+
+// A card whose contents run to a third line grows to hold them rather than letting them spill.
+void FitCard(const CardParts& parts) {
+    constexpr float columnSpacing = 6, margin = 60;
+    float needed = 0;
+    for (size_t i = 0; i < parts.info.ChildCount(); ++i)
+        needed += parts.info.Child(i).Size().y + (i ? columnSpacing : 0);
+    const Vector2 size = parts.card.Size();
+    if (needed + margin <= size.y) return;
+    parts.card.SetSize({size.x, needed + margin});
+    if (Object* row = parts.info.Parent()) row->SetSize({row->Size().x, needed + margin - 30});
 }
 
 template <class Item>
@@ -148,6 +183,7 @@ BaseShopItem& ShopItemCard(Object& parent, const std::string& kind, const std::s
         item = &pass;
     }
     BuyButton(parts.end, *item);
+    FitCard(parts);
     return *item;
 }
 

@@ -123,7 +123,11 @@ Image& Picture(Object& parent, const std::string& art, Vector2 size) {
 }
 
 void SetButtonArt(ButtonRef& button, const std::string& normal, const std::string& pressed) {
-    if (ButtonLook* look = button.object.Get<ButtonLook>()) {
+    SetButtonArt(button.object, normal, pressed);
+}
+
+void SetButtonArt(Object& button, const std::string& normal, const std::string& pressed) {
+    if (ButtonLook* look = button.Get<ButtonLook>()) {
         look->normal = normal;
         look->pressed = pressed;
     }
@@ -198,6 +202,8 @@ CounterRef Counter(Object& parent, const std::string& name, const std::string& i
     value.GetObject().Layout().anchoredPosition = {(iconSize - plusSize) / 2, 0};
     Outlined(value, 5);
     value.direction = text::Direction::LeftToRight;
+    value.wrap = false;  // a pill holds one line: a long time shrinks rather than spill over the pill's edge
+    value.minFontSize = size.y * 0.22f;
     CounterRef ref{o, value, picture, nullptr};
     if (!plusOperation.empty()) {
         ButtonRef plus = SquareButton(o, plusOperation, Tone::Green, "plus", plusSize);

@@ -63,6 +63,7 @@ struct ButtonRef {
 
 // Gives a kit button other pictures (art paths as sprites take them), resting and pressed.
 void SetButtonArt(ButtonRef& button, const std::string& normal, const std::string& pressed);
+void SetButtonArt(Object& button, const std::string& normal, const std::string& pressed);
 
 // A wide button named after its operation, with a text key.
 ButtonRef WideButton(Object& parent, const std::string& operation, Tone tone, const std::string& key,

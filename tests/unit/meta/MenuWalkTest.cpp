@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "drive/Driver.h"
+#include "meta/rewards/RewardReceiver.h"
 #include "platform/TempFolder.h"
+#include "ui/PageManager.h"
 
 namespace vorn {
 namespace {
@@ -16,13 +18,14 @@ namespace {
 struct MenuRun {
     TempFolder data;
     Driver::Options options;
-    explicit MenuRun(int level, const std::string& language = "fa-IR", const std::string& extra = "") {
+    explicit MenuRun(int level, const std::string& language = "fa-IR", const std::string& extra = "",
+                     bool rated = true) {
         std::filesystem::path save = data.Path() / "save.xml";
         std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>" << level
                             << "</level></privateData><unlockedData><menuState>true</menuState></unlockedData>"
                                "<preferredData><language>"
-                            << language
-                            << "</language><rateUs>true</rateUs></preferredData>"
+                            << language << "</language><rateUs>" << (rated ? "true" : "false")
+                            << "</rateUs></preferredData>"
                                "<questData><isUnlocked>true</isUnlocked></questData>"
                             << extra << "</UserData>";
         options.dataFolder = (data.Path() / "store").string();
@@ -45,6 +48,14 @@ bool Shows(const nlohmann::json& state, const std::string& text) {
 // Pictures for looking at, when asked for.
 void Shot(Driver& driver, const std::string& name) {
     if (const char* folder = std::getenv("VORN_SHOTS")) Do(driver, std::string("shot ") + folder + "/" + name + ".png");
+}
+
+// Closes the page in front with its own close control. The state lists controls numbered among those a tap
+// reaches, while a tap numbers every one, so a close beneath (covered) may shift the front one to "Back#1".
+void TapBack(Driver& driver) {
+    for (const char* name : {"Back", "Back#1", "Back#2", "Back#3"})
+        if (driver.Execute(std::string("tap ") + name)["ok"].get<bool>()) return;
+    ADD_FAILURE() << "no close control reachable: " << driver.State()["controls"].dump();
 }
 
 class MenuWalk : public testing::TestWithParam<const char*> {};
@@ -92,7 +103,100 @@ TEST_P(MenuWalk, EveryPageOpensFromTheMenuAndLeadsBackWithNoErrorLogged) {
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
+TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInTheLanguagesWordsAndLeadBack) {
+    const std::string language = GetParam();
+    MenuRun run(20, language,
+                "<currencyData><isInfinityHeart>true</isInfinityHeart><infinityHeartTime>2027-01-10T12:30:00"
+                "</infinityHeartTime></currencyData>");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    Do(driver, "tap BuyHeart");
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "InfinityHeart");
+    Shot(driver, "InfinityHeart-" + language);
+    // The saved end is universal time: 12:30 is six hours after the launch's ten o'clock at +03:30.
+    EXPECT_TRUE(Shows(state, language == "en" ? "5h 59m" : "۵ ساعت ۵۹ دقیقه")) << state["texts"].dump();
+    EXPECT_TRUE(Shows(state, language == "en" ? "5:59:5" : "۵:۵۹:۵"))
+        << "the heart pill's clock: " << state["texts"].dump();
+    TapBack(driver);
+    Do(driver, "wait 1");
+    state = driver.State();
+    EXPECT_EQ(state["page"], "Menu");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuWalk, testing::Values("fa-IR", "en"));
+
+// A player far on: every feature of the menu is open and introduced but the infinity game, hearts are short, the
+// pass is running, and the rate-us pop-up is still to be offered.
+struct FarOnRun : MenuRun {
+    explicit FarOnRun(const std::string& language)
+        : MenuRun(260, language,
+                  "<battlePassData><id>1</id><isUnlocked>true</isUnlocked><endTime>2027-01-30T00:00:00</endTime>"
+                  "</battlePassData><currencyData><reloadHeartTime>2027-01-10T10:00:00</reloadHeartTime>"
+                  "<currencies><Currency><type>Heart</type><amount>2</amount></Currency><Currency><type>Coin</type>"
+                  "<amount>500</amount></Currency></currencies></currencyData><islandQuestData><isUnlocked>true"
+                  "</isUnlocked></islandQuestData><ancientClimbData><isUnlocked>true</isUnlocked></ancientClimbData>",
+                  false) {}
+};
+
+class FarOnMenuWalk : public testing::TestWithParam<const char*> {};
+
+TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBackTheWayItCame) {
+    const std::string language = GetParam();
+    FarOnRun run(language);
+    Driver driver(run.options);
+    ASSERT_TRUE(driver.Started());
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    // The visit's pop-ups, one per pass, each closed by the player.
+    std::vector<std::string> offered;
+    for (int i = 0; i < 6 && driver.State()["page"] != "Menu"; ++i) {
+        nlohmann::json state = driver.State();
+        offered.push_back(state["page"]);
+        Shot(driver, state["page"].get<std::string>() + "-" + language);
+        TapBack(driver);
+        Do(driver, "wait 1");
+    }
+    EXPECT_EQ(driver.State()["page"], "Menu") << testing::PrintToString(offered);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Quest"), offered.end()) << testing::PrintToString(offered);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "RateUs"), offered.end()) << testing::PrintToString(offered);
+    Shot(driver, "menu-far-" + language);
+    // Each path: the taps that lead in, and the page each tap must show; the way back passes them in reverse.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> paths = {
+        {{"InfinityGame", "InfinityGame"}},  // its first opening unlocks the mode
+        {{"BattlePass", "BattlePass"}},
+        {{"Quest", "Quest"}},
+        {{"BuyHeart", "BuyHeart"}},
+        {{"Setting", "Setting"}, {"RemoveAds", "Ads"}},
+        {{"Profile", "Profile"}, {"Edit", "EditProfile"}},
+    };
+    for (const auto& path : paths) {
+        std::vector<std::string> pages = {"Menu"};
+        for (const auto& [tap, page] : path) {
+            Do(driver, "tap " + tap);
+            Do(driver, "wait 1");
+            nlohmann::json state = driver.State();
+            EXPECT_EQ(state["page"], page) << "tap " << tap << ": " << state["controls"].dump();
+            Shot(driver, page + "-far-" + language);
+            pages.push_back(page);
+        }
+        for (size_t back = pages.size() - 1; back > 0; --back) {
+            TapBack(driver);
+            Do(driver, "wait 1");
+            nlohmann::json state = driver.State();
+            EXPECT_EQ(state["page"], pages[back - 1]) << "back from " << pages[back];
+            EXPECT_TRUE(state["errors"].empty()) << pages[back] << ": " << state["errors"].dump();
+        }
+    }
+    Do(driver, "tap InfinityGame");
+    Do(driver, "wait 1");
+    EXPECT_EQ(driver.State()["page"], "Booster") << "once unlocked, the mode plays: hearts and coins are there";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FarOnMenuWalk, testing::Values("fa-IR", "en"));
 
 TEST(MenuRules, ThePlayButtonShowsTheDifficultyAndTheLevelAndALanguageChangeShowsAtOnce) {
     MenuRun run(5, "fa-IR");
@@ -155,6 +259,54 @@ TEST(MenuRules, TheNoAdsPageGoesBackWhenItsOfferIsTaken) {
     EXPECT_EQ(state["userData"]["unlockedData"]["removeAds"], true);
     const auto controls = state["controls"].dump();
     EXPECT_EQ(controls.find("\"Ads\""), std::string::npos) << "the no-ads button is gone: " << controls;
+}
+
+TEST(MenuRules, AGrantWhileAPageCoversTheNoAdsPageLeavesBothOpenAndTheNoAdsPageGoesBackOnceShownAgain) {
+    MenuRun run(20, "en");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    Do(driver, "tap Ads");
+    Do(driver, "wait 1");
+    ASSERT_EQ(driver.State()["page"], "Ads");
+    // A page opened over the no-ads page and leaving it open beneath, as the heart and coin counters open theirs.
+    ASSERT_NE(PageManager::Instance, nullptr);
+    PageManager::Instance->ShowPageByName("Setting", true, {}, nullptr, false);
+    Do(driver, "wait 1");
+    ASSERT_EQ(driver.State()["page"], "Setting");
+    RewardReceiver::ReceiveData({});  // every grant sends "UpdateAds"
+    Do(driver, "wait 1");
+    EXPECT_EQ(driver.State()["page"], "Setting") << "the page in front is not the no-ads page and stays";
+    Do(driver, "tap Back#1");  // the no-ads page's own close stands beneath, covered
+    Do(driver, "wait 1");
+    EXPECT_EQ(driver.State()["page"], "Ads") << "and the no-ads page is still beneath it";
+    RewardReceiver::ReceiveData({});
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "Menu") << "shown again, the no-ads page goes back on the next grant";
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST(MenuRules, TheNoAdsPageOpenedFromTheSettingsGoesBackToThemWhenItsOfferIsTaken) {
+    MenuRun run(20, "fa-IR");
+    Driver driver(run.options);
+    Do(driver, "until scene Menu");
+    Do(driver, "wait 1");
+    Do(driver, "tap Setting");
+    Do(driver, "wait 1");
+    Do(driver, "tap RemoveAds");
+    Do(driver, "wait 1");
+    ASSERT_EQ(driver.State()["page"], "Ads");
+    Do(driver, "tap Buy");
+    Do(driver, "wait 1");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "Setting") << "back where the player came from";
+    EXPECT_EQ(state["controls"].dump().find("\"RemoveAds\""), std::string::npos) << "and its offer is gone there";
+    Do(driver, "tap Back");
+    Do(driver, "wait 1");
+    state = driver.State();
+    EXPECT_EQ(state["page"], "Menu");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 TEST(MenuRules, AGrantInTheShopDoesNotCloseAnotherPageAndTheShopStays) {

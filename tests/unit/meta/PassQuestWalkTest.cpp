@@ -244,13 +244,17 @@ Balance BalanceOf(const nlohmann::json& state) {
     return b;
 }
 
-// The first level played opens the stock of boosters and power-ups with two of each.
-void AddStartingStock(Balance& owned) {
-    owned.hammer += 2;
-    owned.picker += 2;
-    owned.timer += 2;
-    owned.scissor += 2;
-}
+// The walk's player owns two of every booster and power-up already, so the levels' own introductions of them
+// stay out of the walk.
+constexpr const char* startingStock =
+    "<unlockedPowerUps>"
+    "<PowerUpData><type>Hammer</type><amount>2</amount></PowerUpData>"
+    "<PowerUpData><type>TimeFreezer</type><amount>2</amount></PowerUpData>"
+    "<PowerUpData><type>CharacterPicker</type><amount>2</amount></PowerUpData>"
+    "</unlockedPowerUps><unlockedBooster>"
+    "<BoosterData><type>Timer</type><amount>2</amount></BoosterData>"
+    "<BoosterData><type>Scissor</type><amount>2</amount></BoosterData>"
+    "</unlockedBooster>";
 
 // A player at level 5 with the menu open, one feature's config replaced.
 class LiveWalk {
@@ -262,7 +266,9 @@ class LiveWalk {
         std::ofstream(configs / (configName + ".json")) << config;
         const std::filesystem::path save = data.Path() / "save.xml";
         std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>5</level>"
-                               "</privateData><unlockedData><menuState>true</menuState></unlockedData>"
+                               "</privateData><unlockedData><menuState>true</menuState>"
+                            << startingStock
+                            << "</unlockedData>"
                                "<preferredData><language>"
                             << language << "</language><rateUs>true</rateUs></preferredData></UserData>";
         Driver::Options options;
@@ -366,7 +372,6 @@ TEST_P(LiveSeasonWalk, ThePassFromItsIntroductionThroughEveryKindOfClaimALossAnd
 
     // Level 5, easy and won with time to spare: 3 keys and 1 more, which fill tier 1.
     owned.coins += LiveWalk::LevelCoins(walk.Level());
-    AddStartingStock(owned);
     walk.Win();
     nlohmann::json pass = walk.Pass();
     EXPECT_EQ(pass["totalKey"], 4);
@@ -580,7 +585,6 @@ TEST_P(LiveSeasonWalk, TheQuestsFromTheirIntroductionThroughRerollsALossClaimsAn
 
     // A lost level counts only as time played.
     owned.hearts -= 1;
-    AddStartingStock(owned);
     walk.Lose();
     EXPECT_EQ(walk.Owned(), owned);
     const nlohmann::json afterLoss = walk.Quest("Daily");

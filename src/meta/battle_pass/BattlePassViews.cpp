@@ -455,30 +455,16 @@ void KeyFlight(Object& menuContent, Object& button, Object& keyHolder, BattlePas
     };
     // The flight's steps are placed in the emitter's space: its target lives there and is put over the key.
     Object& target = kit::Element(root, "Target", {4, 4});
-    CollectConfig config;
-    config.initialAreaConfig.type = RoadType::RandomlyInArea;
-    config.initialAreaConfig.areaType = AreaType::Circle;
-    config.initialAreaConfig.areaState = AreaState::Position;
-    config.initialAreaConfig.productiveRadius = 60;
-    config.initialAreaConfig.scale = {0.6f, 0.6f, 1};
-    PathConfig burst;
-    burst.pathAreaConfig = config.initialAreaConfig;
-    burst.pathAreaConfig.productiveRadius = 240;
-    burst.pathAreaConfig.nonProductiveRadius = 100;
-    burst.pathAreaConfig.scale = {1.1f, 1.1f, 1};
-    burst.duration = 0.35f;
-    burst.easeType = Ease::OutQuad;
-    PathConfig arrive;
-    arrive.pathAreaConfig.type = RoadType::RandomlyInArea;
-    arrive.pathAreaConfig.areaType = AreaType::Qube;
-    arrive.pathAreaConfig.areaState = AreaState::AreaObject;
-    arrive.pathAreaConfig.productiveArea = &target;
-    arrive.pathAreaConfig.scale = {0.7f, 0.7f, 1};
-    arrive.delay = 0.1f;
-    arrive.duration = 0.7f;
-    arrive.easeType = Ease::InQuad;
-    config.pathConfigs = {burst, arrive};
-    emitter.collectConfig = {config};
+    emitter.collectConfig = {BurstThenArrive({.startRadius = 60,
+                                              .startScale = 0.6f,
+                                              .burstRadius = 240,
+                                              .burstClear = 100,
+                                              .burstScale = 1.1f,
+                                              .burstSeconds = 0.35f,
+                                              .arriveScale = 0.7f,
+                                              .arriveDelay = 0.1f,
+                                              .arriveSeconds = 0.7f},
+                                             target)};
 
     ParticleCollector& collector = button.Add<ParticleCollector>();
     collector.targetObject = &target;

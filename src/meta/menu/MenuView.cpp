@@ -57,30 +57,16 @@ void CoinFlight(Object& content, CoinController& coins) {
         return coin.GetObject();
     };
     Object& target = kit::Element(root, "Target", {4, 4});
-    CollectConfig config;
-    config.initialAreaConfig.type = RoadType::RandomlyInArea;
-    config.initialAreaConfig.areaType = AreaType::Circle;
-    config.initialAreaConfig.areaState = AreaState::Position;
-    config.initialAreaConfig.productiveRadius = 60;
-    config.initialAreaConfig.scale = {0.6f, 0.6f, 1};
-    PathConfig burst;
-    burst.pathAreaConfig = config.initialAreaConfig;
-    burst.pathAreaConfig.productiveRadius = 260;
-    burst.pathAreaConfig.nonProductiveRadius = 120;
-    burst.pathAreaConfig.scale = {1.2f, 1.2f, 1};
-    burst.duration = 0.35f;
-    burst.easeType = Ease::OutQuad;
-    PathConfig arrive;
-    arrive.pathAreaConfig.type = RoadType::RandomlyInArea;
-    arrive.pathAreaConfig.areaType = AreaType::Qube;
-    arrive.pathAreaConfig.areaState = AreaState::AreaObject;
-    arrive.pathAreaConfig.productiveArea = &target;
-    arrive.pathAreaConfig.scale = {0.8f, 0.8f, 1};
-    arrive.delay = 0.1f;
-    arrive.duration = 0.6f;
-    arrive.easeType = Ease::InQuad;
-    config.pathConfigs = {burst, arrive};
-    emitter.collectConfig = {config};
+    emitter.collectConfig = {BurstThenArrive({.startRadius = 60,
+                                              .startScale = 0.6f,
+                                              .burstRadius = 260,
+                                              .burstClear = 120,
+                                              .burstScale = 1.2f,
+                                              .burstSeconds = 0.35f,
+                                              .arriveScale = 0.8f,
+                                              .arriveDelay = 0.1f,
+                                              .arriveSeconds = 0.6f},
+                                             target)};
 
     Object& counter = coins.GetObject();
     ParticleCollector& collector = counter.Add<ParticleCollector>();

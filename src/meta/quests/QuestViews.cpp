@@ -276,30 +276,16 @@ ParticleCollector& PointFlight(Object& layer, QuestType type, Object& goal) {
     const std::string art = PointArt(type);
     emitter.particle = [art](Object& under) -> Object& { return kit::Picture(under, art, {64, 64}).GetObject(); };
     Object& target = kit::Element(root, "Target", {24, 24});
-    CollectConfig config;
-    config.initialAreaConfig.type = RoadType::RandomlyInArea;
-    config.initialAreaConfig.areaType = AreaType::Circle;
-    config.initialAreaConfig.areaState = AreaState::Position;
-    config.initialAreaConfig.productiveRadius = 24;
-    config.initialAreaConfig.scale = {0.7f, 0.7f, 1};
-    PathConfig burst;
-    burst.pathAreaConfig = config.initialAreaConfig;
-    burst.pathAreaConfig.productiveRadius = 130;
-    burst.pathAreaConfig.nonProductiveRadius = 60;
-    burst.pathAreaConfig.scale = {1.1f, 1.1f, 1};
-    burst.duration = 0.3f;
-    burst.easeType = Ease::OutQuad;
-    PathConfig arrive;
-    arrive.pathAreaConfig.type = RoadType::RandomlyInArea;
-    arrive.pathAreaConfig.areaType = AreaType::Qube;
-    arrive.pathAreaConfig.areaState = AreaState::AreaObject;
-    arrive.pathAreaConfig.productiveArea = &target;
-    arrive.pathAreaConfig.scale = {0.6f, 0.6f, 1};
-    arrive.delay = 0.05f;
-    arrive.duration = 0.55f;
-    arrive.easeType = Ease::InQuad;
-    config.pathConfigs = {burst, arrive};
-    emitter.collectConfig = {config};
+    emitter.collectConfig = {BurstThenArrive({.startRadius = 24,
+                                              .startScale = 0.7f,
+                                              .burstRadius = 130,
+                                              .burstClear = 60,
+                                              .burstScale = 1.1f,
+                                              .burstSeconds = 0.3f,
+                                              .arriveScale = 0.6f,
+                                              .arriveDelay = 0.05f,
+                                              .arriveSeconds = 0.55f},
+                                             target)};
 
     // On the emitter, which stays active while the claimed row's badges hide.
     ParticleCollector& collector = root.Add<ParticleCollector>();

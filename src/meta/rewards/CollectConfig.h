@@ -52,6 +52,15 @@ struct CollectRewardUI {
     int count = 0;
 };
 
+// The flight every collect effect of the menu and its pages uses: the particles appear in a small circle, burst
+// out into a ring, then fall into the target object. Sizes in the emitter's local units, times in seconds.
+struct BurstFlight {
+    float startRadius = 60, startScale = 0.6f;
+    float burstRadius = 240, burstClear = 100, burstScale = 1.1f, burstSeconds = 0.35f;
+    float arriveScale = 0.7f, arriveDelay = 0.1f, arriveSeconds = 0.7f;
+};
+CollectConfig BurstThenArrive(const BurstFlight& flight, Object& target);
+
 // A point of the area. `initial` places a new particle: a ring given by position then always keeps clear of its
 // inner radius, while a flight target keeps clear of it only when `nonProductiveRadiusState` says so.
 Vector3 PlaceInArea(const LimitedAreaConfig& area, bool initial);

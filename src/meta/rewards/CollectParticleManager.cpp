@@ -24,6 +24,33 @@ Vector3 RingPoint(Vector3 center, float inner, float outer) {
 
 }  // namespace
 
+CollectConfig BurstThenArrive(const BurstFlight& flight, Object& target) {
+    CollectConfig config;
+    config.initialAreaConfig.type = RoadType::RandomlyInArea;
+    config.initialAreaConfig.areaType = AreaType::Circle;
+    config.initialAreaConfig.areaState = AreaState::Position;
+    config.initialAreaConfig.productiveRadius = flight.startRadius;
+    config.initialAreaConfig.scale = {flight.startScale, flight.startScale, 1};
+    PathConfig burst;
+    burst.pathAreaConfig = config.initialAreaConfig;
+    burst.pathAreaConfig.productiveRadius = flight.burstRadius;
+    burst.pathAreaConfig.nonProductiveRadius = flight.burstClear;
+    burst.pathAreaConfig.scale = {flight.burstScale, flight.burstScale, 1};
+    burst.duration = flight.burstSeconds;
+    burst.easeType = Ease::OutQuad;
+    PathConfig arrive;
+    arrive.pathAreaConfig.type = RoadType::RandomlyInArea;
+    arrive.pathAreaConfig.areaType = AreaType::Qube;
+    arrive.pathAreaConfig.areaState = AreaState::AreaObject;
+    arrive.pathAreaConfig.productiveArea = &target;
+    arrive.pathAreaConfig.scale = {flight.arriveScale, flight.arriveScale, 1};
+    arrive.delay = flight.arriveDelay;
+    arrive.duration = flight.arriveSeconds;
+    arrive.easeType = Ease::InQuad;
+    config.pathConfigs = {burst, arrive};
+    return config;
+}
+
 Vector3 PlaceInArea(const LimitedAreaConfig& area, bool initial) {
     if (area.type == RoadType::SpecialPoint) return area.pointPosition;
     if (area.areaType == AreaType::Qube && area.productiveArea) {

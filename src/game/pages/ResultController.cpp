@@ -10,6 +10,7 @@
 #include "meta/currency/HeartController.h"
 #include "meta/shop/BaseShopItem.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/RewardedAd.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store/MarketplaceManager.h"
 #include "ui/PageManager.h"
@@ -39,11 +40,6 @@ void Open(const std::string& name) {
 void Analytics(const std::string& name, const std::string& parameter, const std::string& value) {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->SendAnalyticEvent(name, parameter, value);
-}
-
-BaseAds* CurrentAds() {
-    AdsManager* ads = AdsManager::Instance();
-    return ads ? ads->GetCurrentAds() : nullptr;
 }
 
 int WinDoublerLevel() {
@@ -220,24 +216,8 @@ void ResultController::ShowNewFeature(int current) {
 }
 
 void ResultController::ViewAds() {
-    BaseAds* ads = CurrentAds();
-    if (!ads || !ads->IsRewardedAdReady()) {
-        ShowNoAds();
-        return;
-    }
-    Weak<ResultController> self(this);
-    ads->RewardedAdShow(
-        nullptr, nullptr,
-        [self](ShowAdsState state) {
-            if (state != ShowAdsState::Completed)
-                if (auto* page = self.Get()) page->ShowCancelAds();
-        },
-        [self] {
-            if (auto* page = self.Get()) page->GetAdsReward();
-        },
-        [self] {
-            if (auto* page = self.Get()) page->ShowNoAds();
-        });
+    ShowRewardedAd(*this, &ResultController::GetAdsReward, &ResultController::ShowCancelAds,
+                   &ResultController::ShowNoAds);
 }
 
 void ResultController::ShowNoAds() {

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/LocalizeSetting.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/RewardedAd.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/PageManager.h"
 #include "ui/kit/Kit.h"
@@ -102,25 +103,8 @@ void BuyHeartController::BuyHeart() {
 }
 
 void BuyHeartController::ViewAds() {
-    AdsManager* ads = AdsManager::Instance();
-    BaseAds* current = ads ? ads->GetCurrentAds() : nullptr;
-    if (!current || !current->IsRewardedAdReady()) {
-        ShowNoAds();
-        return;
-    }
-    Weak<BuyHeartController> self(this);
-    current->RewardedAdShow(
-        nullptr, nullptr,
-        [self](ShowAdsState state) {
-            if (state != ShowAdsState::Completed)
-                if (auto* page = self.Get()) page->ShowCancelAds();
-        },
-        [self] {
-            if (auto* page = self.Get()) page->GetAdsReward();
-        },
-        [self] {
-            if (auto* page = self.Get()) page->ShowNoAds();
-        });
+    ShowRewardedAd(*this, &BuyHeartController::GetAdsReward, &BuyHeartController::ShowCancelAds,
+                   &BuyHeartController::ShowNoAds);
 }
 
 void BuyHeartController::GetAdsReward() {

@@ -11,6 +11,7 @@
 #include "meta/rewards/ParticleCollector.h"
 #include "platform/Vibration.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/RewardedAd.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/PageManager.h"
 #include "userdata/UserManager.h"
@@ -317,26 +318,9 @@ void TaskComponent::Reroll() {
     Weak<TaskComponent> self(this);
     current->RewardedAdRequest(
         [self] {
-            TaskComponent* row = self.Get();
-            if (!row) return;
-            AdsManager* manager = AdsManager::Instance();
-            BaseAds* ad = manager ? manager->GetCurrentAds() : nullptr;
-            if (!ad || !ad->IsRewardedAdReady()) {
-                row->ShowNoAds();
-                return;
-            }
-            ad->RewardedAdShow(
-                nullptr, nullptr,
-                [self](ShowAdsState state) {
-                    if (state != ShowAdsState::Completed)
-                        if (TaskComponent* r = self.Get()) r->ShowCancelAds();
-                },
-                [self] {
-                    if (TaskComponent* r = self.Get()) r->Rerolled();
-                },
-                [self] {
-                    if (TaskComponent* r = self.Get()) r->ShowNoAds();
-                });
+            if (TaskComponent* row = self.Get())
+                ShowRewardedAd(*row, &TaskComponent::Rerolled, &TaskComponent::ShowCancelAds,
+                               &TaskComponent::ShowNoAds);
         },
         [self] {
             if (TaskComponent* row = self.Get()) row->ShowNoAds();

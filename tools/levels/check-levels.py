@@ -6,7 +6,8 @@ Hard or VeryHard level cannot be won by drags straight to the holes alone (by th
     tools/levels/check-levels.py --trace N  the model's Vorns after each drag of level N's solution
 """
 import argparse
-import importlib.util
+import importlib.machinery
+import types
 import json
 import pathlib
 import sys
@@ -16,9 +17,10 @@ sys.path.insert(0, str(HERE))
 import board as model  # noqa: E402
 from solver import direct_only  # noqa: E402
 
-spec = importlib.util.spec_from_file_location("maker", HERE / "make-levels.py")
-maker = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(maker)
+# The maker's file name has a dash, so it is loaded by path.
+maker = types.ModuleType("maker")
+maker.__file__ = str(HERE / "make-levels.py")
+importlib.machinery.SourceFileLoader("maker", str(HERE / "make-levels.py")).exec_module(maker)
 
 LEVELS = HERE.parents[1] / "assets" / "levels"
 POWER_UPS = {"TimeFreezer", "Hammer", "CharacterPicker"}

@@ -727,9 +727,9 @@ def dump(doc):
 UNLOCKS = {13: {"unlockPowerUp": "Hammer"}, 16: {"unlockBooster": "Scissor"}, 18: {"unlockPowerUp": "CharacterPicker"}}
 
 
-def hand_board(spec):
+def hand_board(design):
     from hand import HOLES
-    rows = spec["map"]
+    rows = design["map"]
     b = Board(len(rows[0]), len(rows))
     for y, row in enumerate(rows):
         for x, mark in enumerate(row):
@@ -742,19 +742,19 @@ def hand_board(spec):
             elif mark in HOLES:
                 b.kind[c] = "hole"
                 b.hole[c] = dict(queue=[HOLES[mark]], frozen=0, permanent=False, off=False)
-    for c, color in spec.get("extra_holes", {}).items():
+    for c, color in design.get("extra_holes", {}).items():
         b.kind[c] = "hole"
         b.hole[c] = dict(queue=[color], frozen=0, permanent=False, off=False)
-    for i, (color, cells) in enumerate(spec["vorns"]):
+    for i, (color, cells) in enumerate(design["vorns"]):
         b.vorns.append(Vorn(color, cells, name=i))
     for hv in b.hole.values():
         b.initial_holes[hv["queue"][0]] = b.initial_holes.get(hv["queue"][0], 0) + 1
     return b
 
 
-def make_hand(spec, seen):
-    n = spec["number"]
-    b = hand_board(spec)
+def make_hand(design, seen):
+    n = design["number"]
+    b = hand_board(design)
     colors = sorted({v.color for v in b.vorns})
     close = [(a, c) for a in colors for c in colors if a < c and color_distance(a, c) < MIN_COLOR_DISTANCE]
     if close:
@@ -866,7 +866,7 @@ def main():
     seen = set()
     failed = []
     from hand import LEVELS as HAND
-    hand = {spec["number"]: spec for spec in HAND}
+    hand = {design["number"]: design for design in HAND}
     for n in sorted(only - skip):
         if n in hand:
             doc, info = make_hand(hand[n], seen)

@@ -38,11 +38,18 @@ Renderer::~Renderer() {
 size_t Renderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     size_t h = std::hash<std::uint64_t>()(k.pixelsId);
     for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ static_cast<size_t>(v);
-    return h;
+    return h * 1000003u ^ k.tint;
 }
 
-// Scaling in SDL's software renderer blends through a temporary surface at every draw, several times slower
-// than blending a picture at its size; most pictures keep their size from frame to frame.
+std::uint64_t Renderer::NewPixelsId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+// Scaling in SDL's software renderer blends through a temporary surface at every draw, and a tint takes its
+// general per-pixel path: each several times slower than blending a plain picture at its size. Most pictures keep
+// their size and tint from frame to frame, so the copy is made once: the pixels scaled and multiplied by the tint,
+// alpha included, with no blending.
 SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
     constexpr long kLargest = 1024 * 1024;
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
@@ -60,8 +67,8 @@ SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
     SDL_GetTextureBlendMode(texture, &mode);
     SDL_SetRenderTarget(sdl, made);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);  // the pixels as they are, alpha included
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, key.tint >> 24, (key.tint >> 16) & 0xFF, (key.tint >> 8) & 0xFF);
+    SDL_SetTextureAlphaMod(texture, key.tint & 0xFF);
     SDL_Rect src{key.x, key.y, key.w, key.h};
     SDL_RenderCopy(sdl, texture, &src, nullptr);
     SDL_SetTextureBlendMode(texture, mode);
@@ -147,12 +154,13 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             return;
         }
         int drawnWidth = static_cast<int>(dst.w), drawnHeight = static_cast<int>(dst.h);
-        if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h)) {
-            ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight};
+        std::uint32_t packed = static_cast<std::uint32_t>(Channel(tint.r)) << 24 |
+                               static_cast<std::uint32_t>(Channel(tint.g)) << 16 |
+                               static_cast<std::uint32_t>(Channel(tint.b)) << 8 | Channel(tint.a);
+        if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h || packed != 0xFFFFFFFFu)) {
+            ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed};
             if (SDL_Texture* copy = Scaled(texture, key)) {
-                SDL_SetTextureColorMod(copy, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-                SDL_SetTextureAlphaMod(copy, Channel(tint.a));
-                SDL_RenderCopyF(sdl, copy, nullptr, &dst);
+                SDL_RenderCopyF(sdl, copy, nullptr, &dst);  // the tint is in its pixels
                 return;
             }
         }

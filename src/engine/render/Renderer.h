@@ -28,10 +28,14 @@ class Renderer {
     // A clip rectangle in screen pixels with y up (the engine's screen space); nothing clears it.
     void SetClip(std::optional<Rect> clip);
 
+    // A fresh name for a texture's pixels, never given twice in the life of the program.
+    static std::uint64_t NewPixelsId();
+
     // Draws the `source` rectangle of the texture (texture pixels, y down) onto `local`, a rectangle in a local
     // space that `toScreen` maps to screen pixels (y up), tinted. `pixelsId`, when not 0, names the texture's
-    // pixels for the life of the program (a picture at one raster size): then the software renderer keeps a copy
-    // scaled to the drawn size of what is shown at one size two frames running.
+    // pixels (see NewPixelsId): then the software renderer keeps a copy scaled to the drawn size and tinted of
+    // what is shown at one size and tint two frames running, since its blending of a tinted or scaled texture
+    // takes several times as long as that of a plain one.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
                      Color tint, std::uint64_t pixelsId = 0);
     // A flat rectangle.
@@ -51,6 +55,7 @@ class Renderer {
     struct ScaledKey {
         std::uint64_t pixelsId;
         int x, y, w, h, width, height;
+        std::uint32_t tint;  // RGBA, 8 bits each
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -60,7 +65,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         int lastFrame = 0;
     };
-    // The copy at that size once it has been asked for in two frames running, else nullptr.
+    // The copy at that size and tint once it has been asked for in two frames running, else nullptr.
     SDL_Texture* Scaled(SDL_Texture* texture, const ScaledKey& key);
     void DropUnusedCopies();
 

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Renderer.h"
 #include "platform/Log.h"
 
 namespace vorn {
@@ -116,8 +117,7 @@ RasterTexture TextureCache::Rasterise(const std::string& path, const SvgInfo& in
         return {};
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    static std::uint64_t lastId = 0;
-    RasterTexture result{texture, surface->w, surface->h, ++lastId};
+    RasterTexture result{texture, surface->w, surface->h, Renderer::NewPixelsId()};
     SDL_FreeSurface(surface);
     if (!texture) {
         log::Error("TextureCache - Rasterise - {}: {}", path, SDL_GetError());

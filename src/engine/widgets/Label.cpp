@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Digits.h"
 
@@ -114,10 +115,11 @@ void Label::Draw(DrawContext& context) {
         }
         SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
         uploaded = cache.Revision();
+        pixelsId = Renderer::NewPixelsId();
     }
     Rect drawn{local.x, local.YMax() - image.height / k, image.width / k, image.height / k};
     context.renderer.DrawTexture(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
-                                 drawn, m, color.WithAlpha(color.a * context.alpha));
+                                 drawn, m, color.WithAlpha(color.a * context.alpha), pixelsId);
 }
 
 }  // namespace vorn

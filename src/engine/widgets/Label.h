@@ -52,6 +52,7 @@ class Label : public Graphic, public PreferredSizeSource {
     SDL_Texture* texture = nullptr;
     SDL_Renderer* textureOwner = nullptr;
     int uploaded = -1;
+    std::uint64_t pixelsId = 0;  // the uploaded pixels' name (Renderer::NewPixelsId)
 };
 
 }  // namespace vorn

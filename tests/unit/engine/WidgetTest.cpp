@@ -3,7 +3,9 @@
 #include "EngineFixture.h"
 
 #include "engine/app/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Controls.h"
@@ -159,6 +161,42 @@ TEST_F(WidgetTest, AFieldTakesPersianWithinItsLimitAndEndsItsEditOnATapElsewhere
     EXPECT_FALSE(input.IsFocused());
     EXPECT_EQ(ended, "سلام");
     EXPECT_FALSE(shown.localizeDigits);
+}
+
+// The software renderer draws a tinted or scaled picture from a copy made once it is steady; the copy must look
+// as the direct draw did, and follow a new tint.
+TEST_F(WidgetTest, TintedAndScaledPicturesLookTheSameFromTheirKeptCopies) {
+    assets::SetFolders({VORN_ASSETS_DIR});
+    Image& picture = MakeRect(*canvasObject, "Picture", {500, 300}).Add<Image>();
+    picture.sprite = "art/ui/button-green.svg";
+    picture.color = Color{1, 0.5f, 0.8f, 0.7f};
+    Label& words = MakeRect(*canvasObject, "Words", {600, 120}).Add<Label>();
+    words.SetText("سلام Vorn 123");
+    words.color = Color{0.2f, 0.9f, 1, 0.8f};
+    Frame();
+    auto capture = [&] {
+        SDL_Surface* shot = engine.Capture();
+        std::vector<uint8_t> pixels(static_cast<uint8_t*>(shot->pixels),
+                                    static_cast<uint8_t*>(shot->pixels) + shot->pitch * shot->h);
+        SDL_FreeSurface(shot);
+        return pixels;
+    };
+    auto largestDifference = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        int largest = 0;
+        for (size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
+        return largest;
+    };
+    std::vector<uint8_t> direct = capture();  // a first sight: drawn with the tint applied by SDL
+    capture();
+    std::vector<uint8_t> kept = capture();
+    EXPECT_GE(engine.GetRenderer()->ScaledCopies(), 2u);
+    EXPECT_LE(largestDifference(direct, kept), 6) << "rounding aside";
+
+    picture.color = Color{0.3f, 1, 1, 1};
+    std::vector<uint8_t> retinted = capture();
+    capture();
+    EXPECT_GT(largestDifference(kept, retinted), 40) << "a new tint is seen at once";
+    EXPECT_LE(largestDifference(retinted, capture()), 6);
 }
 
 TEST(LabelDigits, DigitsFollowTheLanguageButNeverInsideMarkupOrTypedNames) {

@@ -23,7 +23,7 @@ void Painter::GatherWorld(Object& object, std::optional<Rect> clip, const Matrix
     }
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled()) clip = Narrow(clip, mask->ScreenRect(toScreen));
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* drawable = dynamic_cast<Drawable*>(&object.ComponentAt(i));
+        auto* drawable = object.ComponentAt(i).AsDrawable();
         if (drawable && drawable->IsEnabled() && !drawable->IsDestroyed())
             world.push_back({drawable, clip, 1, SortingLayers::IndexOf(drawable->sortingLayer), drawable->sortingOrder,
                              sequence++, false});
@@ -47,7 +47,7 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled())
         clip = Narrow(clip, mask->ScreenRect(Matrix4(1)));
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* drawable = dynamic_cast<Drawable*>(&object.ComponentAt(i));
+        auto* drawable = object.ComponentAt(i).AsDrawable();
         if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
         if (alpha > 0) ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true});
         if (auto* graphic = dynamic_cast<Graphic*>(drawable); graphic && graphic->raycastTarget && blocks)

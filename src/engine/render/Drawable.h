@@ -32,6 +32,7 @@ class Drawable : public Component {
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     virtual void Draw(DrawContext& context) = 0;
+    Drawable* AsDrawable() final { return this; }
 };
 
 }  // namespace vorn

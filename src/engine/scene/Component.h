@@ -6,7 +6,9 @@
 
 namespace vorn {
 
+class Drawable;
 class Object;
+class PreferredSizeSource;
 class Task;
 void RunDestroyHooks(Object& object);
 
@@ -42,6 +44,10 @@ class Component {
     LifeWatch Life() const { return token; }
     // The type's name for logs, e.g. "AudioManager".
     virtual std::string TypeName() const;
+    // This component as what the painter and the layout look for in every frame (a cast without searching the
+    // type's ancestry), or nullptr.
+    virtual Drawable* AsDrawable() { return nullptr; }
+    virtual const PreferredSizeSource* AsPreferredSizeSource() const { return nullptr; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

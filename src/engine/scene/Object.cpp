@@ -175,20 +175,38 @@ RectLayout& Object::Layout() {
     return *rect;
 }
 
+namespace {
+
+// An element's rectangle in its own space, and its anchor reference point in the parent's, from the parent's
+// rectangle (empty when the parent has none).
+Rect RectWithin(const RectLayout& layout, const Rect& outer) {
+    Vector2 min{outer.x + outer.width * layout.anchorMin.x, outer.y + outer.height * layout.anchorMin.y};
+    Vector2 max{outer.x + outer.width * layout.anchorMax.x, outer.y + outer.height * layout.anchorMax.y};
+    Vector2 size = max - min + layout.sizeDelta;
+    return {-layout.pivot.x * size.x, -layout.pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 AnchorWithin(const RectLayout& layout, const Rect& outer) {
+    Vector2 min{outer.x + outer.width * layout.anchorMin.x, outer.y + outer.height * layout.anchorMin.y};
+    Vector2 max{outer.x + outer.width * layout.anchorMax.x, outer.y + outer.height * layout.anchorMax.y};
+    return min + (max - min) * layout.pivot;
+}
+
+Matrix4 Trs(Vector3 position, Quaternion rotation, Vector3 scale) {
+    Matrix4 m = glm::translate(Matrix4(1), position);
+    m *= glm::mat4_cast(rotation);
+    return glm::scale(m, scale);
+}
+
+}  // namespace
+
 Rect Object::LocalRect() const {
     if (!rect) return {};
-    Rect outer = parent && parent->rect ? parent->LocalRect() : Rect{};
-    Vector2 min{outer.x + outer.width * rect->anchorMin.x, outer.y + outer.height * rect->anchorMin.y};
-    Vector2 max{outer.x + outer.width * rect->anchorMax.x, outer.y + outer.height * rect->anchorMax.y};
-    Vector2 size = max - min + rect->sizeDelta;
-    return {-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
+    return RectWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{});
 }
 
 Vector2 Object::AnchorReference() const {
-    Rect outer = parent && parent->rect ? parent->LocalRect() : Rect{};
-    Vector2 min{outer.x + outer.width * rect->anchorMin.x, outer.y + outer.height * rect->anchorMin.y};
-    Vector2 max{outer.x + outer.width * rect->anchorMax.x, outer.y + outer.height * rect->anchorMax.y};
-    return min + (max - min) * rect->pivot;
+    return AnchorWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{});
 }
 
 void Object::SetSize(Vector2 size) {
@@ -231,13 +249,33 @@ void Object::SetLocalPosition(Vector3 local) {
 }
 
 Matrix4 Object::LocalMatrix() const {
-    Matrix4 m = glm::translate(Matrix4(1), LocalPosition());
-    m *= glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    return Trs(LocalPosition(), localRotation, localScale);
 }
 
+// From the scene's root down, each rectangle worked out once from its parent's: asked of every element in every
+// frame, the recursive way would work out each ancestor's rectangle again for every level below it.
 Matrix4 Object::WorldMatrix() const {
-    return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    const Object* chain[64];
+    size_t depth = 0;
+    for (const Object* at = this; at; at = at->parent) {
+        if (depth == std::size(chain)) return parent->WorldMatrix() * LocalMatrix();  // deeper than any interface
+        chain[depth++] = at;
+    }
+    Matrix4 world(1);
+    Rect outer{};
+    while (depth > 0) {
+        const Object& o = *chain[--depth];
+        Vector3 position = o.localPosition;
+        if (o.rect) {
+            Vector2 xy = AnchorWithin(*o.rect, outer) + o.rect->anchoredPosition;
+            position = {xy.x, xy.y, o.localPosition.z};
+            outer = RectWithin(*o.rect, outer);
+        } else {
+            outer = {};
+        }
+        world *= Trs(position, o.localRotation, o.localScale);
+    }
+    return world;
 }
 
 Vector3 Object::Position() const {

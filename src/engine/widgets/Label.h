@@ -38,6 +38,7 @@ class Label : public Graphic, public PreferredSizeSource {
     std::string ShownText() const;
 
     Vector2 PreferredSize(float width) const override;
+    const PreferredSizeSource* AsPreferredSizeSource() const override { return this; }
     void Draw(DrawContext& context) override;
 
     // The one text engine and the language whose digits the labels show.

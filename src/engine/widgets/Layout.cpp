@@ -47,7 +47,7 @@ Vector2 PreferredSizeOf(const Object& element, float width) {
         }
     } else {
         for (size_t i = 0; i < element.ComponentCount(); ++i) {
-            if (auto* source = dynamic_cast<const PreferredSizeSource*>(&element.ComponentAt(i))) {
+            if (auto* source = element.ComponentAt(i).AsPreferredSizeSource()) {
                 Vector2 wanted = source->PreferredSize(width > 0 ? width : size.x);
                 if (auto* fitter = element.Get<ContentSizeFitter>()) {
                     if (fitter->fitWidth) size.x = wanted.x;

@@ -46,6 +46,7 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     exitCode = 0;
     quitRequested = minimised = false;
     focused = true;
+    Time::Reset();  // a game started again in this process (the developer panel's clear) runs at its own pace
     Uint32 systems = options.window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         error = std::string("Vorn needs a graphical display to open its window: ") + SDL_GetError();

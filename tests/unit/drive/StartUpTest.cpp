@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "drive/Driver.h"
+#include "engine/async/Time.h"
 #include "platform/TempFolder.h"
 
 namespace vorn {
@@ -30,8 +31,10 @@ TEST(StartUp, AFirstRunGoesIntoLevelOneAndARestartKeepsWhatWasSaved) {
     EXPECT_TRUE(first["errors"].empty()) << first["errors"].dump();
     std::string userId = first["userData"]["privateData"]["userId"];
 
+    Time::SetTimeScale(0.5);  // the first game left slowed, as by the developer panel's speed
     nlohmann::json again = Play(options, {"until scene Game"});
     EXPECT_EQ(again["userData"]["privateData"]["userId"], userId) << "the same player after a restart";
+    EXPECT_EQ(Time::TimeScale(), 1) << "a game started again runs at its own pace";
 }
 
 TEST(StartUp, ASavedGameWithTheMenuUnlockedResumesInTheMenu) {

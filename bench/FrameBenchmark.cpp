@@ -194,6 +194,25 @@ class Bench {
         }
         Die("closing the pages over the menu", driver.State()["page"].dump());
     }
+    // Taps the control (the first of the names a tap reaches), first going through whatever introduction stands
+    // over it, as a player would.
+    static void TapThrough(Driver& driver, std::initializer_list<std::string> names) {
+        for (int tries = 0; tries < 12; ++tries) {
+            const auto controls = driver.State()["controls"];
+            auto has = [&](const std::string& control) {
+                return std::find(controls.begin(), controls.end(), control) != controls.end();
+            };
+            for (const std::string& name : names)
+                if (has(name)) return Do(driver, "tap " + name);
+            for (const char* step : {"EndTutorial", "OpenInfoPanel", "CloseInfoPanel", "Continue", "Done", "Claim"})
+                if (has(step)) {
+                    Do(driver, std::string("tap ") + step);
+                    break;
+                }
+            Do(driver, "wait 0.5");
+        }
+        Die("tap " + *names.begin(), driver.State()["controls"].dump());
+    }
     [[noreturn]] static void Die(const std::string& what, const std::string& why) {
         std::fprintf(stderr, "vorn_frames: %s failed: %s\n", what.c_str(), why.c_str());
         std::_Exit(1);  // the game is still up; tearing its singletons down behind it helps nobody
@@ -203,11 +222,11 @@ class Bench {
         auto driver = Launch(true);
         FrameMeter meter(draw);
         Do(*driver, "until scene Menu");
-        Do(*driver, "wait 1");
+        CloseToMenu(*driver);
         meter.Start();
         Do(*driver, "tap Play");
         Do(*driver, "until page Booster");
-        Do(*driver, "tap Play#1");
+        TapThrough(*driver, {"Play#1", "Play"});
         Do(*driver, "until gameState Available");
         PrintRow("menu to level (scene load)", meter.Stop());
         Do(*driver, "wait 1");
@@ -245,12 +264,13 @@ class Bench {
         auto driver = Launch(true);
         FrameMeter meter(draw);
         Do(*driver, "until scene Menu");
+        CloseToMenu(*driver);
         long first = ResidentKiB();
         std::vector<long> samples;
         for (int change = 0; change < 100; change += 2) {
             Do(*driver, "tap Play");
             Do(*driver, "until page Booster");
-            Do(*driver, "tap Play#1");
+            TapThrough(*driver, {"Play#1", "Play"});
             Do(*driver, "until gameState Available");
             Do(*driver, "wait 0.5");
             Do(*driver, "tap Pause");

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,7 +38,7 @@ Renderer::~Renderer() {
 
 size_t Renderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     size_t h = std::hash<std::uint64_t>()(k.pixelsId);
-    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ static_cast<size_t>(v);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.turn}) h = h * 1000003u ^ static_cast<size_t>(v);
     return h * 1000003u ^ k.tint;
 }
 
@@ -55,12 +56,15 @@ SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
     auto [it, fresh] = scaled.try_emplace(key);
     ScaledCopy& copy = it->second;
-    bool steady = !fresh && copy.lastFrame >= frame - 1;
+    bool steady = !fresh && copy.lastFrame >= frame - kKeepFrames;
     copy.lastFrame = frame;
     if (copy.texture || !steady) return copy.texture;
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* made = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    bool sideways = key.turn % 2 == 0;  // a quarter turn one way or the other
+    int boxWidth = key.turn && sideways ? key.height : key.width;
+    int boxHeight = key.turn && sideways ? key.width : key.height;
+    SDL_Texture* made = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight);
     if (!made) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(sdl);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -70,25 +74,42 @@ SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
     SDL_SetTextureColorMod(texture, key.tint >> 24, (key.tint >> 16) & 0xFF, (key.tint >> 8) & 0xFF);
     SDL_SetTextureAlphaMod(texture, key.tint & 0xFF);
     SDL_Rect src{key.x, key.y, key.w, key.h};
-    SDL_RenderCopy(sdl, texture, &src, nullptr);
+    if (key.turn == 0) {
+        SDL_RenderCopy(sdl, texture, &src, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        SDL_Rect inside{(boxWidth - key.width) / 2, (boxHeight - key.height) / 2, key.width, key.height};
+        SDL_RenderCopyEx(sdl, texture, &src, &inside, 90.0 * ((key.turn - 1) % 4), nullptr,
+                         key.turn > 4 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     copy.texture = made;
-    scaledBytes += static_cast<size_t>(key.width) * key.height * 4;
+    scaledBytes += static_cast<size_t>(boxWidth) * boxHeight * 4;
     return made;
 }
 
-// What was not drawn in the last frame goes: a copy lives as long as its picture stays on screen at that size.
+// A copy lives while its picture is drawn at that size, tint and turn now and then (the frames of the Vorns'
+// animations come back again and again), within a budget; what is least recently drawn goes first.
 void Renderer::DropUnusedCopies() {
+    int keepFrom = frame - kKeepFrames;
+    if (scaledBytes > kCopyBudget) {
+        std::vector<int> frames;
+        for (const auto& [key, copy] : scaled)
+            if (copy.texture) frames.push_back(copy.lastFrame);
+        std::sort(frames.begin(), frames.end());
+        if (!frames.empty()) keepFrom = std::max(keepFrom, frames[frames.size() / 2]);  // the older half
+    }
     for (auto it = scaled.begin(); it != scaled.end();) {
-        if (it->second.lastFrame >= frame - 1) {
+        if (it->second.lastFrame >= keepFrom) {
             ++it;
             continue;
         }
         if (it->second.texture) {
             SDL_DestroyTexture(it->second.texture);
-            scaledBytes -= static_cast<size_t>(it->first.width) * it->first.height * 4;
+            scaledBytes -= static_cast<size_t>(it->first.width) * it->first.height * 4;  // turned or not
         }
         it = scaled.erase(it);
     }
@@ -137,6 +158,9 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                  static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
     if (src.w <= 0 || src.h <= 0) return;
     ++drawCalls;
+    const std::uint32_t packed = static_cast<std::uint32_t>(Channel(tint.r)) << 24 |
+                                 static_cast<std::uint32_t>(Channel(tint.g)) << 16 |
+                                 static_cast<std::uint32_t>(Channel(tint.b)) << 8 | Channel(tint.a);
     constexpr float kFlat = 1e-3f;
     if (std::abs(ax.y) < kFlat && std::abs(ay.x) < kFlat && ax.x > 0 && ay.y > 0) {
         // Edges snap to whole pixels, each on its own, so that the pieces of a sliced picture meet without a seam.
@@ -154,11 +178,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             return;
         }
         int drawnWidth = static_cast<int>(dst.w), drawnHeight = static_cast<int>(dst.h);
-        std::uint32_t packed = static_cast<std::uint32_t>(Channel(tint.r)) << 24 |
-                               static_cast<std::uint32_t>(Channel(tint.g)) << 16 |
-                               static_cast<std::uint32_t>(Channel(tint.b)) << 8 | Channel(tint.a);
         if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h || packed != 0xFFFFFFFFu)) {
-            ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed};
+            ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed, 0};
             if (SDL_Texture* copy = Scaled(texture, key)) {
                 SDL_RenderCopyF(sdl, copy, nullptr, &dst);  // the tint is in its pixels
                 return;
@@ -173,9 +194,27 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
     float angle = mirrored ? std::atan2(-ax.y, -ax.x) : std::atan2(ax.y, ax.x);
     float w = glm::length(ax), h = glm::length(ay);
     Vector2 center = origin + (ax + ay) * 0.5f;
+    double degrees = -glm::degrees(angle);
+    long quarter = std::lround(degrees / 90);
+    if (software && pixelsId && std::abs(degrees - 90.0 * quarter) < 0.01) {
+        // Quarter turns and mirrors (the Vorns' pieces on the board) are kept turned, as sizes and tints are.
+        int drawnWidth = static_cast<int>(std::lround(w)), drawnHeight = static_cast<int>(std::lround(h));
+        int turn = static_cast<int>((quarter % 4 + 4) % 4);
+        bool sideways = turn % 2 != 0;
+        float boxWidth = static_cast<float>(sideways ? drawnHeight : drawnWidth);
+        float boxHeight = static_cast<float>(sideways ? drawnWidth : drawnHeight);
+        SDL_FRect box{std::round(center.x - boxWidth / 2), std::round(height - center.y - boxHeight / 2), boxWidth,
+                      boxHeight};
+        ScaledKey key{
+            pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed, 1 + turn + (mirrored ? 4 : 0)};
+        if (drawnWidth > 0 && drawnHeight > 0)
+            if (SDL_Texture* copy = Scaled(texture, key)) {
+                SDL_RenderCopyF(sdl, copy, nullptr, &box);
+                return;
+            }
+    }
     SDL_FRect dst{center.x - w / 2, height - center.y - h / 2, w, h};
-    SDL_RenderCopyExF(sdl, texture, &src, &dst, -glm::degrees(angle), nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(sdl, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Renderer::FillRect(const Rect& local, const Matrix4& toScreen, Color color) {

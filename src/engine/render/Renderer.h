@@ -33,8 +33,8 @@ class Renderer {
 
     // Draws the `source` rectangle of the texture (texture pixels, y down) onto `local`, a rectangle in a local
     // space that `toScreen` maps to screen pixels (y up), tinted. `pixelsId`, when not 0, names the texture's
-    // pixels (see NewPixelsId): then the software renderer keeps a copy scaled to the drawn size and tinted of
-    // what is shown at one size and tint two frames running, since its blending of a tinted or scaled texture
+    // pixels (see NewPixelsId): then the software renderer keeps a copy scaled to the drawn size, tinted and
+    // turned of what is drawn alike more than once, since its blending of a tinted, scaled or turned texture
     // takes several times as long as that of a plain one.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
                      Color tint, std::uint64_t pixelsId = 0);
@@ -56,6 +56,7 @@ class Renderer {
         std::uint64_t pixelsId;
         int x, y, w, h, width, height;
         std::uint32_t tint;  // RGBA, 8 bits each
+        int turn;            // 0 as drawn; else 1 + quarter turns (0..3), + 4 when mirrored first
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -65,7 +66,10 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         int lastFrame = 0;
     };
-    // The copy at that size and tint once it has been asked for in two frames running, else nullptr.
+    // How long a copy (or the sight of a draw that may get one) lasts undrawn, and the most all copies may take.
+    static constexpr int kKeepFrames = 30;
+    static constexpr size_t kCopyBudget = 32u << 20;
+    // The copy at that size, tint and turn once it has been asked for twice within kKeepFrames, else nullptr.
     SDL_Texture* Scaled(SDL_Texture* texture, const ScaledKey& key);
     void DropUnusedCopies();
 

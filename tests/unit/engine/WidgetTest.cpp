@@ -165,7 +165,7 @@ TEST_F(WidgetTest, AFieldTakesPersianWithinItsLimitAndEndsItsEditOnATapElsewhere
 
 // The software renderer draws a tinted or scaled picture from a copy made once it is steady; the copy must look
 // as the direct draw did, and follow a new tint.
-TEST_F(WidgetTest, TintedAndScaledPicturesLookTheSameFromTheirKeptCopies) {
+TEST_F(WidgetTest, TintedScaledAndTurnedPicturesLookTheSameFromTheirKeptCopies) {
     assets::SetFolders({VORN_ASSETS_DIR});
     Image& picture = MakeRect(*canvasObject, "Picture", {500, 300}).Add<Image>();
     picture.sprite = "art/ui/button-green.svg";
@@ -197,6 +197,16 @@ TEST_F(WidgetTest, TintedAndScaledPicturesLookTheSameFromTheirKeptCopies) {
     capture();
     EXPECT_GT(largestDifference(kept, retinted), 40) << "a new tint is seen at once";
     EXPECT_LE(largestDifference(retinted, capture()), 6);
+
+    // Quarter turns and mirrors (as the Vorns' pieces are drawn) are kept turned; the picture is not square, so a
+    // copy turned the wrong way or placed off centre shows.
+    for (Vector3 turn :
+         {Vector3{0, 0, 90}, Vector3{0, 0, 180}, Vector3{0, 0, 270}, Vector3{0, 180, 0}, Vector3{0, 180, 90}}) {
+        picture.GetObject().localRotation = EulerDegrees(turn.x, turn.y, turn.z);
+        std::vector<uint8_t> turned = capture();
+        capture();
+        EXPECT_LE(largestDifference(turned, capture()), 6) << turn.y << " about y, " << turn.z << " about z";
+    }
 }
 
 TEST(LabelDigits, DigitsFollowTheLanguageButNeverInsideMarkupOrTypedNames) {

@@ -9,7 +9,6 @@
 #include "meta/battle_pass/SeasonPages.h"
 #include "meta/menu/MenuController.h"
 #include "meta/rewards/CollectPackRewardComponent.h"
-#include "meta/rewards/CollectParticleManager.h"
 #include "meta/rewards/PackInfo.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "ui/kit/Kit.h"
@@ -445,40 +444,23 @@ Object& BonusBankView(Object& parent) {
 // The keys won in the last levels fly from the play button into the bar's key.
 void KeyFlight(Object& menuContent, Object& button, Object& keyHolder, BattlePassButton& bar) {
     Object& root = Place(kit::Element(menuContent, "KeyFlight", {10, 10}), {0.5f, 0.5f}, {0, -300});
-    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
-    emitter.root = &root;
-    emitter.runType = RunType::Action;
-    emitter.particleCount = 10;
-    emitter.timeDistanceBetweenParticles = 0.08f;
-    emitter.particle = [](Object& under) -> Object& {
-        return kit::Picture(under, "rewards/key-gold", {90, 90}).GetObject();
-    };
-    // The flight's steps are placed in the emitter's space: its target lives there and is put over the key.
-    Object& target = kit::Element(root, "Target", {4, 4});
-    emitter.collectConfig = {BurstThenArrive({.startRadius = 60,
-                                              .startScale = 0.6f,
-                                              .burstRadius = 240,
-                                              .burstClear = 100,
-                                              .burstScale = 1.1f,
-                                              .burstSeconds = 0.35f,
-                                              .arriveScale = 0.7f,
-                                              .arriveDelay = 0.1f,
-                                              .arriveSeconds = 0.7f},
-                                             target)};
-
-    ParticleCollector& collector = button.Add<ParticleCollector>();
-    collector.targetObject = &target;
-    collector.goalIcon = &keyHolder;
-    collector.collectParticleUI.collectParticleManager = &emitter;
-    Animator& animator = keyHolder.Add<Animator>();
-    animator.AddState("Idle", {});
-    Animator::State shaking;
-    shaking.wiggleDegrees = 12;
-    shaking.wiggleScale = 0.12f;
-    shaking.wiggleHz = 7;
-    animator.AddState("Shaking", shaking);
-    collector.collectParticleUI.animator = &animator;
-    bar.battlePassParticleCollector = &collector;
+    bar.battlePassParticleCollector =
+        &CollectFlight(root, button, &keyHolder, keyHolder,
+                       {.particle = [](Object& under) -> Object& {
+                            return kit::Picture(under, "rewards/key-gold", {90, 90}).GetObject();
+                        },
+                        .count = 10,
+                        .secondsApart = 0.08f,
+                        .flight = {.startRadius = 60,
+                                   .startScale = 0.6f,
+                                   .burstRadius = 240,
+                                   .burstClear = 100,
+                                   .burstScale = 1.1f,
+                                   .burstSeconds = 0.35f,
+                                   .arriveScale = 0.7f,
+                                   .arriveDelay = 0.1f,
+                                   .arriveSeconds = 0.7f},
+                        .shake = {.wiggleDegrees = 12, .wiggleScale = 0.12f, .wiggleHz = 7}});
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "meta/quests/QuestController.h"
 #include "meta/quests/QuestPages.h"
 #include "meta/rewards/CollectPackRewardComponent.h"
-#include "meta/rewards/CollectParticleManager.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "ui/kit/Kit.h"
 #include "userdata/UserManager.h"
@@ -253,47 +252,28 @@ void Tab(QuestController& page, Object& body, Object& tabs, QuestType type, cons
 
 // --- Point flights ---------------------------------------------------------------------------------------------
 
-// The shake of a goal while the points arrive.
-Animator& Shaker(Object& goal) {
-    if (Animator* existing = goal.Get<Animator>()) return *existing;
-    Animator& animator = goal.Add<Animator>();
-    animator.AddState("Idle", {});
-    Animator::State shaking;
-    shaking.wiggleDegrees = 5;
-    shaking.wiggleScale = 0.1f;
-    shaking.wiggleHz = 7;
-    animator.AddState("Shaking", shaking);
-    return animator;
-}
-
 // One badge's flight: its points burst from the badge (the claim puts the emitter there) and fly to the goal.
+// The collector sits on the emitter, which stays active while the claimed row's badges hide.
 ParticleCollector& PointFlight(Object& layer, QuestType type, Object& goal) {
     Object& root = kit::Element(layer, std::string(records::EnumName(type)) + "Points", {10, 10});
-    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
-    emitter.root = &root;
-    emitter.runType = RunType::Action;
-    emitter.timeDistanceBetweenParticles = 0.05f;
     const std::string art = PointArt(type);
-    emitter.particle = [art](Object& under) -> Object& { return kit::Picture(under, art, {64, 64}).GetObject(); };
-    Object& target = kit::Element(root, "Target", {24, 24});
-    emitter.collectConfig = {BurstThenArrive({.startRadius = 24,
-                                              .startScale = 0.7f,
-                                              .burstRadius = 130,
-                                              .burstClear = 60,
-                                              .burstScale = 1.1f,
-                                              .burstSeconds = 0.3f,
-                                              .arriveScale = 0.6f,
-                                              .arriveDelay = 0.05f,
-                                              .arriveSeconds = 0.55f},
-                                             target)};
-
-    // On the emitter, which stays active while the claimed row's badges hide.
-    ParticleCollector& collector = root.Add<ParticleCollector>();
-    collector.targetObject = &target;
-    collector.goalIcon = &goal;
-    collector.collectParticleUI.collectParticleManager = &emitter;
-    collector.collectParticleUI.animator = &Shaker(goal);
-    return collector;
+    return CollectFlight(root, root, &goal, goal,
+                         {.particle = [art](Object& under) -> Object& {
+                              return kit::Picture(under, art, {64, 64}).GetObject();
+                          },
+                          .count = 10,
+                          .secondsApart = 0.05f,
+                          .targetSize = {24, 24},
+                          .flight = {.startRadius = 24,
+                                     .startScale = 0.7f,
+                                     .burstRadius = 130,
+                                     .burstClear = 60,
+                                     .burstScale = 1.1f,
+                                     .burstSeconds = 0.3f,
+                                     .arriveScale = 0.6f,
+                                     .arriveDelay = 0.05f,
+                                     .arriveSeconds = 0.55f},
+                          .shake = {.wiggleDegrees = 5, .wiggleScale = 0.1f, .wiggleHz = 7}});
 }
 
 // Points of a row's own quest fly to its panel's points; the other quest's points fly to that quest's tab.

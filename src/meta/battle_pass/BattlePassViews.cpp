@@ -18,8 +18,6 @@ namespace vorn {
 namespace {
 
 constexpr float frameWidth = 980;
-// The dim under an introduction or an overlay: the ink of the dusk, two thirds opaque.
-inline constexpr Color shadeColor = Color::Rgb(0x0E0A24, 0.66f);
 constexpr float innerWidth = 840;
 constexpr Vector2 cellSize{320, 250};
 constexpr float nodeWidth = 150;
@@ -46,19 +44,6 @@ Image& Flat(Object& parent, const std::string& name, Vector2 size, Color color) 
     return image;
 }
 
-Label& WhiteKey(Object& parent, const std::string& key, float size, Vector2 box, float outline = 5) {
-    Label& label = kit::Key(parent, key, size, colors::White, box);
-    kit::Outlined(label, outline);
-    return label;
-}
-
-Label& WhiteText(Object& parent, const std::string& text, float size, Vector2 box, float outline = 5) {
-    Label& label = kit::Plain(parent, text, size, colors::White, box);
-    kit::Outlined(label, outline);
-    label.direction = text::Direction::LeftToRight;
-    return label;
-}
-
 // The dark plate laid twice over: cards shown on it read clearly over the cell's own words.
 Object& SolidPlate(Object& parent, const std::string& name, Vector2 size) {
     Object& plate = kit::DarkPlate(parent, name, size);
@@ -69,10 +54,7 @@ Object& SolidPlate(Object& parent, const std::string& name, Vector2 size) {
 // An overlay over the whole page: a dim that takes the pointer, and a cream card in the middle.
 std::pair<Object&, Object&> Overlay(Object& pageContent, const std::string& name, const std::string& titleKey,
                                     float width = 860) {
-    Object& overlay = kit::Element(pageContent, name, {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
+    Object& overlay = kit::ShadeLayer(pageContent, name);
     Object& card = kit::Element(overlay, "Card", {width, 400});
     Image& panel = card.Add<Image>();
     panel.sprite = "art/ui/popup-frame.svg";
@@ -96,7 +78,7 @@ void Header(BattlePassController& page, Object& body) {
     // The tier medallion: a gold star with the number on it.
     Object& medal = kit::Element(row, "Tier", {170, 170});
     kit::Picture(medal, "icons/star", {170, 170});
-    page.tierText = &WhiteText(medal, "1", 62, {110, 80}, 6);
+    page.tierText = &kit::WhiteText(medal, "1", 62, {110, 80}, 6);
     page.tierText->GetObject().Layout().anchoredPosition = {0, -6};
 
     Object& middle = kit::Column(row, "Progress", 470, 12);
@@ -128,7 +110,7 @@ void Header(BattlePassController& page, Object& body) {
 void TrackHeads(Object& body) {
     Object& heads = kit::Row(body, "Tracks", {innerWidth, 80}, 0);
     Object& free = kit::DarkPlate(heads, "Free", {cellSize.x, 72});
-    WhiteKey(free, "PASS_FREE", 38, {cellSize.x - 30, 60});
+    kit::WhiteKey(free, "PASS_FREE", 38, {cellSize.x - 30, 60});
     kit::Element(heads, "Gap", {nodeWidth + 30, 72});
     Object& premium = kit::Element(heads, "Premium", {cellSize.x, 72});
     Image& back = premium.Add<Image>();
@@ -138,7 +120,7 @@ void TrackHeads(Object& body) {
     back.raycastTarget = false;
     Object& inner = kit::Row(premium, "Row", {cellSize.x - 20, 64}, 8);
     kit::Picture(inner, "icons/crown", {54, 54});
-    WhiteKey(inner, "PASS_PREMIUM", 38, {cellSize.x - 90, 60});
+    kit::WhiteKey(inner, "PASS_PREMIUM", 38, {cellSize.x - 90, 60});
 }
 
 void Bottom(BattlePassController& page, Object& body) {
@@ -197,17 +179,14 @@ void InfoPanel(BattlePassController& page, Object& content) {
 }
 
 void TutorialOverlay(BattlePassController& page, Object& content) {
-    Object& overlay = kit::Element(content, "Tutorial", {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
+    Object& overlay = kit::ShadeLayer(content, "Tutorial");
     Object& spot = kit::Element(overlay, "Spot", {1080, 1920});
     spot.Stretch();
     page.tutorialSpot = &spot;
     Object& note = Place(kit::Column(overlay, "Note", 860, 30), {0.5f, 1}, {0, -260});
-    Label& title = WhiteKey(note, "PASS_TUTORIAL_TITLE", 64, {820, 100}, 7);
+    Label& title = kit::WhiteKey(note, "PASS_TUTORIAL_TITLE", 64, {820, 100}, 7);
     (void)title;
-    Label& text = WhiteKey(note, "PASS_TUTORIAL", 44, {820, 200}, 5);
+    Label& text = kit::WhiteKey(note, "PASS_TUTORIAL", 44, {820, 200}, 5);
     text.wrap = true;
     kit::ButtonRef ok = kit::WideButton(overlay, "EndTutorial", kit::Tone::Green, "PASS_GOT_IT", {440, 150});
     Place(ok.object, {0.5f, 0}, {0, 260});
@@ -256,7 +235,7 @@ Object& StepView(Object& parent) {
     disc.raycastTarget = false;
     Image& lit = kit::Picture(circle, "icons/star", {120, 120});
     step.activeTier = &lit.GetObject();
-    step.tierText = &WhiteText(circle, "1", 48, {90, 70}, 5);
+    step.tierText = &kit::WhiteText(circle, "1", 48, {90, 70}, 5);
     step.tierText->GetObject().Layout().anchoredPosition = {0, -2};
     step.premiumRewardRoot = &kit::Element(row, "PremiumRoot", {cellSize.x, cellSize.y});
     step.itemsData = {
@@ -295,14 +274,7 @@ std::pair<Item&, CellParts> Cell(Object& parent, const std::string& name) {
     Object& face = kit::Element(cell, "Face", cellSize);
     face.Stretch();
     // Claimed: the cell dims under a big tick.
-    Object& claimed = kit::Element(cell, "Claimed", cellSize);
-    claimed.Stretch(8, 8, 8, 8);
-    Image& dim = claimed.Add<Image>();
-    dim.sprite = "art/ui/panel-dark.svg";
-    dim.style.mode = DrawMode::Sliced;
-    dim.style.unitScale = 0.5f;
-    dim.color = colors::White.WithAlpha(0.55f);
-    dim.raycastTarget = false;
+    Object& claimed = kit::DarkCover(cell, "Claimed", cellSize, 8, 0.55f).GetObject();
     kit::Picture(claimed, "icons/check-green", {130, 130});
     item.deActive = &claimed;
     Image& lock = kit::Picture(cell, "icons/lock", {84, 84});
@@ -324,7 +296,7 @@ Image& CellPicture(Object& face, const std::string& art) {
 }
 
 Label& CellAmount(Object& face) {
-    Label& amount = WhiteText(face, "", 44, {280, 52}, 5);
+    Label& amount = kit::WhiteText(face, "", 44, {280, 52}, 5);
     Place(amount.GetObject(), {0.5f, 0}, {0, 110});
     return amount;
 }
@@ -397,18 +369,11 @@ Object& BonusBankView(Object& parent) {
     kit::Picture(art, "backdrop/rays", {260, 260}).color = colors::White.WithAlpha(0.6f);
     kit::Picture(art, "rewards/chest-open", {220, 220});
     Object& words = kit::Column(row, "Words", 520, 10);
-    WhiteKey(words, "PASS_BONUS_BANK", 52, {520, 80}, 6);
+    kit::WhiteKey(words, "PASS_BONUS_BANK", 52, {520, 80}, 6);
     Label& description = kit::Key(words, "PASS_BONUS_BANK_DESCRIPTION", 34, kit::palette::Ink, {520, 110});
     description.wrap = true;
 
-    Object& claimed = kit::Element(bank, "Claimed", {innerWidth, bankHeight});
-    claimed.Stretch(8, 8, 8, 8);
-    Image& dim = claimed.Add<Image>();
-    dim.sprite = "art/ui/panel-dark.svg";
-    dim.style.mode = DrawMode::Sliced;
-    dim.style.unitScale = 0.5f;
-    dim.color = colors::White.WithAlpha(0.55f);
-    dim.raycastTarget = false;
+    Object& claimed = kit::DarkCover(bank, "Claimed", {innerWidth, bankHeight}, 8, 0.55f).GetObject();
     kit::Picture(claimed, "icons/check-green", {150, 150});
     item.deActive = &claimed;
     Image& lock = kit::Picture(bank, "icons/lock", {96, 96});
@@ -511,13 +476,13 @@ Object& BattlePassMenuButtonView(Object& slot) {
     bar.keySlider = &fill;
     bar.keyText = &progress.caption;
     progress.caption.direction = text::Direction::LeftToRight;
-    Label& timer = WhiteText(middle, "", 34, {380, 46}, 4);
+    Label& timer = kit::WhiteText(middle, "", 34, {380, 46}, 4);
     TimerManager& manager = timer.GetObject().Add<TimerManager>();
     manager.timer = &timer;
     bar.timerManager = &manager;
     Object& tier = kit::Element(row, "Tier", {110, 110});
     kit::Picture(tier, "icons/star", {110, 110});
-    bar.tierText = &WhiteText(tier, "1", 44, {80, 60}, 5);
+    bar.tierText = &kit::WhiteText(tier, "1", 44, {80, 60}, 5);
     Label& badge = kit::Badge(button.object, "0");
     bar.battlePassNotif = badge.GetObject().Parent();
     bar.battlePassNotifText = &badge;
@@ -527,11 +492,8 @@ Object& BattlePassMenuButtonView(Object& slot) {
     Object* menuContent = menu ? menu->GetObject().FindChild("Content") : nullptr;
     if (menuContent) {
         // The first visit's pointer: a dim over the menu, the bar lifted above it, a hand and a word.
-        Object& overlay = kit::Element(*menuContent, "BattlePassTutorial", {1080, 1920});
-        overlay.Stretch();
-        Image& dim = overlay.Add<Image>();
-        dim.color = shadeColor;
-        Label& note = WhiteKey(overlay, "PASS_MENU_TUTORIAL", 50, {820, 200}, 6);
+        Object& overlay = kit::ShadeLayer(*menuContent, "BattlePassTutorial");
+        Label& note = kit::WhiteKey(overlay, "PASS_MENU_TUTORIAL", 50, {820, 200}, 6);
         note.wrap = true;
         Place(note.GetObject(), {0.5f, 1}, {0, -720});  // clear of the hand under the bar
         Image& hand = kit::Picture(button.object, "icons/hand", {150, 150});

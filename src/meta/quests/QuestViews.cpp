@@ -16,8 +16,6 @@ namespace vorn {
 namespace {
 
 constexpr float frameWidth = 980;
-// The dim under an introduction or an overlay: the ink of the dusk, two thirds opaque.
-inline constexpr Color shadeColor = Color::Rgb(0x0E0A24, 0.66f);
 constexpr float innerWidth = 840;
 constexpr float rowWidth = 820;
 constexpr float rowHeight = 210;
@@ -32,13 +30,6 @@ Object& Place(Object& o, Vector2 anchor, Vector2 position) {
     return o;
 }
 
-Label& White(Object& parent, const std::string& text, float size, Vector2 box, float outline = 5) {
-    Label& label = kit::Plain(parent, text, size, colors::White, box);
-    kit::Outlined(label, outline);
-    label.direction = text::Direction::LeftToRight;
-    return label;
-}
-
 const char* PointArt(QuestType type) {
     return type == QuestType::Daily ? "icons/quest-point-daily" : "icons/quest-point-weekly";
 }
@@ -49,7 +40,7 @@ std::pair<Object*, Label*> PointBadge(Object& parent, const std::string& name, c
     Object& row = kit::Row(pill, "Row", {94, 56}, 0);
     row.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(row, icon, {44, 44});
-    Label& value = White(row, "X0", 30, {50, 50}, 3);
+    Label& value = kit::WhiteText(row, "X0", 30, {50, 50}, 3);
     return {&pill, &value};
 }
 
@@ -112,7 +103,7 @@ Panel& PanelView(Object& content, QuestType type) {
     Object& timeRow = kit::Row(time, "Row", {360, 66}, 8);
     timeRow.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(timeRow, "icons/hourglass", {56, 56});
-    Label& timer = White(timeRow, "", 36, {280, 60}, 4);
+    Label& timer = kit::WhiteText(timeRow, "", 36, {280, 60}, 4);
     TimerManager& manager = timer.GetObject().Add<TimerManager>();
     manager.timer = &timer;
     panel.timer = &manager;
@@ -120,7 +111,7 @@ Panel& PanelView(Object& content, QuestType type) {
     Object& pointRow = kit::Row(points, "Row", {280, 66}, 8);
     pointRow.Get<RowLayout>()->followReadingDirection = false;
     panel.pointIcon = &kit::Picture(pointRow, PointArt(type), {60, 60}).GetObject();
-    panel.value = &White(pointRow, "0", 44, {200, 60}, 5);
+    panel.value = &kit::WhiteText(pointRow, "0", 44, {200, 60}, 5);
 
     Object& track = kit::Row(column, "Track", {innerWidth - 40, markerSize + 60}, 4);
     track.Get<RowLayout>()->followReadingDirection = false;  // the milestones climb the same way in both languages
@@ -188,13 +179,9 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     // The mark sits at the row's end, over the badges and buttons, so that the task's icon and words stay
     // readable in either reading direction.
     auto cover = [&](const char* name, const std::string& art, bool solid) -> std::pair<Object&, Object&> {
-        Object& o = kit::Element(back, name, {rowWidth, rowHeight});
-        o.Stretch(6, 6, 6, 6);
-        Image& dim = o.Add<Image>();
-        dim.sprite = "art/ui/panel-dark.svg";
-        dim.style.mode = DrawMode::Sliced;
-        dim.style.unitScale = 0.5f;
-        dim.color = colors::White.WithAlpha(solid ? 1.0f : 0.6f);
+        Image& dim = kit::DarkCover(back, name, {rowWidth, rowHeight}, 6, solid ? 1.0f : 0.6f);
+        dim.raycastTarget = true;  // a covered row's buttons take no tap
+        Object& o = dim.GetObject();
         if (solid) kit::DarkPlate(o, "Under", {rowWidth, rowHeight}, 0.5f).Stretch();  // the plate twice over
         Object& line = kit::Row(o, "Row", {rowWidth - 60, rowHeight - 20}, 20);
         Object& words = kit::Element(line, "Words", {rowWidth - 220, rowHeight - 40});
@@ -205,8 +192,7 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     Object& collected = cover("Collected", "icons/check-green", false).first;
     task.completedObject = &collected;
     auto [locked, lockWords] = cover("Lock", "icons/lock", true);
-    Label& why = kit::Key(lockWords, "QUEST_LOCKED", 38, colors::White, {rowWidth - 220, 150});
-    kit::Outlined(why, 4);
+    Label& why = kit::WhiteKey(lockWords, "QUEST_LOCKED", 38, {rowWidth - 220, 150}, 4);
     why.wrap = true;
     task.lockObject = &locked;
     rows.push_back(&task);
@@ -299,10 +285,7 @@ void PointFlights(QuestController& page, Object& pageContent) {
 }
 
 void CollectPanel(QuestController& page, Object& pageContent) {
-    Object& overlay = kit::Element(pageContent, "CollectPanel", {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
+    Object& overlay = kit::ShadeLayer(pageContent, "CollectPanel");
     Object& card = kit::Element(overlay, "Card", {860, 400});
     Image& frame = card.Add<Image>();
     frame.sprite = "art/ui/popup-frame.svg";
@@ -334,10 +317,7 @@ void CollectPanel(QuestController& page, Object& pageContent) {
 }
 
 void InfoPanel(QuestController& page, Object& pageContent) {
-    Object& overlay = kit::Element(pageContent, "Info", {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
+    Object& overlay = kit::ShadeLayer(pageContent, "Info");
     Object& card = kit::Element(overlay, "Card", {860, 400});
     Image& frame = card.Add<Image>();
     frame.sprite = "art/ui/popup-frame.svg";
@@ -403,13 +383,9 @@ Object& QuestMenuButtonView(Object& slot) {
     if (menuContent) {
         Object& overlay = kit::Element(*menuContent, "QuestTutorial", {1080, 1920});
         overlay.Stretch();
-        Object& shade = kit::Element(overlay, "Dim", {1080, 1920});
-        shade.Stretch();
-        Image& dim = shade.Add<Image>();
-        dim.color = shadeColor;
-        Label& note = kit::Key(overlay, "QUEST_MENU_TUTORIAL", 50, colors::White, {800, 200});
+        kit::ShadeLayer(overlay, "Dim");
+        Label& note = kit::WhiteKey(overlay, "QUEST_MENU_TUTORIAL", 50, {800, 200}, 6);
         note.wrap = true;
-        kit::Outlined(note, 6);
         Place(note.GetObject(), {0.5f, 0.5f}, {0, -150});
         Image& hand = kit::Picture(lifted, "icons/hand", {150, 150});
         Place(hand.GetObject(), {1, 0.5f}, {40, -30});

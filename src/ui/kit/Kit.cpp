@@ -100,6 +100,19 @@ void Outlined(Label& label, float width) {
     label.outlineWidth = width;
 }
 
+Label& WhiteKey(Object& parent, const std::string& key, float size, Vector2 box, float outline) {
+    Label& label = Key(parent, key, size, colors::White, box);
+    Outlined(label, outline);
+    return label;
+}
+
+Label& WhiteText(Object& parent, const std::string& text, float size, Vector2 box, float outline) {
+    Label& label = Plain(parent, text, size, colors::White, box);
+    Outlined(label, outline);
+    label.direction = text::Direction::LeftToRight;
+    return label;
+}
+
 Label& Title(Object& parent, const std::string& key) {
     Label& label = Key(parent, key, 64, palette::Ink, {780, 100});
     return label;
@@ -251,6 +264,25 @@ Object& DarkPlate(Object& parent, const std::string& name, Vector2 size, float u
     back.style.mode = DrawMode::Sliced;
     back.style.unitScale = unitScale;
     back.raycastTarget = false;
+    return o;
+}
+
+Image& DarkCover(Object& parent, const std::string& name, Vector2 size, float inset, float opacity) {
+    Object& o = Element(parent, name, size);
+    o.Stretch(inset, inset, inset, inset);
+    Image& dim = o.Add<Image>();
+    dim.sprite = Art("ui/panel-dark");
+    dim.style.mode = DrawMode::Sliced;
+    dim.style.unitScale = 0.5f;
+    dim.color = colors::White.WithAlpha(opacity);
+    dim.raycastTarget = false;
+    return dim;
+}
+
+Object& ShadeLayer(Object& parent, const std::string& name) {
+    Object& o = Element(parent, name, {1080, 1920});
+    o.Stretch();
+    o.Add<Image>().color = palette::Shade;
     return o;
 }
 

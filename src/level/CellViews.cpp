@@ -64,6 +64,14 @@ SpriteRenderer& Drawn(SpriteRenderer& sprite, DrawMode mode, float unitScale) {
     return sprite;
 }
 
+// The shadow under a lifted piece (a crate, a box): `size` cells wide, dropped `drop` below its centre.
+Object& Shadow(Object& look, const char* picture, int order, float drop, float size) {
+    Object& mask = look.AddChild("Mask");
+    mask.SetLocalPosition({0, -drop, 0});
+    Sprite(mask, picture, order, {size, size});
+    return mask;
+}
+
 // A sliced sprite on an object drawn at half scale: sizes count half cells, so it is two wide to fill its cell.
 SpriteRenderer& HalfScaleSliced(Object& object, const char* picture, int order, float unitScale = 0.02f) {
     return Drawn(Sprite(object, picture, order, {2, 2}), DrawMode::Sliced, unitScale);
@@ -328,10 +336,7 @@ Object& CrateView(Object& parent) {
     Crate& crate = root.Add<Crate>();
     Object& look = root.AddChild("Look");
     crate.crate = &look;
-    Object& mask = look.AddChild("Mask");
-    mask.SetLocalPosition({0, -0.04f, 0});
-    Sprite(mask, "art/board/crate-shadow.svg", CrateOrder, {1.02f, 1.02f});
-    crate.maskCrate = &mask;
+    crate.maskCrate = &Shadow(look, "art/board/crate-shadow.svg", CrateOrder, 0.04f, 1.02f);
     // The back and the frame are drawn at half scale: their sizes count half cells.
     Object& back = look.AddChild("Back");
     back.localScale = {0.5f, 0.5f, 1};
@@ -356,10 +361,7 @@ Object& MovableBoxView(Object& parent) {
     MovableBoxBlock& box = root.Add<MovableBoxBlock>();
     Object& look = root.AddChild("Look");
     box.movableBox = &look;
-    Object& mask = look.AddChild("Mask");
-    mask.SetLocalPosition({0, -0.06f, 0});
-    Sprite(mask, "art/board/box-shadow.svg", BoxOrder, {1.04f, 1.04f});
-    box.maskBox = &mask;
+    box.maskBox = &Shadow(look, "art/board/box-shadow.svg", BoxOrder, 0.06f, 1.04f);
     // The body is drawn at half scale (its sizes count half cells) and shrinks a little while held.
     Object& body = look.AddChild("Box");
     body.localScale = box.defaultScale;

@@ -55,16 +55,7 @@ Object& SolidPlate(Object& parent, const std::string& name, Vector2 size) {
 std::pair<Object&, Object&> Overlay(Object& pageContent, const std::string& name, const std::string& titleKey,
                                     float width = 860) {
     Object& overlay = kit::ShadeLayer(pageContent, name);
-    Object& card = kit::Element(overlay, "Card", {width, 400});
-    Image& panel = card.Add<Image>();
-    panel.sprite = "art/ui/popup-frame.svg";
-    panel.style.mode = DrawMode::Sliced;
-    panel.style.unitScale = 1.0f;
-    ColumnLayout& column = card.Add<ColumnLayout>();
-    column.padding = {60, 60, 70, 70};
-    column.spacing = 28;
-    column.alignment = {0.5f, 0};
-    card.Add<ContentSizeFitter>().fitHeight = true;
+    Object& card = kit::FramedColumn(overlay, width);
     if (!titleKey.empty()) kit::Title(card, titleKey);
     overlay.SetActive(false);
     return {overlay, card};
@@ -197,15 +188,8 @@ void TutorialOverlay(BattlePassController& page, Object& content) {
 
 void CollectPanel(BattlePassController& page, Object& content) {
     auto [overlay, card] = Overlay(content, "CollectPanel", "PASS_COLLECTED_TITLE");
-    Object& grid = kit::Element(card, "Rewards", {740, 260});
-    GridLayout& layout = grid.Add<GridLayout>();
-    layout.cellSize = {200, 240};
-    layout.cellSpacing = {20, 20};
-    layout.alignment = {0.5f, 0};
-    grid.Add<ContentSizeFitter>().fitHeight = true;
-    CollectPackRewardComponent& collect = overlay.Add<CollectPackRewardComponent>();
+    CollectPackRewardComponent& collect = RewardGrid(card, overlay, 740);
     collect.content = &overlay;
-    collect.gridLayout = &grid;
     page.collectPanel = &overlay;
     page.collectPackRewardPanel = &collect;
     kit::WideButton(card, "CloseCollected", kit::Tone::Green, "PASS_COLLECTED_OK")

@@ -286,26 +286,11 @@ void PointFlights(QuestController& page, Object& pageContent) {
 
 void CollectPanel(QuestController& page, Object& pageContent) {
     Object& overlay = kit::ShadeLayer(pageContent, "CollectPanel");
-    Object& card = kit::Element(overlay, "Card", {860, 400});
-    Image& frame = card.Add<Image>();
-    frame.sprite = "art/ui/popup-frame.svg";
-    frame.style.mode = DrawMode::Sliced;
-    ColumnLayout& column = card.Add<ColumnLayout>();
-    column.padding = {60, 60, 70, 70};
-    column.spacing = 28;
-    column.alignment = {0.5f, 0};
-    card.Add<ContentSizeFitter>().fitHeight = true;
+    Object& card = kit::FramedColumn(overlay);
     kit::Picture(card, "rewards/star-burst", {220, 220});
     kit::Title(card, "QUEST_GIFT_TITLE");
-    Object& grid = kit::Element(card, "Rewards", {740, 260});
-    GridLayout& layout = grid.Add<GridLayout>();
-    layout.cellSize = {200, 240};
-    layout.cellSpacing = {20, 20};
-    layout.alignment = {0.5f, 0};
-    grid.Add<ContentSizeFitter>().fitHeight = true;
-    CollectPackRewardComponent& collect = overlay.Add<CollectPackRewardComponent>();
+    CollectPackRewardComponent& collect = RewardGrid(card, overlay, 740);
     collect.content = &overlay;
-    collect.gridLayout = &grid;
     kit::ButtonRef ok = kit::WideButton(card, "CloseCollected", kit::Tone::Green, "PASS_COLLECTED_OK");
     for (QuestTypeState& state : page.questTypes) {
         state.questComponent->collectReward = &collect;
@@ -318,15 +303,7 @@ void CollectPanel(QuestController& page, Object& pageContent) {
 
 void InfoPanel(QuestController& page, Object& pageContent) {
     Object& overlay = kit::ShadeLayer(pageContent, "Info");
-    Object& card = kit::Element(overlay, "Card", {860, 400});
-    Image& frame = card.Add<Image>();
-    frame.sprite = "art/ui/popup-frame.svg";
-    frame.style.mode = DrawMode::Sliced;
-    ColumnLayout& column = card.Add<ColumnLayout>();
-    column.padding = {60, 60, 70, 70};
-    column.spacing = 26;
-    column.alignment = {0.5f, 0};
-    card.Add<ContentSizeFitter>().fitHeight = true;
+    Object& card = kit::FramedColumn(overlay, 860, 26);
     kit::Title(card, "QUEST_INFO_TITLE");
     for (auto [art, key] :
          {std::pair{"icons/clipboard", "QUEST_INFO_TASKS"}, std::pair{"icons/quest-point-daily", "QUEST_INFO_POINTS"},

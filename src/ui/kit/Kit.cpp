@@ -279,6 +279,19 @@ Image& DarkCover(Object& parent, const std::string& name, Vector2 size, float in
     return dim;
 }
 
+Object& FramedColumn(Object& parent, float width, float spacing) {
+    Object& card = Element(parent, "Card", {width, 400});
+    Image& frame = card.Add<Image>();
+    frame.sprite = Art("ui/popup-frame");
+    frame.style.mode = DrawMode::Sliced;
+    ColumnLayout& column = card.Add<ColumnLayout>();
+    column.padding = {60, 60, 70, 70};
+    column.spacing = spacing;
+    column.alignment = {0.5f, 0};
+    card.Add<ContentSizeFitter>().fitHeight = true;
+    return card;
+}
+
 Object& ShadeLayer(Object& parent, const std::string& name) {
     Object& o = Element(parent, name, {1080, 1920});
     o.Stretch();

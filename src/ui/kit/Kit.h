@@ -113,6 +113,9 @@ Object& DarkPlate(Object& parent, const std::string& name, Vector2 size, float u
 Image& DarkCover(Object& parent, const std::string& name, Vector2 size, float inset, float opacity);
 // A layer stretched over the whole of `parent` under the shade; it takes the pointer.
 Object& ShadeLayer(Object& parent, const std::string& name);
+// A card framed as a pop-up in the middle of `parent` (an overlay), `width` wide: a column of what it holds,
+// `spacing` apart, that sets its height.
+Object& FramedColumn(Object& parent, float width = 860, float spacing = 28);
 
 // A vertical list that scrolls; returns its content, into which rows go.
 Object& ScrollList(Object& parent, const std::string& name, Vector2 size, float spacing = 20);

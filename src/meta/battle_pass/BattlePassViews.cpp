@@ -78,10 +78,7 @@ void Header(BattlePassController& page, Object& body) {
     page.keyObject = &keys;
     kit::Picture(keys, "rewards/key-gold", {80, 80});
     kit::BarRef bar = kit::Bar(keys, "KeyBar", {380, 60}, "gold");
-    Slider& slider = bar.object.Add<Slider>();
-    slider.interactable = false;
-    slider.fillRect = &bar.fill.GetObject();
-    page.keySlider = &slider;
+    page.keySlider = &kit::BarSlider(bar);
     page.keyText = &bar.caption;
     bar.caption.direction = text::Direction::LeftToRight;
 
@@ -454,10 +451,7 @@ Object& BattlePassMenuButtonView(Object& slot) {
     bar.shakingKey = &shaking.GetObject();
     Object& middle = kit::Column(row, "Middle", 380, 2);
     kit::BarRef progress = kit::Bar(middle, "KeyBar", {380, 58}, "gold");
-    Slider& fill = progress.object.Add<Slider>();
-    fill.interactable = false;
-    fill.fillRect = &progress.fill.GetObject();
-    bar.keySlider = &fill;
+    bar.keySlider = &kit::BarSlider(progress);
     bar.keyText = &progress.caption;
     progress.caption.direction = text::Direction::LeftToRight;
     Label& timer = kit::WhiteText(middle, "", 34, {380, 46}, 4);

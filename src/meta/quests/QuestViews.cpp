@@ -44,14 +44,6 @@ std::pair<Object*, Label*> PointBadge(Object& parent, const std::string& name, c
     return {&pill, &value};
 }
 
-// A bar whose fill a slider stretches from its start.
-Slider& BarSlider(kit::BarRef& bar) {
-    Slider& slider = bar.object.Add<Slider>();
-    slider.interactable = false;
-    slider.fillRect = &bar.fill.GetObject();
-    return slider;
-}
-
 // --- Panel -----------------------------------------------------------------------------------------------------
 
 void Marker(BaseQuestComponent& panel, Object& row, Object& previews, QuestType type, QuestStep step) {
@@ -117,7 +109,7 @@ Panel& PanelView(Object& content, QuestType type) {
     track.Get<RowLayout>()->followReadingDirection = false;  // the milestones climb the same way in both languages
     for (int i = 0; i < 3; ++i) {
         kit::BarRef bar = kit::Bar(track, "Bar" + std::to_string(i + 1), {barWidth, 46}, "gold");
-        panel.sliders[i] = &BarSlider(bar);
+        panel.sliders[i] = &kit::BarSlider(bar);
         Marker(panel, track, content, type, static_cast<QuestStep>(i + 1));
     }
     return panel;
@@ -153,7 +145,7 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     task.description = &text;
     kit::BarRef bar = kit::Bar(middle, "Progress", {390, 48}, "green");
     task.progressObject = &bar.object;
-    task.progress = &BarSlider(bar);
+    task.progress = &kit::BarSlider(bar);
     task.progressValue = &bar.caption;
     bar.caption.direction = text::Direction::LeftToRight;
 

@@ -248,6 +248,13 @@ BarRef Bar(Object& parent, const std::string& name, Vector2 size, const std::str
     return {o, fillImage, caption};
 }
 
+Slider& BarSlider(BarRef& bar) {
+    Slider& slider = bar.object.Add<Slider>();
+    slider.interactable = false;
+    slider.fillRect = &bar.fill.GetObject();
+    return slider;
+}
+
 Object& Card(Object& parent, const std::string& name, Vector2 size) {
     Object& o = Element(parent, name, size);
     Image& image = o.Add<Image>();

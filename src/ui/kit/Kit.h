@@ -103,6 +103,8 @@ struct BarRef {
     Label& caption;
 };
 BarRef Bar(Object& parent, const std::string& name, Vector2 size = {620, 64}, const std::string& fill = "green");
+// A slider that stretches a bar's fill from its start; the player cannot drag it.
+Slider& BarSlider(BarRef& bar);
 
 // A cream card panel that holds other pieces.
 Object& Card(Object& parent, const std::string& name, Vector2 size);

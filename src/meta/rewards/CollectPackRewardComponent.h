@@ -33,10 +33,7 @@ class CollectRewardController : public Page {
   public:
     CollectPackRewardComponent* collect = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Collect();
 };
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
+#include "drive/DriveSteps.h"
 #include "drive/Driver.h"
 #include "meta/rewards/RewardReceiver.h"
 #include "platform/TempFolder.h"
@@ -32,35 +32,6 @@ struct MenuRun {
         options.saveFile = save.string();
     }
 };
-
-nlohmann::json Do(Driver& driver, const std::string& command) {
-    nlohmann::json reply = driver.Execute(command);
-    EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump();
-    return reply;
-}
-
-bool Shows(const nlohmann::json& state, const std::string& text) {
-    for (const auto& shown : state["texts"])
-        if (shown.get<std::string>().find(text) != std::string::npos) return true;
-    return false;
-}
-
-// Pictures for looking at, when asked for.
-void Shot(Driver& driver, const std::string& name) {
-    if (const char* folder = std::getenv("VORN_SHOTS")) Do(driver, std::string("shot ") + folder + "/" + name + ".png");
-}
-
-// Starts the game and lets its menu settle.
-void ToMenu(Driver& driver) {
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
-}
-
-// Taps a control, then lets what it opens settle for `seconds`.
-void Tap(Driver& driver, const std::string& control, const std::string& seconds = "1") {
-    Do(driver, "tap " + control);
-    Do(driver, "wait " + seconds);
-}
 
 // Closes the page in front with its own close control and lets the one beneath settle. The state lists controls
 // numbered among those a tap reaches, while a tap numbers every one, so a close beneath (covered) may shift the

@@ -145,6 +145,8 @@ class CharacterController : public Component, public BoardVorn {
     void SetStraightMovement(Vector3 snapped, Int2 snappedIndex, Vector3 delta);
     void SetReverseMovement(Vector3 snapped, Int2 snappedIndex, Vector3 delta);
     PathData GetPathData(Vector3 snapped, bool isReverse);
+    // Takes a found route on: its cells turn busy and join the path to follow; a route into a hole reserves it.
+    void FollowRoute(const PathData& route);
     void UpdateMovementTime();
     void SetTouchMovement(Vector3 pointer);
     bool CheckTouchState(DirectionType one, DirectionType two);

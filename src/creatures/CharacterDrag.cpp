@@ -182,14 +182,7 @@ void CharacterController::SetStraightMovement(Vector3 snapped, Int2 snappedIndex
                 return;
             }
     }
-    for (const Vector3& point : route.path) {
-        SetPathStateBusy(point, false);
-        flowPath.emplace_back(point, -1);
-    }
-    pathState = route.state;
-    isBucket = route.isBucket;
-    reservedHole.reset();
-    if (pathState == PathState::Hole && !flowPath.empty()) reservedHole = CellOf(flowPath.back().position);
+    FollowRoute(route);
 }
 
 void CharacterController::SetReverseMovement(Vector3 snapped, Int2 snappedIndex, Vector3 delta) {
@@ -204,6 +197,10 @@ void CharacterController::SetReverseMovement(Vector3 snapped, Int2 snappedIndex,
         SetBlockMovement(delta);
         return;
     }
+    FollowRoute(route);
+}
+
+void CharacterController::FollowRoute(const PathData& route) {
     for (const Vector3& point : route.path) {
         SetPathStateBusy(point, false);
         flowPath.emplace_back(point, -1);

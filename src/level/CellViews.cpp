@@ -57,6 +57,26 @@ SpriteRenderer& Sprite(Object& object, const char* picture, int order, Vector2 s
     return sprite;
 }
 
+// Draws a sprite sliced or tiled, `unitScale` local units to a unit of its picture (for the borders and the tile).
+SpriteRenderer& Drawn(SpriteRenderer& sprite, DrawMode mode, float unitScale) {
+    sprite.style.mode = mode;
+    sprite.style.unitScale = unitScale;
+    return sprite;
+}
+
+// The shadow under a lifted piece (a crate, a box): `size` cells wide, dropped `drop` below its centre.
+Object& Shadow(Object& look, const char* picture, int order, float drop, float size) {
+    Object& mask = look.AddChild("Mask");
+    mask.SetLocalPosition({0, -drop, 0});
+    Sprite(mask, picture, order, {size, size});
+    return mask;
+}
+
+// A sliced sprite on an object drawn at half scale: sizes count half cells, so it is two wide to fill its cell.
+SpriteRenderer& HalfScaleSliced(Object& object, const char* picture, int order, float unitScale = 0.02f) {
+    return Drawn(Sprite(object, picture, order, {2, 2}), DrawMode::Sliced, unitScale);
+}
+
 ParticleSystem& Particles(Object& parent, const char* name, std::vector<std::string> sprites) {
     ParticleSystem& particles = parent.AddChild(name).Add<ParticleSystem>();
     particles.sprites = std::move(sprites);
@@ -250,12 +270,10 @@ Object& RopePathView(Object& parent) {
     rope.orderBase = RopeBaseOrder;
     Object& all = root.AddChild("RopeObject");
     rope.ropeObject = &all;
-    SpriteRenderer& image =
-        Sprite(all.AddChild("Rope"), "art/board/rope.svg", RopeBaseOrder + RopePath::ropeOrder, {1, 0.9f});
     // One tile of the twist per cell of the run.
-    image.style.mode = DrawMode::Tiled;
-    image.style.unitScale = 0.01f;
-    rope.rope = &image;
+    rope.rope =
+        &Drawn(Sprite(all.AddChild("Rope"), "art/board/rope.svg", RopeBaseOrder + RopePath::ropeOrder, {1, 0.9f}),
+               DrawMode::Tiled, 0.01f);
     rope.hook = &Sprite(all.AddChild("Hook"), "art/board/rope-hook.svg", RopeBaseOrder + RopePath::hookFrontOrder,
                         {0.56f, 0.56f});
     ParticleSystem& fibres = Particles(root, "RopeParticle", {"art/board/rope-fibre.svg"});
@@ -318,27 +336,16 @@ Object& CrateView(Object& parent) {
     Crate& crate = root.Add<Crate>();
     Object& look = root.AddChild("Look");
     crate.crate = &look;
-    Object& mask = look.AddChild("Mask");
-    mask.SetLocalPosition({0, -0.04f, 0});
-    Sprite(mask, "art/board/crate-shadow.svg", CrateOrder, {1.02f, 1.02f});
-    crate.maskCrate = &mask;
+    crate.maskCrate = &Shadow(look, "art/board/crate-shadow.svg", CrateOrder, 0.04f, 1.02f);
     // The back and the frame are drawn at half scale: their sizes count half cells.
     Object& back = look.AddChild("Back");
     back.localScale = {0.5f, 0.5f, 1};
-    SpriteRenderer& backSprite = Sprite(back, "art/board/crate-back.svg", CrateOrder + 1, {2, 2});
-    backSprite.style.mode = DrawMode::Sliced;
-    backSprite.style.unitScale = 0.02f;
-    crate.crateSprite = &backSprite;
-    SpriteRenderer& planks = Sprite(look.AddChild("Pattern"), "art/board/crate-planks.svg", CrateOrder + 2);
-    planks.style.mode = DrawMode::Tiled;
-    planks.style.unitScale = 0.01f;
-    crate.cratePattern = &planks;
+    crate.crateSprite = &HalfScaleSliced(back, "art/board/crate-back.svg", CrateOrder + 1);
+    crate.cratePattern =
+        &Drawn(Sprite(look.AddChild("Pattern"), "art/board/crate-planks.svg", CrateOrder + 2), DrawMode::Tiled, 0.01f);
     Object& frame = look.AddChild("Frame");
     frame.localScale = {0.5f, 0.5f, 1};
-    SpriteRenderer& frameSprite = Sprite(frame, "art/board/crate-frame.svg", CrateOrder + 3, {2, 2});
-    frameSprite.style.mode = DrawMode::Sliced;
-    frameSprite.style.unitScale = 0.02f;
-    crate.crateFrame = &frameSprite;
+    crate.crateFrame = &HalfScaleSliced(frame, "art/board/crate-frame.svg", CrateOrder + 3);
     crate.crateText = &CountText(look, CrateOrder + 4, 0.5f, true);
     ParticleSystem& chips = Particles(root, "CrateParticle", {"art/board/wood-chip.svg"});
     chips.burst = 14;
@@ -354,32 +361,17 @@ Object& MovableBoxView(Object& parent) {
     MovableBoxBlock& box = root.Add<MovableBoxBlock>();
     Object& look = root.AddChild("Look");
     box.movableBox = &look;
-    Object& mask = look.AddChild("Mask");
-    mask.SetLocalPosition({0, -0.06f, 0});
-    Sprite(mask, "art/board/box-shadow.svg", BoxOrder, {1.04f, 1.04f});
-    box.maskBox = &mask;
+    box.maskBox = &Shadow(look, "art/board/box-shadow.svg", BoxOrder, 0.06f, 1.04f);
     // The body is drawn at half scale (its sizes count half cells) and shrinks a little while held.
     Object& body = look.AddChild("Box");
     body.localScale = box.defaultScale;
     box.box = &body;
-    SpriteRenderer& back = Sprite(body.AddChild("Back"), "art/board/box-back.svg", BoxOrder + 1, {2, 2});
-    back.style.mode = DrawMode::Sliced;
-    back.style.unitScale = 0.02f;
-    box.movableSprite = &back;
+    box.movableSprite = &HalfScaleSliced(body.AddChild("Back"), "art/board/box-back.svg", BoxOrder + 1);
     Object& pattern = body.AddChild("Pattern");
     pattern.localScale = {2, 2, 1};
-    SpriteRenderer& planks = Sprite(pattern, "art/board/box-planks.svg", BoxOrder + 2);
-    planks.style.mode = DrawMode::Tiled;
-    planks.style.unitScale = 0.01f;
-    box.movablePattern = &planks;
-    SpriteRenderer& frame = Sprite(body.AddChild("Frame"), "art/board/box-frame.svg", BoxOrder + 3, {2, 2});
-    frame.style.mode = DrawMode::Sliced;
-    frame.style.unitScale = 0.02f;
-    box.movableFrame = &frame;
-    SpriteRenderer& single = Sprite(body.AddChild("SingleArrow"), "art/board/box-arrow.svg", BoxOrder + 4, {2, 2});
-    single.style.mode = DrawMode::Sliced;
-    single.style.unitScale = 0.01f;
-    box.singleArrow = &single;
+    box.movablePattern = &Drawn(Sprite(pattern, "art/board/box-planks.svg", BoxOrder + 2), DrawMode::Tiled, 0.01f);
+    box.movableFrame = &HalfScaleSliced(body.AddChild("Frame"), "art/board/box-frame.svg", BoxOrder + 3);
+    box.singleArrow = &HalfScaleSliced(body.AddChild("SingleArrow"), "art/board/box-arrow.svg", BoxOrder + 4, 0.01f);
     box.directionalArrow =
         &Sprite(body.AddChild("DirectionalArrow"), "art/board/box-arrows-all.svg", BoxOrder + 4, {1.7f, 1.7f});
     return root;
@@ -418,11 +410,9 @@ MapManager& BoardView(Object* parent) {
     Object& board = parent ? parent->AddChild("Board") : SceneManager::Instance().Active()->CreateObject("Board");
     MapManager& map = board.Add<MapManager>();
     Object& frame = board.AddChild("Line");
-    SpriteRenderer& line = Sprite(frame, "art/ui/board-frame.svg", FrameOrder);
-    line.style.mode = DrawMode::Sliced;
     // The frame's wood is 31 of its 300 units wide; it must span the margin around the cells.
-    line.style.unitScale = MapManager::frameMargin / 31.0f;
-    map.line = &line;
+    map.line =
+        &Drawn(Sprite(frame, "art/ui/board-frame.svg", FrameOrder), DrawMode::Sliced, MapManager::frameMargin / 31.0f);
     map.root = &board.AddChild("Cells");
     map.cell = MakeCellCatalogue();
     return map;

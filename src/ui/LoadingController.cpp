@@ -113,10 +113,7 @@ Object& LoadingView(Object& parent) {
 
     kit::BarRef bar = kit::Bar(screen, "Bar", {720, 70}, "gold");
     bar.object.Layout().anchoredPosition = {0, -700};
-    Slider& slider = bar.object.Add<Slider>();
-    slider.interactable = false;
-    slider.fillRect = &bar.fill.GetObject();
-    controller.slider = &slider;
+    controller.slider = &kit::BarSlider(bar);
     Label& caption = kit::Key(screen, "LOADING", 54, colors::White, {800, 90});
     kit::Outlined(caption, 6);
     caption.GetObject().Layout().anchoredPosition = {0, -790};

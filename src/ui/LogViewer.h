@@ -20,10 +20,7 @@ class LogViewerController : public Page {
   public:
     Object* list = nullptr;  // the content of the scrolling list
     Object* caption = nullptr;
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Fill();
 };
 

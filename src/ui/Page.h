@@ -30,10 +30,11 @@ class Page : public Component {
     Tween transformTween;
     Tween backgroundTween;
 
-    virtual void SetPageEvents() = 0;
-    virtual void SetPageProperty() = 0;
+    // Once, as the page is set up: its listeners, then a moment later its properties. Most pages need neither.
+    virtual void SetPageEvents() {}
+    virtual void SetPageProperty() {}
     virtual void ShowPage(const PageData& data) = 0;
-    virtual void HidePage(const PageData& data) = 0;
+    virtual void HidePage(const PageData&) {}
     virtual void Back();
     virtual void FocusOnPage(const PageData& data);
     // The page's clean-up: pages remove their event listeners here.

@@ -31,10 +31,7 @@ namespace {
 
 class GalleryPage : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
 };
 
 void Build(Scene& scene) {

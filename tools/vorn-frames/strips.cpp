@@ -38,10 +38,7 @@ int columns = 8;
 
 class StripPage : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
 };
 
 struct Script {

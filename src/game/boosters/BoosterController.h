@@ -41,9 +41,7 @@ class BoosterController : public Page {
     std::function<void(BoosterController&)> ancientClimbInBoosterInit;
 
     void SetPageEvents() override;
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Destroy() override;
 
     void Init();

@@ -66,10 +66,7 @@ class GameUIController : public Page {
     std::string timerBoosterIcon = "icons/stopwatch", scissorBoosterIcon = "icons/scissors";
     std::string unlockedFeatureDescription;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 
     virtual void Init(const Level& level);
 

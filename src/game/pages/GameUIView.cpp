@@ -56,9 +56,7 @@ void CaptionPanel(GameUIController& page, Object& top) {
     // The freeze bar hangs under the panel while the clock is frozen.
     kit::BarRef bar = kit::Bar(panel, "FreezeBar", {300, 44}, "blue");
     bar.object.Layout().anchoredPosition = {0, -124};
-    Slider& slider = bar.object.Add<Slider>();
-    slider.interactable = false;
-    slider.fillRect = &bar.fill.GetObject();
+    Slider& slider = kit::BarSlider(bar);
     slider.SetValue(1, false);
     page.timeFreezingProgress = &slider;
     Image& flake = kit::Picture(bar.object, "icons/snowflake", {70, 70});

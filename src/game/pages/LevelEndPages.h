@@ -32,10 +32,7 @@ class LevelFailedController : public Page {
     std::vector<BaseBooster*> boosters;  // the booster buttons go into `boosterBar`
     Object* boosterBar = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Replay();
     void Close();
 };
@@ -45,10 +42,7 @@ class LockBoosterLevelFailedController : public Page {
     Label* levelText = nullptr;
     HeartController* heartController = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Replay();
     void Close();
 };
@@ -57,8 +51,6 @@ class ReloadController : public Page {
   public:
     HeartController* heartController = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
     void HidePage(const PageData& data) override;
     void Reload();
@@ -68,20 +60,14 @@ class LeaveController : public Page {
   public:
     HeartController* heartController = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Leave();
 };
 
 // Only informs; its close control is the page's Back. "CancelAds" uses it too, having no class of its own.
 class NoAdsController : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
 };
 
 }  // namespace vorn

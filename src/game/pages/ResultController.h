@@ -64,10 +64,7 @@ class ResultController : public Page {
     // The ribbon's title, one per view.
     LocalizedText* title = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 
     // Bound to the controls.
     void ViewAds();

@@ -55,10 +55,7 @@ void WinnerView(ResultController& page, Object& body) {
     Object& column = kit::Column(row, "Progress", 520, 8);
     kit::Key(column, "RESULT_NEXT_FEATURE", 44, kit::palette::Muted, {520, 64});
     kit::BarRef bar = kit::Bar(column, "Bar", {520, 64}, "green");
-    Slider& slider = bar.object.Add<Slider>();
-    slider.interactable = false;
-    slider.fillRect = &bar.fill.GetObject();
-    page.newFeatureSlider = &slider;
+    page.newFeatureSlider = &kit::BarSlider(bar);
     page.newFeaturePercentText = &bar.caption;
     bar.caption.direction = text::Direction::LeftToRight;
 

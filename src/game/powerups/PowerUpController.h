@@ -35,8 +35,6 @@ class PowerUpController : public Page {
     int required = 0;  // coins
     int received = 0;  // amount granted
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     // data: a PowerUp or a Booster.
     void ShowPage(const PageData& data) override;
     void HidePage(const PageData& data) override;

@@ -19,11 +19,8 @@ class UnlockPowerUpController : public Page {
     static std::string TitleKey(PowerUp powerUp);
     static std::string DescriptionKey(PowerUp powerUp);
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     // data: the PowerUp.
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Done();
 };
 

@@ -49,9 +49,7 @@ class BattlePassController : public Page {
     bool tutorialIsDone = false;
 
     void SetPageEvents() override;
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Destroy() override;
 
     void InitBattlePass(bool forceState);

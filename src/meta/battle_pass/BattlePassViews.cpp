@@ -9,7 +9,6 @@
 #include "meta/battle_pass/SeasonPages.h"
 #include "meta/menu/MenuController.h"
 #include "meta/rewards/CollectPackRewardComponent.h"
-#include "meta/rewards/CollectParticleManager.h"
 #include "meta/rewards/PackInfo.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "ui/kit/Kit.h"
@@ -19,8 +18,6 @@ namespace vorn {
 namespace {
 
 constexpr float frameWidth = 980;
-// The dim under an introduction or an overlay: the ink of the dusk, two thirds opaque.
-inline constexpr Color shadeColor = Color::Rgb(0x0E0A24, 0.66f);
 constexpr float innerWidth = 840;
 constexpr Vector2 cellSize{320, 250};
 constexpr float nodeWidth = 150;
@@ -47,19 +44,6 @@ Image& Flat(Object& parent, const std::string& name, Vector2 size, Color color) 
     return image;
 }
 
-Label& WhiteKey(Object& parent, const std::string& key, float size, Vector2 box, float outline = 5) {
-    Label& label = kit::Key(parent, key, size, colors::White, box);
-    kit::Outlined(label, outline);
-    return label;
-}
-
-Label& WhiteText(Object& parent, const std::string& text, float size, Vector2 box, float outline = 5) {
-    Label& label = kit::Plain(parent, text, size, colors::White, box);
-    kit::Outlined(label, outline);
-    label.direction = text::Direction::LeftToRight;
-    return label;
-}
-
 // The dark plate laid twice over: cards shown on it read clearly over the cell's own words.
 Object& SolidPlate(Object& parent, const std::string& name, Vector2 size) {
     Object& plate = kit::DarkPlate(parent, name, size);
@@ -70,20 +54,8 @@ Object& SolidPlate(Object& parent, const std::string& name, Vector2 size) {
 // An overlay over the whole page: a dim that takes the pointer, and a cream card in the middle.
 std::pair<Object&, Object&> Overlay(Object& pageContent, const std::string& name, const std::string& titleKey,
                                     float width = 860) {
-    Object& overlay = kit::Element(pageContent, name, {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
-    Object& card = kit::Element(overlay, "Card", {width, 400});
-    Image& panel = card.Add<Image>();
-    panel.sprite = "art/ui/popup-frame.svg";
-    panel.style.mode = DrawMode::Sliced;
-    panel.style.unitScale = 1.0f;
-    ColumnLayout& column = card.Add<ColumnLayout>();
-    column.padding = {60, 60, 70, 70};
-    column.spacing = 28;
-    column.alignment = {0.5f, 0};
-    card.Add<ContentSizeFitter>().fitHeight = true;
+    Object& overlay = kit::ShadeLayer(pageContent, name);
+    Object& card = kit::FramedColumn(overlay, width);
     if (!titleKey.empty()) kit::Title(card, titleKey);
     overlay.SetActive(false);
     return {overlay, card};
@@ -97,7 +69,7 @@ void Header(BattlePassController& page, Object& body) {
     // The tier medallion: a gold star with the number on it.
     Object& medal = kit::Element(row, "Tier", {170, 170});
     kit::Picture(medal, "icons/star", {170, 170});
-    page.tierText = &WhiteText(medal, "1", 62, {110, 80}, 6);
+    page.tierText = &kit::WhiteText(medal, "1", 62, {110, 80}, 6);
     page.tierText->GetObject().Layout().anchoredPosition = {0, -6};
 
     Object& middle = kit::Column(row, "Progress", 470, 12);
@@ -106,10 +78,7 @@ void Header(BattlePassController& page, Object& body) {
     page.keyObject = &keys;
     kit::Picture(keys, "rewards/key-gold", {80, 80});
     kit::BarRef bar = kit::Bar(keys, "KeyBar", {380, 60}, "gold");
-    Slider& slider = bar.object.Add<Slider>();
-    slider.interactable = false;
-    slider.fillRect = &bar.fill.GetObject();
-    page.keySlider = &slider;
+    page.keySlider = &kit::BarSlider(bar);
     page.keyText = &bar.caption;
     bar.caption.direction = text::Direction::LeftToRight;
 
@@ -129,7 +98,7 @@ void Header(BattlePassController& page, Object& body) {
 void TrackHeads(Object& body) {
     Object& heads = kit::Row(body, "Tracks", {innerWidth, 80}, 0);
     Object& free = kit::DarkPlate(heads, "Free", {cellSize.x, 72});
-    WhiteKey(free, "PASS_FREE", 38, {cellSize.x - 30, 60});
+    kit::WhiteKey(free, "PASS_FREE", 38, {cellSize.x - 30, 60});
     kit::Element(heads, "Gap", {nodeWidth + 30, 72});
     Object& premium = kit::Element(heads, "Premium", {cellSize.x, 72});
     Image& back = premium.Add<Image>();
@@ -139,7 +108,7 @@ void TrackHeads(Object& body) {
     back.raycastTarget = false;
     Object& inner = kit::Row(premium, "Row", {cellSize.x - 20, 64}, 8);
     kit::Picture(inner, "icons/crown", {54, 54});
-    WhiteKey(inner, "PASS_PREMIUM", 38, {cellSize.x - 90, 60});
+    kit::WhiteKey(inner, "PASS_PREMIUM", 38, {cellSize.x - 90, 60});
 }
 
 void Bottom(BattlePassController& page, Object& body) {
@@ -198,17 +167,14 @@ void InfoPanel(BattlePassController& page, Object& content) {
 }
 
 void TutorialOverlay(BattlePassController& page, Object& content) {
-    Object& overlay = kit::Element(content, "Tutorial", {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
+    Object& overlay = kit::ShadeLayer(content, "Tutorial");
     Object& spot = kit::Element(overlay, "Spot", {1080, 1920});
     spot.Stretch();
     page.tutorialSpot = &spot;
     Object& note = Place(kit::Column(overlay, "Note", 860, 30), {0.5f, 1}, {0, -260});
-    Label& title = WhiteKey(note, "PASS_TUTORIAL_TITLE", 64, {820, 100}, 7);
+    Label& title = kit::WhiteKey(note, "PASS_TUTORIAL_TITLE", 64, {820, 100}, 7);
     (void)title;
-    Label& text = WhiteKey(note, "PASS_TUTORIAL", 44, {820, 200}, 5);
+    Label& text = kit::WhiteKey(note, "PASS_TUTORIAL", 44, {820, 200}, 5);
     text.wrap = true;
     kit::ButtonRef ok = kit::WideButton(overlay, "EndTutorial", kit::Tone::Green, "PASS_GOT_IT", {440, 150});
     Place(ok.object, {0.5f, 0}, {0, 260});
@@ -219,15 +185,8 @@ void TutorialOverlay(BattlePassController& page, Object& content) {
 
 void CollectPanel(BattlePassController& page, Object& content) {
     auto [overlay, card] = Overlay(content, "CollectPanel", "PASS_COLLECTED_TITLE");
-    Object& grid = kit::Element(card, "Rewards", {740, 260});
-    GridLayout& layout = grid.Add<GridLayout>();
-    layout.cellSize = {200, 240};
-    layout.cellSpacing = {20, 20};
-    layout.alignment = {0.5f, 0};
-    grid.Add<ContentSizeFitter>().fitHeight = true;
-    CollectPackRewardComponent& collect = overlay.Add<CollectPackRewardComponent>();
+    CollectPackRewardComponent& collect = RewardGrid(card, overlay, 740);
     collect.content = &overlay;
-    collect.gridLayout = &grid;
     page.collectPanel = &overlay;
     page.collectPackRewardPanel = &collect;
     kit::WideButton(card, "CloseCollected", kit::Tone::Green, "PASS_COLLECTED_OK")
@@ -257,7 +216,7 @@ Object& StepView(Object& parent) {
     disc.raycastTarget = false;
     Image& lit = kit::Picture(circle, "icons/star", {120, 120});
     step.activeTier = &lit.GetObject();
-    step.tierText = &WhiteText(circle, "1", 48, {90, 70}, 5);
+    step.tierText = &kit::WhiteText(circle, "1", 48, {90, 70}, 5);
     step.tierText->GetObject().Layout().anchoredPosition = {0, -2};
     step.premiumRewardRoot = &kit::Element(row, "PremiumRoot", {cellSize.x, cellSize.y});
     step.itemsData = {
@@ -296,14 +255,7 @@ std::pair<Item&, CellParts> Cell(Object& parent, const std::string& name) {
     Object& face = kit::Element(cell, "Face", cellSize);
     face.Stretch();
     // Claimed: the cell dims under a big tick.
-    Object& claimed = kit::Element(cell, "Claimed", cellSize);
-    claimed.Stretch(8, 8, 8, 8);
-    Image& dim = claimed.Add<Image>();
-    dim.sprite = "art/ui/panel-dark.svg";
-    dim.style.mode = DrawMode::Sliced;
-    dim.style.unitScale = 0.5f;
-    dim.color = colors::White.WithAlpha(0.55f);
-    dim.raycastTarget = false;
+    Object& claimed = kit::DarkCover(cell, "Claimed", cellSize, 8, 0.55f).GetObject();
     kit::Picture(claimed, "icons/check-green", {130, 130});
     item.deActive = &claimed;
     Image& lock = kit::Picture(cell, "icons/lock", {84, 84});
@@ -325,7 +277,7 @@ Image& CellPicture(Object& face, const std::string& art) {
 }
 
 Label& CellAmount(Object& face) {
-    Label& amount = WhiteText(face, "", 44, {280, 52}, 5);
+    Label& amount = kit::WhiteText(face, "", 44, {280, 52}, 5);
     Place(amount.GetObject(), {0.5f, 0}, {0, 110});
     return amount;
 }
@@ -398,18 +350,11 @@ Object& BonusBankView(Object& parent) {
     kit::Picture(art, "backdrop/rays", {260, 260}).color = colors::White.WithAlpha(0.6f);
     kit::Picture(art, "rewards/chest-open", {220, 220});
     Object& words = kit::Column(row, "Words", 520, 10);
-    WhiteKey(words, "PASS_BONUS_BANK", 52, {520, 80}, 6);
+    kit::WhiteKey(words, "PASS_BONUS_BANK", 52, {520, 80}, 6);
     Label& description = kit::Key(words, "PASS_BONUS_BANK_DESCRIPTION", 34, kit::palette::Ink, {520, 110});
     description.wrap = true;
 
-    Object& claimed = kit::Element(bank, "Claimed", {innerWidth, bankHeight});
-    claimed.Stretch(8, 8, 8, 8);
-    Image& dim = claimed.Add<Image>();
-    dim.sprite = "art/ui/panel-dark.svg";
-    dim.style.mode = DrawMode::Sliced;
-    dim.style.unitScale = 0.5f;
-    dim.color = colors::White.WithAlpha(0.55f);
-    dim.raycastTarget = false;
+    Object& claimed = kit::DarkCover(bank, "Claimed", {innerWidth, bankHeight}, 8, 0.55f).GetObject();
     kit::Picture(claimed, "icons/check-green", {150, 150});
     item.deActive = &claimed;
     Image& lock = kit::Picture(bank, "icons/lock", {96, 96});
@@ -445,40 +390,23 @@ Object& BonusBankView(Object& parent) {
 // The keys won in the last levels fly from the play button into the bar's key.
 void KeyFlight(Object& menuContent, Object& button, Object& keyHolder, BattlePassButton& bar) {
     Object& root = Place(kit::Element(menuContent, "KeyFlight", {10, 10}), {0.5f, 0.5f}, {0, -300});
-    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
-    emitter.root = &root;
-    emitter.runType = RunType::Action;
-    emitter.particleCount = 10;
-    emitter.timeDistanceBetweenParticles = 0.08f;
-    emitter.particle = [](Object& under) -> Object& {
-        return kit::Picture(under, "rewards/key-gold", {90, 90}).GetObject();
-    };
-    // The flight's steps are placed in the emitter's space: its target lives there and is put over the key.
-    Object& target = kit::Element(root, "Target", {4, 4});
-    emitter.collectConfig = {BurstThenArrive({.startRadius = 60,
-                                              .startScale = 0.6f,
-                                              .burstRadius = 240,
-                                              .burstClear = 100,
-                                              .burstScale = 1.1f,
-                                              .burstSeconds = 0.35f,
-                                              .arriveScale = 0.7f,
-                                              .arriveDelay = 0.1f,
-                                              .arriveSeconds = 0.7f},
-                                             target)};
-
-    ParticleCollector& collector = button.Add<ParticleCollector>();
-    collector.targetObject = &target;
-    collector.goalIcon = &keyHolder;
-    collector.collectParticleUI.collectParticleManager = &emitter;
-    Animator& animator = keyHolder.Add<Animator>();
-    animator.AddState("Idle", {});
-    Animator::State shaking;
-    shaking.wiggleDegrees = 12;
-    shaking.wiggleScale = 0.12f;
-    shaking.wiggleHz = 7;
-    animator.AddState("Shaking", shaking);
-    collector.collectParticleUI.animator = &animator;
-    bar.battlePassParticleCollector = &collector;
+    bar.battlePassParticleCollector =
+        &CollectFlight(root, button, &keyHolder, keyHolder,
+                       {.particle = [](Object& under) -> Object& {
+                            return kit::Picture(under, "rewards/key-gold", {90, 90}).GetObject();
+                        },
+                        .count = 10,
+                        .secondsApart = 0.08f,
+                        .flight = {.startRadius = 60,
+                                   .startScale = 0.6f,
+                                   .burstRadius = 240,
+                                   .burstClear = 100,
+                                   .burstScale = 1.1f,
+                                   .burstSeconds = 0.35f,
+                                   .arriveScale = 0.7f,
+                                   .arriveDelay = 0.1f,
+                                   .arriveSeconds = 0.7f},
+                        .shake = {.wiggleDegrees = 12, .wiggleScale = 0.12f, .wiggleHz = 7}});
 }
 
 }  // namespace
@@ -523,19 +451,16 @@ Object& BattlePassMenuButtonView(Object& slot) {
     bar.shakingKey = &shaking.GetObject();
     Object& middle = kit::Column(row, "Middle", 380, 2);
     kit::BarRef progress = kit::Bar(middle, "KeyBar", {380, 58}, "gold");
-    Slider& fill = progress.object.Add<Slider>();
-    fill.interactable = false;
-    fill.fillRect = &progress.fill.GetObject();
-    bar.keySlider = &fill;
+    bar.keySlider = &kit::BarSlider(progress);
     bar.keyText = &progress.caption;
     progress.caption.direction = text::Direction::LeftToRight;
-    Label& timer = WhiteText(middle, "", 34, {380, 46}, 4);
+    Label& timer = kit::WhiteText(middle, "", 34, {380, 46}, 4);
     TimerManager& manager = timer.GetObject().Add<TimerManager>();
     manager.timer = &timer;
     bar.timerManager = &manager;
     Object& tier = kit::Element(row, "Tier", {110, 110});
     kit::Picture(tier, "icons/star", {110, 110});
-    bar.tierText = &WhiteText(tier, "1", 44, {80, 60}, 5);
+    bar.tierText = &kit::WhiteText(tier, "1", 44, {80, 60}, 5);
     Label& badge = kit::Badge(button.object, "0");
     bar.battlePassNotif = badge.GetObject().Parent();
     bar.battlePassNotifText = &badge;
@@ -545,11 +470,8 @@ Object& BattlePassMenuButtonView(Object& slot) {
     Object* menuContent = menu ? menu->GetObject().FindChild("Content") : nullptr;
     if (menuContent) {
         // The first visit's pointer: a dim over the menu, the bar lifted above it, a hand and a word.
-        Object& overlay = kit::Element(*menuContent, "BattlePassTutorial", {1080, 1920});
-        overlay.Stretch();
-        Image& dim = overlay.Add<Image>();
-        dim.color = shadeColor;
-        Label& note = WhiteKey(overlay, "PASS_MENU_TUTORIAL", 50, {820, 200}, 6);
+        Object& overlay = kit::ShadeLayer(*menuContent, "BattlePassTutorial");
+        Label& note = kit::WhiteKey(overlay, "PASS_MENU_TUTORIAL", 50, {820, 200}, 6);
         note.wrap = true;
         Place(note.GetObject(), {0.5f, 1}, {0, -720});  // clear of the hand under the bar
         Image& hand = kit::Picture(button.object, "icons/hand", {150, 150});

@@ -10,10 +10,7 @@ namespace vorn {
 
 class EndBattlePassController : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
     void Done();
 };
 
@@ -22,20 +19,14 @@ class UnclaimedBattlePassController : public Page {
     Object* gridLayout = nullptr;
     std::vector<RewardValue> rewards;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override;
-    void HidePage(const PageData&) override {}
     // Grants what is listed and records those tiers as claimed, then leads on to the next season.
     void Claimed();
 };
 
 class StartBattlePassController : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
     void Done();
 };
 

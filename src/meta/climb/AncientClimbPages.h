@@ -35,10 +35,7 @@ class StartAncientClimbController : public Page {
     Label* heartText = nullptr;
     bool isFirstStage = false;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Done();
 };
 
@@ -48,10 +45,7 @@ class FindAncientClimbController : public Page {
     bool isTutorial = false;
     std::vector<Image*> rivalSlots;  // avatars rolling while the search runs
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     // Starts the next stage's race and opens the board.
     void Done();
 
@@ -95,8 +89,6 @@ class AncientClimbController : public Page {
     Object* tryAgainPanel = nullptr;
     bool isTutorial = false;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
     void HidePage(const PageData&) override;
 

@@ -116,9 +116,8 @@ void Ledges(AncientClimbController& page, Object& racers, float width) {
 }
 
 void BoardTop(AncientClimbController& page, Object& content) {
-    Object& top = kit::Place(kit::Element(content, "Top", {1080, 420}), {0.5f, 1}, {0, -210});
-    page.stageText = &kit::Ribbon(top, "Stage", "", 760);
-    kit::Place(*page.stageText->GetObject().Parent(), {0.5f, 1}, {0, -110});
+    auto [top, stage] = kit::BoardTop(content, "Stage", "");
+    page.stageText = &stage;
     Object& line = kit::Place(kit::Row(top, "Goal", {900, 100}, 24), {0.5f, 1}, {0, -260});
     page.timerManager = &kit::TimerPill(line, {330, 90});
     Object& goal = kit::Element(line, "GoalText", {480, 90});
@@ -128,26 +127,15 @@ void BoardTop(AncientClimbController& page, Object& content) {
     back.style.unitScale = 0.6f;
     back.raycastTarget = false;
     page.levelText = &kit::Plain(goal, "", 40, kit::palette::Cream, {440, 70});
-    kit::ButtonRef close = kit::RoundButton(top, "Back", kit::Tone::Red, "close", 120);
-    kit::Place(close.object, {1, 1}, {-90, -110});
-    close.OnClick(page, &Page::Back);
-    kit::ButtonRef info = kit::RoundButton(top, "Info", kit::Tone::Blue, "info", 120);
-    kit::Place(info.object, {0, 1}, {90, -110});
-    info.OnClick(page, &AncientClimbController::Info);
+    kit::CornerButtons(page, top, &AncientClimbController::Info);
 }
 
 void Panels(AncientClimbController& page, Object& content) {
-    Object& info = kit::OverPanel(content, "InfoPanel", "ANCIENT_CLIMB");
-    kit::Picture(info, "icons/mountain", {200, 200});
-    kit::Paragraph(info, "ANCIENT_CLIMB_INFO", 740);
-    kit::WideButton(info, "HideInfo", kit::Tone::Green, "OK").OnClick(page, &AncientClimbController::HideInfo);
-    page.infoPanel = &kit::PanelOf(info);
+    page.infoPanel = &kit::InfoPanel(page, content, "ANCIENT_CLIMB", "icons/mountain", "ANCIENT_CLIMB_INFO",
+                                     &AncientClimbController::HideInfo);
 
     Object& won = kit::OverPanel(content, "CollectPanel", "ANCIENT_CLIMB_WON");
-    Object& glow = kit::Element(won, "Prize", {740, 300});
-    Image& rays = kit::Picture(glow, "backdrop/rays", {420, 420});
-    rays.color = colors::White.WithAlpha(0.6f);
-    Object& cards = kit::Row(glow, "Cards", {740, 260}, 14);
+    Object& cards = kit::Row(kit::PrizeGlow(won, {740, 300}, 420), "Cards", {740, 260}, 14);
     for (int i = 0; i < mostPrizeCards; ++i) {
         kit::RewardCardRef card = kit::RewardCard(cards, "rewards/coin-pile", "", 150);
         page.collectCards.push_back({&card.object, &card.picture, &card.amount});

@@ -44,6 +44,19 @@ Object& PanelOf(Object& column) {
     return *column.Parent();
 }
 
+Object& PrizeGlow(Object& column, Vector2 size, float raysSize) {
+    Object& glow = Element(column, "Prize", size);
+    Picture(glow, "backdrop/rays", {raysSize, raysSize}).color = colors::White.WithAlpha(0.6f);
+    return glow;
+}
+
+std::pair<Object&, Label&> BoardTop(Object& content, const std::string& ribbonName, const std::string& key) {
+    Object& top = Place(Element(content, "Top", {1080, 420}), {0.5f, 1}, {0, -210});
+    Label& title = Ribbon(top, ribbonName, key, 760);
+    Place(*title.GetObject().Parent(), {0.5f, 1}, {0, -110});
+    return {top, title};
+}
+
 Label& Ribbon(Object& parent, const std::string& name, const std::string& key, float width) {
     Object& ribbon = Element(parent, name, {width, 170});
     Image& band = ribbon.Add<Image>();

@@ -17,10 +17,8 @@ class BuyHeartController : public Page {
     TimerManager* heartTimer = nullptr;
     std::optional<ShopData> shopData;
 
-    void SetPageEvents() override {}
     void SetPageProperty() override;
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 
     void SetHeartTimer();
     void BuyHeart();
@@ -35,20 +33,15 @@ class BuyHeartController : public Page {
 
 class FullHeartController : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 };
 
 class InfinityHeartController : public Page {
   public:
     TimerManager* infinityHeartTimer = nullptr;
 
-    void SetPageEvents() override {}
     void SetPageProperty() override;
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void SetInfinityHeart();
 };
 

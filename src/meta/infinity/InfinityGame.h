@@ -36,10 +36,7 @@ class InfinityGameController : public Page {
     Label* description = nullptr;
     bool isTutorial = false;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 };
 
 Object& InfinityGameView(Object& parent);

@@ -17,10 +17,7 @@ class StartIslandQuestController : public Page {
     Object* handTutorial = nullptr;
     bool isTutorial = false;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Done();
 };
 
@@ -30,10 +27,7 @@ class FindIslandQuestController : public Page {
     Label* countText = nullptr;
     bool isTutorial = false;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     // Starts a quest and opens the island.
     void Done();
 
@@ -63,10 +57,7 @@ class IslandQuestController : public Page {
     // How many icons stand for a crowd of n: n / 4 rounded up.
     static int IconsFor(int players);
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 
     void ShowCollect();
     void Continue();
@@ -86,10 +77,7 @@ class ReloadIslandQuestController : public Page {
   public:
     TimerManager* timerManager = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 };
 
 Object& StartIslandQuestView(Object& parent);

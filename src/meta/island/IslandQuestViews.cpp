@@ -72,8 +72,7 @@ void Stat(Object& parent, const std::string& name, const std::string& icon, Labe
 }
 
 void IslandTop(IslandQuestController& page, Object& content) {
-    Object& top = kit::Place(kit::Element(content, "Top", {1080, 420}), {0.5f, 1}, {0, -210});
-    kit::Place(*kit::Ribbon(top, "Title", "ISLAND_QUEST", 760).GetObject().Parent(), {0.5f, 1}, {0, -110});
+    Object& top = kit::BoardTop(content, "Title", "ISLAND_QUEST").first;
     Object& stats = kit::Place(kit::Row(top, "Stats", {1000, 110}, 20), {0.5f, 1}, {0, -260});
     Stat(stats, "Streak", "icons/island-flag", page.levelText);
     Stat(stats, "Players", "icons/traveller", page.playerText);
@@ -90,12 +89,7 @@ void IslandTop(IslandQuestController& page, Object& content) {
     Label& lost = kit::Key(fail, "ISLAND_QUEST_FAILED", 40, colors::White, {700, 70});
     kit::Outlined(lost, 4);
     page.failTop = &fail;
-    kit::ButtonRef close = kit::RoundButton(top, "Back", kit::Tone::Red, "close", 120);
-    kit::Place(close.object, {1, 1}, {-90, -110});
-    close.OnClick(page, &Page::Back);
-    kit::ButtonRef info = kit::RoundButton(top, "Info", kit::Tone::Blue, "info", 120);
-    kit::Place(info.object, {0, 1}, {90, -110});
-    info.OnClick(page, &IslandQuestController::Info);
+    kit::CornerButtons(page, top, &IslandQuestController::Info);
 }
 
 void IslandPanels(IslandQuestController& page, Object& content) {
@@ -110,17 +104,11 @@ void IslandPanels(IslandQuestController& page, Object& content) {
     page.tapToContinue = &tap;
     tap.SetActive(false);
 
-    Object& info = kit::OverPanel(content, "InfoPanel", "ISLAND_QUEST");
-    kit::Picture(info, "rewards/chest", {200, 200});
-    kit::Paragraph(info, "ISLAND_QUEST_INFO", 740);
-    kit::WideButton(info, "HideInfo", kit::Tone::Green, "OK").OnClick(page, &IslandQuestController::HideInfo);
-    page.infoPanel = &kit::PanelOf(info);
+    page.infoPanel = &kit::InfoPanel(page, content, "ISLAND_QUEST", "rewards/chest", "ISLAND_QUEST_INFO",
+                                     &IslandQuestController::HideInfo);
 
     Object& share = kit::OverPanel(content, "CollectPanel", "ISLAND_QUEST_SHARE");
-    Object& glow = kit::Element(share, "Prize", {500, 280});
-    Image& rays = kit::Picture(glow, "backdrop/rays", {380, 380});
-    rays.color = colors::White.WithAlpha(0.6f);
-    kit::Picture(glow, "rewards/coin-pile", {240, 240});
+    kit::Picture(kit::PrizeGlow(share, {500, 280}, 380), "rewards/coin-pile", {240, 240});
     page.collectValueText = &kit::Plain(share, "", 80, colors::White, {500, 100});
     kit::Outlined(*page.collectValueText, 7);
     page.collectValueText->direction = text::Direction::LeftToRight;

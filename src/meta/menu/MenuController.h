@@ -44,9 +44,7 @@ class MenuController : public Page {
     bool isInitialize = false;
 
     void SetPageEvents() override;
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void FocusOnPage(const PageData& data) override;
     void Destroy() override;
 
@@ -102,10 +100,7 @@ class MenuController : public Page {
 // The "Update" pop-up: a newer version is in the store; its button opens the game's store page.
 class UpdateController : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
     void UpdateNow();
 };
 

@@ -9,7 +9,6 @@
 #include "meta/menu/IconController.h"
 #include "meta/menu/MenuController.h"
 #include "meta/profile/Profile.h"
-#include "meta/rewards/CollectParticleManager.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "meta/shop/AdsController.h"
 #include "ui/kit/Kit.h"
@@ -47,39 +46,23 @@ Object& FeatureSlot(Object& parent, const std::string& name, Vector2 size) {
 // The coins won in the last level burst from the play button and fly to the coin counter.
 void CoinFlight(Object& content, CoinController& coins) {
     Object& root = Place(kit::Element(content, "CoinFlight", {10, 10}), {0.5f, 0.5f}, {0, -300});
-    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
-    emitter.root = &root;
-    emitter.runType = RunType::Action;
-    emitter.particleCount = 10;
-    emitter.timeDistanceBetweenParticles = 0.06f;
-    emitter.particle = [](Object& under) -> Object& {
-        Image& coin = kit::Picture(under, "icons/coin", {90, 90});
-        return coin.GetObject();
-    };
-    Object& target = kit::Element(root, "Target", {4, 4});
-    emitter.collectConfig = {BurstThenArrive({.startRadius = 60,
-                                              .startScale = 0.6f,
-                                              .burstRadius = 260,
-                                              .burstClear = 120,
-                                              .burstScale = 1.2f,
-                                              .burstSeconds = 0.35f,
-                                              .arriveScale = 0.8f,
-                                              .arriveDelay = 0.1f,
-                                              .arriveSeconds = 0.6f},
-                                             target)};
-
     Object& counter = coins.GetObject();
-    ParticleCollector& collector = counter.Add<ParticleCollector>();
-    collector.targetObject = &target;
-    collector.goalIcon = counter.Find("coin");
-    collector.collectParticleUI.collectParticleManager = &emitter;
-    Animator& animator = counter.Add<Animator>();
-    animator.AddState("Idle", {});
-    Animator::State shaking;
-    shaking.wiggleDegrees = 8;
-    shaking.wiggleHz = 6;
-    animator.AddState("Shaking", shaking);
-    collector.collectParticleUI.animator = &animator;
+    ParticleCollector& collector = CollectFlight(root, counter, counter.Find("coin"), counter,
+                                                 {.particle = [](Object& under) -> Object& {
+                                                      return kit::Picture(under, "icons/coin", {90, 90}).GetObject();
+                                                  },
+                                                  .count = 10,
+                                                  .secondsApart = 0.06f,
+                                                  .flight = {.startRadius = 60,
+                                                             .startScale = 0.6f,
+                                                             .burstRadius = 260,
+                                                             .burstClear = 120,
+                                                             .burstScale = 1.2f,
+                                                             .burstSeconds = 0.35f,
+                                                             .arriveScale = 0.8f,
+                                                             .arriveDelay = 0.1f,
+                                                             .arriveSeconds = 0.6f},
+                                                  .shake = {.wiggleDegrees = 8, .wiggleHz = 6}});
     Label& gained = kit::Plain(counter, "", 50, colors::White, {200, 70});
     kit::Outlined(gained, 5);
     gained.direction = text::Direction::LeftToRight;

@@ -34,7 +34,6 @@ class ProfileController : public Page {
     Label* streakText = nullptr;
 
     void SetPageEvents() override;
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
     void HidePage(const PageData& data) override;
     void Destroy() override;
@@ -81,9 +80,7 @@ class EditProfileController : public Page {
     Object* content = nullptr;
 
     void SetPageEvents() override;
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Destroy() override;
 
     void SetProfile();

@@ -152,10 +152,7 @@ class QuestController : public Page {
     std::vector<QuestTypeState> questTypes;
     Object* info = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 
     void DailyQuest();
     void WeeklyQuest();

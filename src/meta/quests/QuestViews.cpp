@@ -8,7 +8,6 @@
 #include "meta/quests/QuestController.h"
 #include "meta/quests/QuestPages.h"
 #include "meta/rewards/CollectPackRewardComponent.h"
-#include "meta/rewards/CollectParticleManager.h"
 #include "meta/rewards/ParticleCollector.h"
 #include "ui/kit/Kit.h"
 #include "userdata/UserManager.h"
@@ -17,8 +16,6 @@ namespace vorn {
 namespace {
 
 constexpr float frameWidth = 980;
-// The dim under an introduction or an overlay: the ink of the dusk, two thirds opaque.
-inline constexpr Color shadeColor = Color::Rgb(0x0E0A24, 0.66f);
 constexpr float innerWidth = 840;
 constexpr float rowWidth = 820;
 constexpr float rowHeight = 210;
@@ -33,13 +30,6 @@ Object& Place(Object& o, Vector2 anchor, Vector2 position) {
     return o;
 }
 
-Label& White(Object& parent, const std::string& text, float size, Vector2 box, float outline = 5) {
-    Label& label = kit::Plain(parent, text, size, colors::White, box);
-    kit::Outlined(label, outline);
-    label.direction = text::Direction::LeftToRight;
-    return label;
-}
-
 const char* PointArt(QuestType type) {
     return type == QuestType::Daily ? "icons/quest-point-daily" : "icons/quest-point-weekly";
 }
@@ -50,16 +40,8 @@ std::pair<Object*, Label*> PointBadge(Object& parent, const std::string& name, c
     Object& row = kit::Row(pill, "Row", {94, 56}, 0);
     row.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(row, icon, {44, 44});
-    Label& value = White(row, "X0", 30, {50, 50}, 3);
+    Label& value = kit::WhiteText(row, "X0", 30, {50, 50}, 3);
     return {&pill, &value};
-}
-
-// A bar whose fill a slider stretches from its start.
-Slider& BarSlider(kit::BarRef& bar) {
-    Slider& slider = bar.object.Add<Slider>();
-    slider.interactable = false;
-    slider.fillRect = &bar.fill.GetObject();
-    return slider;
 }
 
 // --- Panel -----------------------------------------------------------------------------------------------------
@@ -113,7 +95,7 @@ Panel& PanelView(Object& content, QuestType type) {
     Object& timeRow = kit::Row(time, "Row", {360, 66}, 8);
     timeRow.Get<RowLayout>()->followReadingDirection = false;
     kit::Picture(timeRow, "icons/hourglass", {56, 56});
-    Label& timer = White(timeRow, "", 36, {280, 60}, 4);
+    Label& timer = kit::WhiteText(timeRow, "", 36, {280, 60}, 4);
     TimerManager& manager = timer.GetObject().Add<TimerManager>();
     manager.timer = &timer;
     panel.timer = &manager;
@@ -121,13 +103,13 @@ Panel& PanelView(Object& content, QuestType type) {
     Object& pointRow = kit::Row(points, "Row", {280, 66}, 8);
     pointRow.Get<RowLayout>()->followReadingDirection = false;
     panel.pointIcon = &kit::Picture(pointRow, PointArt(type), {60, 60}).GetObject();
-    panel.value = &White(pointRow, "0", 44, {200, 60}, 5);
+    panel.value = &kit::WhiteText(pointRow, "0", 44, {200, 60}, 5);
 
     Object& track = kit::Row(column, "Track", {innerWidth - 40, markerSize + 60}, 4);
     track.Get<RowLayout>()->followReadingDirection = false;  // the milestones climb the same way in both languages
     for (int i = 0; i < 3; ++i) {
         kit::BarRef bar = kit::Bar(track, "Bar" + std::to_string(i + 1), {barWidth, 46}, "gold");
-        panel.sliders[i] = &BarSlider(bar);
+        panel.sliders[i] = &kit::BarSlider(bar);
         Marker(panel, track, content, type, static_cast<QuestStep>(i + 1));
     }
     return panel;
@@ -163,7 +145,7 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     task.description = &text;
     kit::BarRef bar = kit::Bar(middle, "Progress", {390, 48}, "green");
     task.progressObject = &bar.object;
-    task.progress = &BarSlider(bar);
+    task.progress = &kit::BarSlider(bar);
     task.progressValue = &bar.caption;
     bar.caption.direction = text::Direction::LeftToRight;
 
@@ -189,13 +171,9 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     // The mark sits at the row's end, over the badges and buttons, so that the task's icon and words stay
     // readable in either reading direction.
     auto cover = [&](const char* name, const std::string& art, bool solid) -> std::pair<Object&, Object&> {
-        Object& o = kit::Element(back, name, {rowWidth, rowHeight});
-        o.Stretch(6, 6, 6, 6);
-        Image& dim = o.Add<Image>();
-        dim.sprite = "art/ui/panel-dark.svg";
-        dim.style.mode = DrawMode::Sliced;
-        dim.style.unitScale = 0.5f;
-        dim.color = colors::White.WithAlpha(solid ? 1.0f : 0.6f);
+        Image& dim = kit::DarkCover(back, name, {rowWidth, rowHeight}, 6, solid ? 1.0f : 0.6f);
+        dim.raycastTarget = true;  // a covered row's buttons take no tap
+        Object& o = dim.GetObject();
         if (solid) kit::DarkPlate(o, "Under", {rowWidth, rowHeight}, 0.5f).Stretch();  // the plate twice over
         Object& line = kit::Row(o, "Row", {rowWidth - 60, rowHeight - 20}, 20);
         Object& words = kit::Element(line, "Words", {rowWidth - 220, rowHeight - 40});
@@ -206,8 +184,7 @@ void TaskRow(Object& list, std::vector<TaskComponent*>& rows) {
     Object& collected = cover("Collected", "icons/check-green", false).first;
     task.completedObject = &collected;
     auto [locked, lockWords] = cover("Lock", "icons/lock", true);
-    Label& why = kit::Key(lockWords, "QUEST_LOCKED", 38, colors::White, {rowWidth - 220, 150});
-    kit::Outlined(why, 4);
+    Label& why = kit::WhiteKey(lockWords, "QUEST_LOCKED", 38, {rowWidth - 220, 150}, 4);
     why.wrap = true;
     task.lockObject = &locked;
     rows.push_back(&task);
@@ -253,47 +230,28 @@ void Tab(QuestController& page, Object& body, Object& tabs, QuestType type, cons
 
 // --- Point flights ---------------------------------------------------------------------------------------------
 
-// The shake of a goal while the points arrive.
-Animator& Shaker(Object& goal) {
-    if (Animator* existing = goal.Get<Animator>()) return *existing;
-    Animator& animator = goal.Add<Animator>();
-    animator.AddState("Idle", {});
-    Animator::State shaking;
-    shaking.wiggleDegrees = 5;
-    shaking.wiggleScale = 0.1f;
-    shaking.wiggleHz = 7;
-    animator.AddState("Shaking", shaking);
-    return animator;
-}
-
 // One badge's flight: its points burst from the badge (the claim puts the emitter there) and fly to the goal.
+// The collector sits on the emitter, which stays active while the claimed row's badges hide.
 ParticleCollector& PointFlight(Object& layer, QuestType type, Object& goal) {
     Object& root = kit::Element(layer, std::string(records::EnumName(type)) + "Points", {10, 10});
-    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
-    emitter.root = &root;
-    emitter.runType = RunType::Action;
-    emitter.timeDistanceBetweenParticles = 0.05f;
     const std::string art = PointArt(type);
-    emitter.particle = [art](Object& under) -> Object& { return kit::Picture(under, art, {64, 64}).GetObject(); };
-    Object& target = kit::Element(root, "Target", {24, 24});
-    emitter.collectConfig = {BurstThenArrive({.startRadius = 24,
-                                              .startScale = 0.7f,
-                                              .burstRadius = 130,
-                                              .burstClear = 60,
-                                              .burstScale = 1.1f,
-                                              .burstSeconds = 0.3f,
-                                              .arriveScale = 0.6f,
-                                              .arriveDelay = 0.05f,
-                                              .arriveSeconds = 0.55f},
-                                             target)};
-
-    // On the emitter, which stays active while the claimed row's badges hide.
-    ParticleCollector& collector = root.Add<ParticleCollector>();
-    collector.targetObject = &target;
-    collector.goalIcon = &goal;
-    collector.collectParticleUI.collectParticleManager = &emitter;
-    collector.collectParticleUI.animator = &Shaker(goal);
-    return collector;
+    return CollectFlight(root, root, &goal, goal,
+                         {.particle = [art](Object& under) -> Object& {
+                              return kit::Picture(under, art, {64, 64}).GetObject();
+                          },
+                          .count = 10,
+                          .secondsApart = 0.05f,
+                          .targetSize = {24, 24},
+                          .flight = {.startRadius = 24,
+                                     .startScale = 0.7f,
+                                     .burstRadius = 130,
+                                     .burstClear = 60,
+                                     .burstScale = 1.1f,
+                                     .burstSeconds = 0.3f,
+                                     .arriveScale = 0.6f,
+                                     .arriveDelay = 0.05f,
+                                     .arriveSeconds = 0.55f},
+                          .shake = {.wiggleDegrees = 5, .wiggleScale = 0.1f, .wiggleHz = 7}});
 }
 
 // Points of a row's own quest fly to its panel's points; the other quest's points fly to that quest's tab.
@@ -319,30 +277,12 @@ void PointFlights(QuestController& page, Object& pageContent) {
 }
 
 void CollectPanel(QuestController& page, Object& pageContent) {
-    Object& overlay = kit::Element(pageContent, "CollectPanel", {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
-    Object& card = kit::Element(overlay, "Card", {860, 400});
-    Image& frame = card.Add<Image>();
-    frame.sprite = "art/ui/popup-frame.svg";
-    frame.style.mode = DrawMode::Sliced;
-    ColumnLayout& column = card.Add<ColumnLayout>();
-    column.padding = {60, 60, 70, 70};
-    column.spacing = 28;
-    column.alignment = {0.5f, 0};
-    card.Add<ContentSizeFitter>().fitHeight = true;
+    Object& overlay = kit::ShadeLayer(pageContent, "CollectPanel");
+    Object& card = kit::FramedColumn(overlay);
     kit::Picture(card, "rewards/star-burst", {220, 220});
     kit::Title(card, "QUEST_GIFT_TITLE");
-    Object& grid = kit::Element(card, "Rewards", {740, 260});
-    GridLayout& layout = grid.Add<GridLayout>();
-    layout.cellSize = {200, 240};
-    layout.cellSpacing = {20, 20};
-    layout.alignment = {0.5f, 0};
-    grid.Add<ContentSizeFitter>().fitHeight = true;
-    CollectPackRewardComponent& collect = overlay.Add<CollectPackRewardComponent>();
+    CollectPackRewardComponent& collect = RewardGrid(card, overlay, 740);
     collect.content = &overlay;
-    collect.gridLayout = &grid;
     kit::ButtonRef ok = kit::WideButton(card, "CloseCollected", kit::Tone::Green, "PASS_COLLECTED_OK");
     for (QuestTypeState& state : page.questTypes) {
         state.questComponent->collectReward = &collect;
@@ -354,19 +294,8 @@ void CollectPanel(QuestController& page, Object& pageContent) {
 }
 
 void InfoPanel(QuestController& page, Object& pageContent) {
-    Object& overlay = kit::Element(pageContent, "Info", {1080, 1920});
-    overlay.Stretch();
-    Image& dim = overlay.Add<Image>();
-    dim.color = shadeColor;
-    Object& card = kit::Element(overlay, "Card", {860, 400});
-    Image& frame = card.Add<Image>();
-    frame.sprite = "art/ui/popup-frame.svg";
-    frame.style.mode = DrawMode::Sliced;
-    ColumnLayout& column = card.Add<ColumnLayout>();
-    column.padding = {60, 60, 70, 70};
-    column.spacing = 26;
-    column.alignment = {0.5f, 0};
-    card.Add<ContentSizeFitter>().fitHeight = true;
+    Object& overlay = kit::ShadeLayer(pageContent, "Info");
+    Object& card = kit::FramedColumn(overlay, 860, 26);
     kit::Title(card, "QUEST_INFO_TITLE");
     for (auto [art, key] :
          {std::pair{"icons/clipboard", "QUEST_INFO_TASKS"}, std::pair{"icons/quest-point-daily", "QUEST_INFO_POINTS"},
@@ -423,13 +352,9 @@ Object& QuestMenuButtonView(Object& slot) {
     if (menuContent) {
         Object& overlay = kit::Element(*menuContent, "QuestTutorial", {1080, 1920});
         overlay.Stretch();
-        Object& shade = kit::Element(overlay, "Dim", {1080, 1920});
-        shade.Stretch();
-        Image& dim = shade.Add<Image>();
-        dim.color = shadeColor;
-        Label& note = kit::Key(overlay, "QUEST_MENU_TUTORIAL", 50, colors::White, {800, 200});
+        kit::ShadeLayer(overlay, "Dim");
+        Label& note = kit::WhiteKey(overlay, "QUEST_MENU_TUTORIAL", 50, {800, 200}, 6);
         note.wrap = true;
-        kit::Outlined(note, 6);
         Place(note.GetObject(), {0.5f, 0.5f}, {0, -150});
         Image& hand = kit::Picture(lifted, "icons/hand", {150, 150});
         Place(hand.GetObject(), {1, 0.5f}, {40, -30});

@@ -59,18 +59,22 @@ void CollectRewardController::Collect() {
     Back();
 }
 
-Object& CollectRewardView(Object& parent) {
-    auto [page, body] = kit::PopUp<CollectRewardController>(parent, "CollectReward", "COLLECT_TITLE", false);
-    kit::Paragraph(body, "COLLECT_DESCRIPTION");
-    Object& grid = kit::Element(body, "Rewards", {760, 260});
+CollectPackRewardComponent& RewardGrid(Object& column, Object& holder, float width) {
+    Object& grid = kit::Element(column, "Rewards", {width, 260});
     GridLayout& layout = grid.Add<GridLayout>();
     layout.cellSize = {200, 240};
     layout.cellSpacing = {20, 20};
     layout.alignment = {0.5f, 0};
     grid.Add<ContentSizeFitter>().fitHeight = true;
-    CollectPackRewardComponent& collect = body.Add<CollectPackRewardComponent>();
+    CollectPackRewardComponent& collect = holder.Add<CollectPackRewardComponent>();
     collect.gridLayout = &grid;
-    page.collect = &collect;
+    return collect;
+}
+
+Object& CollectRewardView(Object& parent) {
+    auto [page, body] = kit::PopUp<CollectRewardController>(parent, "CollectReward", "COLLECT_TITLE", false);
+    kit::Paragraph(body, "COLLECT_DESCRIPTION");
+    page.collect = &RewardGrid(body, body, 760);
     kit::WideButton(body, "Collect", kit::Tone::Green, "COLLECT").OnClick(page, &CollectRewardController::Collect);
     return kit::Finish(page);
 }

@@ -24,15 +24,16 @@ class CollectPackRewardComponent : public Component {
     void Clear();
 };
 
+// The grid, `width` wide in `column`, where a collect panel shows its cards, and the component on `holder` that
+// fills it.
+CollectPackRewardComponent& RewardGrid(Object& column, Object& holder, float width);
+
 // The "CollectReward" pop-up, opened with a std::vector<RewardValue> as its data.
 class CollectRewardController : public Page {
   public:
     CollectPackRewardComponent* collect = nullptr;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
     void Collect();
 };
 

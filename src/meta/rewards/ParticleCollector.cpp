@@ -2,6 +2,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/widgets/Canvas.h"
 
 namespace vorn {
 namespace {
@@ -16,6 +17,32 @@ Tween Fade(Graphic& graphic, float to, double seconds) {
 }
 
 }  // namespace
+
+ParticleCollector& CollectFlight(Object& root, Object& holder, Object* goal, Object& shaken,
+                                 const CollectFlightLook& look) {
+    CollectParticleManager& emitter = root.Add<CollectParticleManager>();
+    emitter.root = &root;
+    emitter.runType = RunType::Action;
+    emitter.particleCount = look.count;
+    emitter.timeDistanceBetweenParticles = look.secondsApart;
+    emitter.particle = look.particle;
+    // The flight's steps are placed in the emitter's space: its target lives there and is put over the goal.
+    Object& target = MakeRect(root, "Target", look.targetSize);
+    emitter.collectConfig = {BurstThenArrive(look.flight, target)};
+
+    ParticleCollector& collector = holder.Add<ParticleCollector>();
+    collector.targetObject = &target;
+    collector.goalIcon = goal;
+    collector.collectParticleUI.collectParticleManager = &emitter;
+    Animator* animator = shaken.Get<Animator>();
+    if (!animator) {
+        animator = &shaken.Add<Animator>();
+        animator->AddState("Idle", {});
+        animator->AddState("Shaking", look.shake);
+    }
+    collector.collectParticleUI.animator = animator;
+    return collector;
+}
 
 void ParticleCollector::Awake() {
     if (runType == RunParticleType::Created) CollectParticle();

@@ -42,4 +42,22 @@ class ParticleCollector : public Component {
     static Task ShowLabel(ParticleCollector* self, float delay);
 };
 
+// A whole collect effect of the menu and its pages: its particles, how many and how far apart, the flight they take
+// into a target of `targetSize` made under the emitter, and the shake of the goal while they arrive.
+struct CollectFlightLook {
+    std::function<Object&(Object& under)> particle;
+    int count = 10;
+    float secondsApart = 0.06f;
+    Vector2 targetSize{4, 4};
+    BurstFlight flight;
+    Animator::State shake;  // the goal's "Shaking" state
+};
+
+// Sets a collect effect up: an emitter on `root`, run by action, whose particles fly into a target under it, and
+// the collector on `holder` that starts it, with `goal` as its icon (which may be absent). The shaking animator goes on
+// `shaken` (the goal itself, or the counter that holds it); one that is there already is kept, so flights may share a
+// goal.
+ParticleCollector& CollectFlight(Object& root, Object& holder, Object* goal, Object& shaken,
+                                 const CollectFlightLook& look);
+
 }  // namespace vorn

@@ -33,10 +33,7 @@ class RateUsController : public Page {
     Button* mines = nullptr;
     int rate = 0;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 
     void SetRate(int stars);
     void Plus();

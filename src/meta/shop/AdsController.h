@@ -17,7 +17,6 @@ class AdsController : public Page {
     void SetPageEvents() override;
     void SetPageProperty() override;
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
     void Destroy() override;
 
     // Goes back only while this page is the one shown: a grant elsewhere must not close another page.

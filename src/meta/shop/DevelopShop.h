@@ -13,10 +13,7 @@ class DevelopShopController : public Page {
   public:
     std::vector<BaseShopItem*> items;
 
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData& data) override;
-    void HidePage(const PageData&) override {}
 };
 
 Object& DevelopShopView(Object& parent);

@@ -100,6 +100,19 @@ void Outlined(Label& label, float width) {
     label.outlineWidth = width;
 }
 
+Label& WhiteKey(Object& parent, const std::string& key, float size, Vector2 box, float outline) {
+    Label& label = Key(parent, key, size, colors::White, box);
+    Outlined(label, outline);
+    return label;
+}
+
+Label& WhiteText(Object& parent, const std::string& text, float size, Vector2 box, float outline) {
+    Label& label = Plain(parent, text, size, colors::White, box);
+    Outlined(label, outline);
+    label.direction = text::Direction::LeftToRight;
+    return label;
+}
+
 Label& Title(Object& parent, const std::string& key) {
     Label& label = Key(parent, key, 64, palette::Ink, {780, 100});
     return label;
@@ -235,6 +248,13 @@ BarRef Bar(Object& parent, const std::string& name, Vector2 size, const std::str
     return {o, fillImage, caption};
 }
 
+Slider& BarSlider(BarRef& bar) {
+    Slider& slider = bar.object.Add<Slider>();
+    slider.interactable = false;
+    slider.fillRect = &bar.fill.GetObject();
+    return slider;
+}
+
 Object& Card(Object& parent, const std::string& name, Vector2 size) {
     Object& o = Element(parent, name, size);
     Image& image = o.Add<Image>();
@@ -251,6 +271,38 @@ Object& DarkPlate(Object& parent, const std::string& name, Vector2 size, float u
     back.style.mode = DrawMode::Sliced;
     back.style.unitScale = unitScale;
     back.raycastTarget = false;
+    return o;
+}
+
+Image& DarkCover(Object& parent, const std::string& name, Vector2 size, float inset, float opacity) {
+    Object& o = Element(parent, name, size);
+    o.Stretch(inset, inset, inset, inset);
+    Image& dim = o.Add<Image>();
+    dim.sprite = Art("ui/panel-dark");
+    dim.style.mode = DrawMode::Sliced;
+    dim.style.unitScale = 0.5f;
+    dim.color = colors::White.WithAlpha(opacity);
+    dim.raycastTarget = false;
+    return dim;
+}
+
+Object& FramedColumn(Object& parent, float width, float spacing) {
+    Object& card = Element(parent, "Card", {width, 400});
+    Image& frame = card.Add<Image>();
+    frame.sprite = Art("ui/popup-frame");
+    frame.style.mode = DrawMode::Sliced;
+    ColumnLayout& column = card.Add<ColumnLayout>();
+    column.padding = {60, 60, 70, 70};
+    column.spacing = spacing;
+    column.alignment = {0.5f, 0};
+    card.Add<ContentSizeFitter>().fitHeight = true;
+    return card;
+}
+
+Object& ShadeLayer(Object& parent, const std::string& name) {
+    Object& o = Element(parent, name, {1080, 1920});
+    o.Stretch();
+    o.Add<Image>().color = palette::Shade;
     return o;
 }
 

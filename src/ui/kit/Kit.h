@@ -22,6 +22,8 @@ inline constexpr Color Wood = Color::Rgb(0x7A4A2B);
 inline constexpr Color Gold = Color::Rgb(0xFFC93C);
 inline constexpr Color Dim = Color::Rgb(0x120C24);
 inline constexpr Color Muted = Color::Rgb(0x6B5A7A);
+// The dim under an introduction or an overlay: the ink of the dusk, two thirds opaque.
+inline constexpr Color Shade = Color::Rgb(0x0E0A24, 0.66f);
 }  // namespace palette
 
 // An element of `size` under `parent`, anchored at its centre.
@@ -34,6 +36,9 @@ Label& Key(Object& parent, const std::string& key, float size = 52, Color color 
            const std::string& table = "UI");
 // Light text with an ink outline, as on buttons and ribbons.
 void Outlined(Label& label, float width = 7);
+// White outlined text over art or the night sky: a key's words, or figures shown left to right ("X20", "3/5").
+Label& WhiteKey(Object& parent, const std::string& key, float size, Vector2 box, float outline = 5);
+Label& WhiteText(Object& parent, const std::string& text, float size, Vector2 box, float outline = 5);
 Label& Title(Object& parent, const std::string& key);
 Label& Paragraph(Object& parent, const std::string& key, float width = 780);
 
@@ -98,11 +103,21 @@ struct BarRef {
     Label& caption;
 };
 BarRef Bar(Object& parent, const std::string& name, Vector2 size = {620, 64}, const std::string& fill = "green");
+// A slider that stretches a bar's fill from its start; the player cannot drag it.
+Slider& BarSlider(BarRef& bar);
 
 // A cream card panel that holds other pieces.
 Object& Card(Object& parent, const std::string& name, Vector2 size);
 // A dark, rounded plate (pills and panels on the night sky); `unitScale` sets how round its corners are.
 Object& DarkPlate(Object& parent, const std::string& name, Vector2 size, float unitScale = 0.6f);
+// The dark cover of a claimed or locked cell or row: `opacity` opaque, `inset` in from its parent's edges. It lets
+// the pointer through; a cover that must keep taps from what lies beneath takes them itself.
+Image& DarkCover(Object& parent, const std::string& name, Vector2 size, float inset, float opacity);
+// A layer stretched over the whole of `parent` under the shade; it takes the pointer.
+Object& ShadeLayer(Object& parent, const std::string& name);
+// A card framed as a pop-up in the middle of `parent` (an overlay), `width` wide: a column of what it holds,
+// `spacing` apart, that sets its height.
+Object& FramedColumn(Object& parent, float width = 860, float spacing = 28);
 
 // A vertical list that scrolls; returns its content, into which rows go.
 Object& ScrollList(Object& parent, const std::string& name, Vector2 size, float spacing = 20);

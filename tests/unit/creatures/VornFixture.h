@@ -25,10 +25,7 @@ namespace vorn {
 
 class LevelPage : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
 };
 
 class VornFixture : public BoardFixture {

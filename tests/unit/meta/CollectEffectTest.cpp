@@ -138,10 +138,7 @@ class CoinArrivalTest : public EngineFixture {
 
 class MenuPage : public Page {
   public:
-    void SetPageEvents() override {}
-    void SetPageProperty() override {}
     void ShowPage(const PageData&) override {}
-    void HidePage(const PageData&) override {}
 };
 
 TEST_F(CoinArrivalTest, WonCoinsArriveOnTheMenuCountingUpDuringTheShake) {

@@ -5,9 +5,9 @@
 // goes through the pointer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
+#include "drive/DriveSteps.h"
 #include "drive/Driver.h"
 #include "game/GameManager.h"
 #include "meta/climb/AncientClimbPages.h"
@@ -53,13 +53,6 @@ struct EventRun {
     }
 };
 
-nlohmann::json Do(Driver& driver, const std::string& command) {
-    nlohmann::json reply = driver.Execute(command);
-    EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump() << "\n"
-                                         << driver.State()["controls"].dump();
-    return reply;
-}
-
 std::string PageOf(Driver& driver) {
     return driver.State()["page"].get<std::string>();
 }
@@ -75,10 +68,6 @@ bool Controls(Driver& driver, const std::string& name) {
     return driver.State()["controls"].dump().find("\"" + name + "\"") != std::string::npos;
 }
 
-void Shot(Driver& driver, const std::string& name) {
-    if (const char* folder = std::getenv("VORN_SHOTS")) Do(driver, std::string("shot ") + folder + "/" + name + ".png");
-}
-
 int LevelCoins(int level) {
     auto data = UserManager::Instance().GetLevel(level);
     return data && data->level ? data->level->winerCoin : 0;
@@ -86,8 +75,7 @@ int LevelCoins(int level) {
 
 // Plays the player's level to its end and comes back to the menu through the level's pages.
 void PlayLevel(Driver& driver, bool win) {
-    Do(driver, "tap Play");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Play", "0.5");
     // The level that brings the timer booster introduces it first, over the page.
     if (Controls(driver, "Timer") && !Controls(driver, "Play")) Do(driver, "tap Timer#1");  // its copy over the page
     Do(driver, "tap Play#1");  // the pre-level booster page's, over the menu's own
@@ -108,8 +96,7 @@ void PlayLevel(Driver& driver, bool win) {
                 break;
             }
     }
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
 }
 
 class LiveEventWalk : public testing::TestWithParam<const char*> {};
@@ -119,31 +106,25 @@ TEST_P(LiveEventWalk, IslandQuestFromItsIntroductionThroughWinsALossAndTheEndOfI
     EventRun run(language, "<ancientClimbData><isUnlocked>true</isUnlocked></ancientClimbData>");
     Driver driver(run.options);
     ASSERT_TRUE(driver.Started());
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     // The climb's start page (unlocked, first load) comes first; closing it uncovers the island's introduction.
     ASSERT_EQ(PageOf(driver), "StartAncientClimb");
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     EXPECT_EQ(driver.State()["controls"], nlohmann::json::array({"IslandQuest"})) << "only the lifted button";
     Shot(driver, "island-introduction-" + language);
-    Do(driver, "tap IslandQuest");
-    Do(driver, "wait 1");
+    Tap(driver, "IslandQuest");
     ASSERT_EQ(PageOf(driver), "StartIslandQuest");
     Shot(driver, "island-start-" + language);
-    Do(driver, "tap Done");
-    Do(driver, "wait 2.5");
+    Tap(driver, "Done", "2.5");
     ASSERT_EQ(PageOf(driver), "FindIslandQuest");
     EXPECT_EQ(driver.State()["userData"]["islandQuestData"]["isUnlocked"], true);
     Shot(driver, "island-search-" + language);
-    Do(driver, "tap Done");
-    Do(driver, "wait 1");
+    Tap(driver, "Done");
     ASSERT_EQ(PageOf(driver), "IslandQuest");
     EXPECT_TRUE(Controls(driver, "HideInfo")) << "the first island opens with its explanation";
     Do(driver, "tap HideInfo");
     Shot(driver, "island-" + language);
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     ASSERT_EQ(PageOf(driver), "Menu");
 
     // Two wins: each pays the level's coins and the step's share of the crowd left, exactly once.
@@ -161,17 +142,14 @@ TEST_P(LiveEventWalk, IslandQuestFromItsIntroductionThroughWinsALossAndTheEndOfI
         Do(driver, "wait 4");
         Shot(driver, "island-win" + std::to_string(win) + "-" + language);
         ASSERT_TRUE(Controls(driver, "HideCollect"));
-        Do(driver, "tap HideCollect");
-        Do(driver, "wait 1");
+        Tap(driver, "HideCollect");
         EXPECT_EQ(Coins(driver), before + levelCoins + share) << "showing the share pays nothing more";
         ASSERT_EQ(PageOf(driver), "Menu");
     }
     // Opened again: the crowd stands still and nothing is collected.
-    Do(driver, "tap IslandQuest");
-    Do(driver, "wait 4");
+    Tap(driver, "IslandQuest", "4");
     EXPECT_FALSE(Controls(driver, "HideCollect"));
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
 
     // A loss ends the quest where it stood and starts the lose cool-down.
     int before = Coins(driver);
@@ -183,10 +161,8 @@ TEST_P(LiveEventWalk, IslandQuestFromItsIntroductionThroughWinsALossAndTheEndOfI
     EXPECT_EQ(Coins(driver), before);
     Do(driver, "wait 4");
     Shot(driver, "island-lost-" + language);
-    Do(driver, "tap Continue");
-    Do(driver, "wait 1");
-    Do(driver, "tap IslandQuest");
-    Do(driver, "wait 1");
+    Tap(driver, "Continue");
+    Tap(driver, "IslandQuest");
     ASSERT_EQ(PageOf(driver), "LoseReloadIslandQuest");
     Shot(driver, "island-lose-reload-" + language);
     // The cool-down's end resets the quest and closes its page.
@@ -199,23 +175,18 @@ TEST_P(LiveEventWalk, IslandQuestFromItsIntroductionThroughWinsALossAndTheEndOfI
     EXPECT_EQ(quest["playerCount"], 100);
 
     // A new quest, then its window runs out: the menu's button resets it.
-    Do(driver, "tap IslandQuest");
-    Do(driver, "wait 1");
+    Tap(driver, "IslandQuest");
     ASSERT_EQ(PageOf(driver), "StartIslandQuest");
-    Do(driver, "tap Done");
-    Do(driver, "wait 2.5");
-    Do(driver, "tap Done");
-    Do(driver, "wait 1");
+    Tap(driver, "Done", "2.5");
+    Tap(driver, "Done");
     EXPECT_FALSE(Controls(driver, "HideInfo")) << "the explanation is only for the first time";
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     EXPECT_EQ(driver.State()["userData"]["islandQuestData"]["isStarted"], true);
     Do(driver, "skip 86401");
     Do(driver, "wait 2");
     EXPECT_EQ(driver.State()["userData"]["islandQuestData"]["isStarted"], false);
     before = Coins(driver);
-    Do(driver, "tap IslandQuest");
-    Do(driver, "wait 1");
+    Tap(driver, "IslandQuest");
     EXPECT_EQ(PageOf(driver), "StartIslandQuest");
     EXPECT_EQ(Coins(driver), before);
     EXPECT_TRUE(driver.State()["errors"].empty()) << driver.State()["errors"].dump();
@@ -226,15 +197,12 @@ TEST_P(LiveEventWalk, AncientClimbFromItsIntroductionThroughAWonStageALostOneAnd
     EventRun run(language, "<islandQuestData><isUnlocked>true</isUnlocked></islandQuestData>");
     Driver driver(run.options);
     ASSERT_TRUE(driver.Started());
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     ASSERT_EQ(PageOf(driver), "StartIslandQuest");
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     EXPECT_EQ(driver.State()["controls"], nlohmann::json::array({"AncientClimb"}));
     Shot(driver, "climb-introduction-" + language);
-    Do(driver, "tap AncientClimb");
-    Do(driver, "wait 1");
+    Tap(driver, "AncientClimb");
     ASSERT_EQ(PageOf(driver), "StartAncientClimb");
     Shot(driver, "climb-start-" + language);
     // Confirming opens the window and pays its start reward once.
@@ -250,19 +218,16 @@ TEST_P(LiveEventWalk, AncientClimbFromItsIntroductionThroughAWonStageALostOneAnd
     EXPECT_EQ(climb["isUnlocked"], true);
     EXPECT_EQ(climb["startedStage"], "Stage1");
     EXPECT_EQ(climb["players"].size(), 4u);
-    Do(driver, "tap HideInfo");
-    Do(driver, "wait 2");
+    Tap(driver, "HideInfo", "2");
     Shot(driver, "climb-board-" + language);
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
 
     // The first win climbs one ledge; the second wins the stage, shown and paid once.
     PlayLevel(driver, true);
     ASSERT_EQ(PageOf(driver), "AncientClimb");
     Do(driver, "wait 3");
     EXPECT_FALSE(Controls(driver, "HideCollect"));
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     before = Coins(driver);
     const int levelCoins = LevelCoins(UserManager::Instance().GetLevel());
     PlayLevel(driver, true);
@@ -270,15 +235,12 @@ TEST_P(LiveEventWalk, AncientClimbFromItsIntroductionThroughAWonStageALostOneAnd
     EXPECT_EQ(Coins(driver), before + levelCoins);
     // Closed and opened again inside its wait: the won stage is still paid once.
     Do(driver, "wait 0.5");
-    Do(driver, "tap Back");
-    Do(driver, "wait 0.5");
-    Do(driver, "tap AncientClimb");
-    Do(driver, "wait 3");
+    Tap(driver, "Back", "0.5");
+    Tap(driver, "AncientClimb", "3");
     Shot(driver, "climb-won-" + language);
     ASSERT_TRUE(Controls(driver, "HideCollect"));
     EXPECT_EQ(Coins(driver), before + levelCoins + 300);
-    Do(driver, "tap HideCollect");
-    Do(driver, "wait 1");
+    Tap(driver, "HideCollect");
     ASSERT_EQ(PageOf(driver), "StartAncientClimb") << "a decided race leads back to the start page";
     climb = driver.State()["userData"]["ancientClimbData"];
     EXPECT_EQ(climb["completedStage"], "Stage1");
@@ -292,20 +254,16 @@ TEST_P(LiveEventWalk, AncientClimbFromItsIntroductionThroughAWonStageALostOneAnd
     Do(driver, "wait 3");
     EXPECT_EQ(driver.State()["userData"]["ancientClimbData"]["startedStage"], "Stage2");
     Do(driver, "skip 7200");
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
-    Do(driver, "tap AncientClimb");
-    Do(driver, "wait 3");
+    Tap(driver, "Back");
+    Tap(driver, "AncientClimb", "3");
     Shot(driver, "climb-lost-" + language);
     ASSERT_TRUE(Controls(driver, "HideTryAgain"));
     EXPECT_EQ(Coins(driver), before);
-    Do(driver, "tap HideTryAgain");
-    Do(driver, "wait 1");
+    Tap(driver, "HideTryAgain");
     climb = driver.State()["userData"]["ancientClimbData"];
     EXPECT_EQ(climb["startedStage"], "Stage1") << "the lost stage is raced again next time";
     EXPECT_EQ(climb["isStarted"], false);
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
 
     // The window ends: the button's countdown resets the climb, and the next start opens a new window.
     Do(driver, "skip 86400");
@@ -314,8 +272,7 @@ TEST_P(LiveEventWalk, AncientClimbFromItsIntroductionThroughAWonStageALostOneAnd
     EXPECT_EQ(climb["startedStage"], "None");
     EXPECT_EQ(climb["completedStage"], "None");
     before = Coins(driver);
-    Do(driver, "tap AncientClimb");
-    Do(driver, "wait 1");
+    Tap(driver, "AncientClimb");
     ASSERT_EQ(PageOf(driver), "StartAncientClimb");
     Do(driver, "tap Done");
     EXPECT_EQ(Coins(driver), before + 50) << "a new window, a new start reward";
@@ -325,21 +282,15 @@ TEST_P(LiveEventWalk, AncientClimbFromItsIntroductionThroughAWonStageALostOneAnd
 TEST(LiveEventIntroductions, TwoDueAtOnceTakeTurnsSoThePlayerGetsThroughBoth) {
     EventRun run("en");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     EXPECT_EQ(driver.State()["controls"], nlohmann::json::array({"IslandQuest"})) << "one dim, one lifted button";
-    Do(driver, "tap IslandQuest");
-    Do(driver, "wait 1");
-    Do(driver, "tap Done");
-    Do(driver, "wait 2.5");
-    Do(driver, "tap Done");
-    Do(driver, "wait 1");
+    Tap(driver, "IslandQuest");
+    Tap(driver, "Done", "2.5");
+    Tap(driver, "Done");
     Do(driver, "tap HideInfo");
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     EXPECT_EQ(driver.State()["controls"], nlohmann::json::array({"AncientClimb"})) << "then the other one";
-    Do(driver, "tap AncientClimb");
-    Do(driver, "wait 1");
+    Tap(driver, "AncientClimb");
     EXPECT_EQ(PageOf(driver), "StartAncientClimb");
 }
 
@@ -351,11 +302,9 @@ TEST(AncientClimbBoard, AWonStageIsPaidOnceHoweverOftenItIsDecided) {
                  "<islandQuestData><isUnlocked>true</isUnlocked><isStarted>true</isStarted>"
                  "<endTime>2027-01-11T10:00:00+03:30</endTime></islandQuestData>");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     const int before = Coins(driver);
-    Do(driver, "tap AncientClimb");
-    Do(driver, "wait 0.5");
+    Tap(driver, "AncientClimb", "0.5");
     auto* board = dynamic_cast<AncientClimbController*>(PageManager::Instance->GetPageByName("AncientClimb"));
     ASSERT_NE(board, nullptr);
     board->ShowCollect(AncientStage::Stage1);

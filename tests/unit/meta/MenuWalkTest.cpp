@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
+#include "drive/DriveSteps.h"
 #include "drive/Driver.h"
 #include "meta/rewards/RewardReceiver.h"
 #include "platform/TempFolder.h"
@@ -33,29 +33,24 @@ struct MenuRun {
     }
 };
 
-nlohmann::json Do(Driver& driver, const std::string& command) {
-    nlohmann::json reply = driver.Execute(command);
-    EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump();
-    return reply;
-}
-
-bool Shows(const nlohmann::json& state, const std::string& text) {
-    for (const auto& shown : state["texts"])
-        if (shown.get<std::string>().find(text) != std::string::npos) return true;
-    return false;
-}
-
-// Pictures for looking at, when asked for.
-void Shot(Driver& driver, const std::string& name) {
-    if (const char* folder = std::getenv("VORN_SHOTS")) Do(driver, std::string("shot ") + folder + "/" + name + ".png");
-}
-
-// Closes the page in front with its own close control. The state lists controls numbered among those a tap
-// reaches, while a tap numbers every one, so a close beneath (covered) may shift the front one to "Back#1".
+// Closes the page in front with its own close control and lets the one beneath settle. The state lists controls
+// numbered among those a tap reaches, while a tap numbers every one, so a close beneath (covered) may shift the
+// front one to "Back#1".
 void TapBack(Driver& driver) {
     for (const char* name : {"Back", "Back#1", "Back#2", "Back#3"})
-        if (driver.Execute(std::string("tap ") + name)["ok"].get<bool>()) return;
+        if (driver.Execute(std::string("tap ") + name)["ok"].get<bool>()) {
+            Do(driver, "wait 1");
+            return;
+        }
     ADD_FAILURE() << "no close control reachable: " << driver.State()["controls"].dump();
+}
+
+// The page in front is `page`, and no error was logged since the state was last read.
+testing::AssertionResult OnPageWithNoErrors(const nlohmann::json& state, const std::string& page) {
+    if (state["page"] != page)
+        return testing::AssertionFailure() << "the page is " << state["page"] << ", not " << page;
+    if (!state["errors"].empty()) return testing::AssertionFailure() << "errors: " << state["errors"].dump();
+    return testing::AssertionSuccess();
 }
 
 class MenuWalk : public testing::TestWithParam<const char*> {};
@@ -65,42 +60,30 @@ TEST_P(MenuWalk, EveryPageOpensFromTheMenuAndLeadsBackWithNoErrorLogged) {
     MenuRun run(20, language);
     Driver driver(run.options);
     ASSERT_TRUE(driver.Started());
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     Shot(driver, "menu-" + language);
-    // Each path: the taps that lead in, and the page that must then be shown.
-    const std::vector<std::pair<std::vector<std::string>, std::string>> paths = {
-        {{"Shop"}, "Shop"}, {{"Setting"}, "Setting"},    {{"Profile"}, "Profile"},
-        {{"Ads"}, "Ads"},   {{"BuyHeart"}, "FullHeart"},
+    // Each path: the tap that leads in, and the page that must then be shown.
+    const std::vector<std::pair<std::string, std::string>> paths = {
+        {"Shop", "Shop"}, {"Setting", "Setting"}, {"Profile", "Profile"}, {"Ads", "Ads"}, {"BuyHeart", "FullHeart"},
     };
-    for (const auto& [taps, page] : paths) {
-        for (const std::string& tap : taps) Do(driver, "tap " + tap);
-        Do(driver, "wait 1");
+    for (const auto& [tap, page] : paths) {
+        Tap(driver, tap);
         nlohmann::json state = driver.State();
-        EXPECT_EQ(state["page"], page) << taps.back();
+        EXPECT_EQ(state["page"], page) << tap;
         Shot(driver, page + "-" + language);
-        Do(driver, state["controls"].dump().find("\"Back\"") != std::string::npos ? "tap Back" : "tap Done");
-        Do(driver, "wait 1");
-        state = driver.State();
-        EXPECT_EQ(state["page"], "Menu") << "back from " << page;
-        EXPECT_TRUE(state["errors"].empty()) << page << ": " << state["errors"].dump();
+        Tap(driver, state["controls"].dump().find("\"Back\"") != std::string::npos ? "Back" : "Done");
+        EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu")) << "back from " << page;
     }
     // Profile, then its editor, then back through both.
-    Do(driver, "tap Profile");
-    Do(driver, "wait 1");
+    Tap(driver, "Profile");
     EXPECT_EQ(driver.State()["page"], "Profile");
-    Do(driver, "tap Edit");
-    Do(driver, "wait 1");
+    Tap(driver, "Edit");
     EXPECT_EQ(driver.State()["page"], "EditProfile") << driver.State()["controls"].dump();
     Shot(driver, "EditProfile-" + language);
-    Do(driver, "tap Back#1");  // the profile's own close stands beneath, covered
-    Do(driver, "wait 1");
+    Tap(driver, "Back#1");  // the profile's own close stands beneath, covered
     EXPECT_EQ(driver.State()["page"], "Profile") << "the editor goes back to the profile it came from";
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
-    nlohmann::json state = driver.State();
-    EXPECT_EQ(state["page"], "Menu");
-    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    Tap(driver, "Back");
+    EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu"));
 }
 
 TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInTheLanguagesWordsAndLeadBack) {
@@ -109,10 +92,8 @@ TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInTheLanguagesWor
                 "<currencyData><isInfinityHeart>true</isInfinityHeart><infinityHeartTime>2027-01-10T12:30:00"
                 "</infinityHeartTime></currencyData>");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
-    Do(driver, "tap BuyHeart");
-    Do(driver, "wait 1");
+    ToMenu(driver);
+    Tap(driver, "BuyHeart");
     nlohmann::json state = driver.State();
     EXPECT_EQ(state["page"], "InfinityHeart");
     Shot(driver, "InfinityHeart-" + language);
@@ -121,10 +102,7 @@ TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInTheLanguagesWor
     EXPECT_TRUE(Shows(state, language == "en" ? "5:59:5" : "۵:۵۹:۵"))
         << "the heart pill's clock: " << state["texts"].dump();
     TapBack(driver);
-    Do(driver, "wait 1");
-    state = driver.State();
-    EXPECT_EQ(state["page"], "Menu");
-    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuWalk, testing::Values("fa-IR", "en"));
@@ -149,8 +127,7 @@ TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBack
     FarOnRun run(language);
     Driver driver(run.options);
     ASSERT_TRUE(driver.Started());
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     // The visit's pop-ups, one per pass, each closed by the player.
     std::vector<std::string> offered;
     for (int i = 0; i < 6 && driver.State()["page"] != "Menu"; ++i) {
@@ -158,7 +135,6 @@ TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBack
         offered.push_back(state["page"]);
         Shot(driver, state["page"].get<std::string>() + "-" + language);
         TapBack(driver);
-        Do(driver, "wait 1");
     }
     EXPECT_EQ(driver.State()["page"], "Menu") << testing::PrintToString(offered);
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Quest"), offered.end()) << testing::PrintToString(offered);
@@ -176,8 +152,7 @@ TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBack
     for (const auto& path : paths) {
         std::vector<std::string> pages = {"Menu"};
         for (const auto& [tap, page] : path) {
-            Do(driver, "tap " + tap);
-            Do(driver, "wait 1");
+            Tap(driver, tap);
             nlohmann::json state = driver.State();
             EXPECT_EQ(state["page"], page) << "tap " << tap << ": " << state["controls"].dump();
             Shot(driver, page + "-far-" + language);
@@ -185,14 +160,10 @@ TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBack
         }
         for (size_t back = pages.size() - 1; back > 0; --back) {
             TapBack(driver);
-            Do(driver, "wait 1");
-            nlohmann::json state = driver.State();
-            EXPECT_EQ(state["page"], pages[back - 1]) << "back from " << pages[back];
-            EXPECT_TRUE(state["errors"].empty()) << pages[back] << ": " << state["errors"].dump();
+            EXPECT_TRUE(OnPageWithNoErrors(driver.State(), pages[back - 1])) << "back from " << pages[back];
         }
     }
-    Do(driver, "tap InfinityGame");
-    Do(driver, "wait 1");
+    Tap(driver, "InfinityGame");
     EXPECT_EQ(driver.State()["page"], "Booster") << "once unlocked, the mode plays: hearts and coins are there";
 }
 
@@ -201,17 +172,13 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, FarOnMenuWalk, testing::Values("fa-IR", 
 TEST(MenuRules, ThePlayButtonShowsTheDifficultyAndTheLevelAndALanguageChangeShowsAtOnce) {
     MenuRun run(5, "fa-IR");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     nlohmann::json state = driver.State();
     EXPECT_TRUE(Shows(state, "مرحلهٔ ۵")) << state["texts"].dump();
-    Do(driver, "tap Setting");
-    Do(driver, "wait 1");
-    Do(driver, "tap OpenLanguagePanel");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Setting");
+    Tap(driver, "OpenLanguagePanel", "0.5");
     // The rows are the store's languages in order: Persian, then English.
-    Do(driver, "tap LanguageItem#1");
-    Do(driver, "wait 0.5");
+    Tap(driver, "LanguageItem#1", "0.5");
     state = driver.State();
     EXPECT_TRUE(Shows(state, "Settings")) << "the open page changes language at once: " << state["texts"].dump();
     EXPECT_TRUE(Shows(state, "Level 5")) << "and so does the menu beneath it";
@@ -223,10 +190,8 @@ TEST(MenuRules, ATypedNameIsShownAsTypedNeverAsMarkupAndKeepsToItsLimit) {
     MenuRun run(5, "en");
     Driver driver(run.options);
     Do(driver, "until scene Menu");
-    Do(driver, "tap Profile");
-    Do(driver, "wait 0.5");
-    Do(driver, "tap Edit");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Profile", "0.5");
+    Tap(driver, "Edit", "0.5");
     Do(driver, "tap nameInput");
     const std::string marked = "<color=#F00>A</color>";
     Do(driver, "type " + marked);
@@ -238,8 +203,7 @@ TEST(MenuRules, ATypedNameIsShownAsTypedNeverAsMarkupAndKeepsToItsLimit) {
     Do(driver, "type سارا ۱۲ Sara");
     state = driver.State();
     EXPECT_EQ(state["userData"]["publicData"]["username"], "سارا ۱۲ Sara") << "Persian and English, digits as typed";
-    Do(driver, "tap Back#1");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Back#1", "0.5");
     state = driver.State();
     EXPECT_TRUE(Shows(state, "سارا ۱۲ Sara")) << "the profile shows the new name: " << state["texts"].dump();
 }
@@ -247,13 +211,10 @@ TEST(MenuRules, ATypedNameIsShownAsTypedNeverAsMarkupAndKeepsToItsLimit) {
 TEST(MenuRules, TheNoAdsPageGoesBackWhenItsOfferIsTaken) {
     MenuRun run(20, "en");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
-    Do(driver, "tap Ads");
-    Do(driver, "wait 1");
+    ToMenu(driver);
+    Tap(driver, "Ads");
     ASSERT_EQ(driver.State()["page"], "Ads");
-    Do(driver, "tap Buy");
-    Do(driver, "wait 1");
+    Tap(driver, "Buy");
     nlohmann::json state = driver.State();
     EXPECT_EQ(state["page"], "Menu");
     EXPECT_EQ(state["userData"]["unlockedData"]["removeAds"], true);
@@ -264,10 +225,8 @@ TEST(MenuRules, TheNoAdsPageGoesBackWhenItsOfferIsTaken) {
 TEST(MenuRules, AGrantWhileAPageCoversTheNoAdsPageLeavesBothOpenAndTheNoAdsPageGoesBackOnceShownAgain) {
     MenuRun run(20, "en");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
-    Do(driver, "tap Ads");
-    Do(driver, "wait 1");
+    ToMenu(driver);
+    Tap(driver, "Ads");
     ASSERT_EQ(driver.State()["page"], "Ads");
     // A page opened over the no-ads page and leaving it open beneath, as the heart and coin counters open theirs.
     ASSERT_NE(PageManager::Instance, nullptr);
@@ -277,50 +236,37 @@ TEST(MenuRules, AGrantWhileAPageCoversTheNoAdsPageLeavesBothOpenAndTheNoAdsPageG
     RewardReceiver::ReceiveData({});  // every grant sends "UpdateAds"
     Do(driver, "wait 1");
     EXPECT_EQ(driver.State()["page"], "Setting") << "the page in front is not the no-ads page and stays";
-    Do(driver, "tap Back#1");  // the no-ads page's own close stands beneath, covered
-    Do(driver, "wait 1");
+    Tap(driver, "Back#1");  // the no-ads page's own close stands beneath, covered
     EXPECT_EQ(driver.State()["page"], "Ads") << "and the no-ads page is still beneath it";
     RewardReceiver::ReceiveData({});
     Do(driver, "wait 1");
-    nlohmann::json state = driver.State();
-    EXPECT_EQ(state["page"], "Menu") << "shown again, the no-ads page goes back on the next grant";
-    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu"))
+        << "shown again, the no-ads page goes back on the next grant";
 }
 
 TEST(MenuRules, TheNoAdsPageOpenedFromTheSettingsGoesBackToThemWhenItsOfferIsTaken) {
     MenuRun run(20, "fa-IR");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
-    Do(driver, "tap Setting");
-    Do(driver, "wait 1");
-    Do(driver, "tap RemoveAds");
-    Do(driver, "wait 1");
+    ToMenu(driver);
+    Tap(driver, "Setting");
+    Tap(driver, "RemoveAds");
     ASSERT_EQ(driver.State()["page"], "Ads");
-    Do(driver, "tap Buy");
-    Do(driver, "wait 1");
+    Tap(driver, "Buy");
     nlohmann::json state = driver.State();
     EXPECT_EQ(state["page"], "Setting") << "back where the player came from";
     EXPECT_EQ(state["controls"].dump().find("\"RemoveAds\""), std::string::npos) << "and its offer is gone there";
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
-    state = driver.State();
-    EXPECT_EQ(state["page"], "Menu");
-    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    Tap(driver, "Back");
+    EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu"));
 }
 
 TEST(MenuRules, AGrantInTheShopDoesNotCloseAnotherPageAndTheShopStays) {
     MenuRun run(20, "en");
     Driver driver(run.options);
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
-    Do(driver, "tap Shop");
-    Do(driver, "wait 1");
-    Do(driver, "tap Buy#1");  // the starter pack: coins, a power-up, a booster and an hour of hearts
-    Do(driver, "wait 0.5");
-    nlohmann::json state = driver.State();
-    EXPECT_EQ(state["page"], "Shop") << "a grant over a page that is not the no-ads page leaves it open";
-    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    ToMenu(driver);
+    Tap(driver, "Shop");
+    Tap(driver, "Buy#1", "0.5");  // the starter pack: coins, a power-up, a booster and an hour of hearts
+    EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Shop"))
+        << "a grant over a page that is not the no-ads page leaves it open";
 }
 
 }  // namespace

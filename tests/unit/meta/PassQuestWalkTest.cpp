@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "drive/DriveSteps.h"
 #include "drive/Driver.h"
 #include "engine/text/Digits.h"
 #include "level/Level.h"
@@ -16,22 +17,10 @@
 namespace vorn {
 namespace {
 
-nlohmann::json Do(Driver& driver, const std::string& command) {
-    nlohmann::json reply = driver.Execute(command);
-    EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump();
-    return reply;
-}
-
 int Coins(const nlohmann::json& state) {
     for (const auto& currency : state["userData"]["currencyData"]["currencies"])
         if (currency["type"] == "Coin") return currency["amount"].get<int>();
     return -1;
-}
-
-bool Shows(const nlohmann::json& state, const std::string& text) {
-    for (const auto& shown : state["texts"])
-        if (shown.get<std::string>().find(text) != std::string::npos) return true;
-    return false;
 }
 
 // A player at level 35 whose season ended on 2027-01-05, with tiers 1 and 2 complete and nothing claimed.
@@ -60,16 +49,13 @@ TEST_P(SeasonEndWalk, LeftRewardsArePaidOnceEvenWhenTheGameClosesBeforeTheNextSe
     {
         Driver driver(run.options);
         ASSERT_TRUE(driver.Started());
-        Do(driver, "until scene Menu");
-        Do(driver, "wait 1");
+        ToMenu(driver);
         EXPECT_EQ(driver.State()["page"], "EndBattlePass");
-        Do(driver, "tap Done");
-        Do(driver, "wait 1");
+        Tap(driver, "Done");
         nlohmann::json state = driver.State();
         EXPECT_EQ(state["page"], "UnclaimedBattlePass");
         coins = Coins(state);
-        Do(driver, "tap Claimed");
-        Do(driver, "wait 1");
+        Tap(driver, "Claimed");
         state = driver.State();
         EXPECT_EQ(state["page"], "StartBattlePass");
         EXPECT_EQ(Coins(state), coins + 45 + 50);  // the free rewards of tiers 1 and 2
@@ -79,16 +65,13 @@ TEST_P(SeasonEndWalk, LeftRewardsArePaidOnceEvenWhenTheGameClosesBeforeTheNextSe
     run.options.saveFile.clear();
     Driver driver(run.options);
     ASSERT_TRUE(driver.Started());
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     EXPECT_EQ(driver.State()["page"], "EndBattlePass");
-    Do(driver, "tap Done");
-    Do(driver, "wait 1");
+    Tap(driver, "Done");
     nlohmann::json state = driver.State();
     EXPECT_EQ(state["page"], "StartBattlePass");
     EXPECT_EQ(Coins(state), coins + 95);
-    Do(driver, "tap Done");
-    Do(driver, "wait 1");
+    Tap(driver, "Done");
     state = driver.State();
     EXPECT_EQ(state["page"], "Menu");
     const nlohmann::json& pass = state["userData"]["battlePassData"];
@@ -112,32 +95,27 @@ TEST(PassQuestWalk, IntroductionsComeOneAtATimeAndEachPageOpensItsFeature) {
     options.saveFile = save.string();
     Driver driver(options);
     ASSERT_TRUE(driver.Started());
-    Do(driver, "until scene Menu");
-    Do(driver, "wait 1");
+    ToMenu(driver);
     // Both features are due; only the pass's introduction is up, and only its bar can be reached.
     nlohmann::json state = driver.State();
     EXPECT_EQ(state["controls"], nlohmann::json::array({"BattlePass"}));
-    Do(driver, "tap BattlePass");
-    Do(driver, "wait 1");
+    Tap(driver, "BattlePass");
     state = driver.State();
     EXPECT_EQ(state["page"], "BattlePass");
     EXPECT_EQ(state["controls"], nlohmann::json::array({"EndTutorial"}));
     EXPECT_TRUE(state["userData"]["battlePassData"]["isUnlocked"].get<bool>());
     Do(driver, "tap EndTutorial");
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     // Then the quests' introduction.
     EXPECT_EQ(driver.State()["controls"], nlohmann::json::array({"Quest"}));
-    Do(driver, "tap Quest");
-    Do(driver, "wait 1");
+    Tap(driver, "Quest");
     state = driver.State();
     EXPECT_EQ(state["page"], "Quest");
     EXPECT_TRUE(state["userData"]["questData"]["isUnlocked"].get<bool>());
     EXPECT_EQ(state["userData"]["questData"]["questTypes"].size(), 2u);
     EXPECT_TRUE(Shows(state, "Daily"));
     Do(driver, "tap WeeklyQuest");
-    Do(driver, "tap Back");
-    Do(driver, "wait 1");
+    Tap(driver, "Back");
     state = driver.State();
     EXPECT_EQ(state["page"], "Menu");
     for (const char* control : {"BattlePass", "Quest", "Setting"})
@@ -279,12 +257,7 @@ class LiveWalk {
     }
 
     bool Started() const { return driver->Started(); }
-    nlohmann::json Do(const std::string& command) {
-        nlohmann::json reply = driver->Execute(command);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump() << "\n"
-                                             << driver->State()["controls"].dump();
-        return reply;
-    }
+    nlohmann::json Do(const std::string& command) { return vorn::Do(*driver, command); }
     nlohmann::json State() { return driver->State(); }
     std::string Page() { return State()["page"].get<std::string>(); }
     Balance Owned() { return BalanceOf(State()); }

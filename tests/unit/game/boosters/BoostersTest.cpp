@@ -1,9 +1,9 @@
 // Boosters, power-ups and the win-streak gift as a player meets them, through the headless player.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
+#include "drive/DriveSteps.h"
 #include "drive/Driver.h"
 #include "game/powerups/UnlockPowerUpController.h"
 #include "platform/TempFolder.h"
@@ -58,12 +58,6 @@ std::string Coins(int coins) {
            std::to_string(coins) + "</amount></Currency></currencies></currencyData>";
 }
 
-nlohmann::json Do(Driver& driver, const std::string& command) {
-    nlohmann::json reply = driver.Execute(command);
-    EXPECT_TRUE(reply["ok"].get<bool>()) << command << ": " << reply.dump();
-    return reply;
-}
-
 int Stock(const nlohmann::json& state, const char* list, const std::string& type) {
     for (const auto& entry : state["userData"]["unlockedData"][list])
         if (entry["type"] == type) return entry["amount"].get<int>();
@@ -85,28 +79,17 @@ bool Sent(const nlohmann::json& state, const std::vector<std::string>& event) {
         if (each.get<std::vector<std::string>>() == event) return true;
     return false;
 }
-bool Shows(const nlohmann::json& state, const std::string& text) {
-    for (const auto& shown : state["texts"])
-        if (shown.get<std::string>().find(text) != std::string::npos) return true;
-    return false;
-}
 bool HasControl(const nlohmann::json& state, const std::string& name) {
     for (const auto& control : state["controls"])
         if (control == name) return true;
     return false;
 }
 
-// Pictures for looking at, when asked for.
-void Shot(Driver& driver, const std::string& name) {
-    if (const char* folder = std::getenv("VORN_SHOTS")) Do(driver, std::string("shot ") + folder + "/" + name + ".png");
-}
-
 // From the menu through the "Booster" page (choosing `boosters`) into the level, until it is playable.
 void EnterLevel(Driver& driver, const std::vector<std::string>& boosters = {}) {
     Do(driver, "until scene Menu");
     Do(driver, "wait 0.5");
-    Do(driver, "tap Play");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Play", "0.5");
     ASSERT_EQ(driver.State()["page"], "Booster");
     for (const std::string& booster : boosters) Do(driver, "tap " + booster);
     Do(driver, "tap Play#1");  // the menu's own play button stands beneath
@@ -194,8 +177,7 @@ TEST(PowerUps, AnEmptyStockIsBoughtForCoinsOnThePowerUpPageOrSendsThePlayerToThe
     const int paused = state["gameTime"].get<int>();
     Do(driver, "wait 2");
     EXPECT_EQ(driver.State()["gameTime"], paused) << "the page pauses the level";
-    Do(driver, "tap Buy");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Buy", "0.5");
     state = driver.State();
     EXPECT_EQ(state["page"], "GameUI");
     EXPECT_EQ(CoinsOf(state), 40);
@@ -207,10 +189,8 @@ TEST(PowerUps, ThePurchasePageSellsWhatItWasOpenedForAndTooFewCoinsOpenTheShop) 
     LevelRun run(8, Unlocked(PowerUp("Hammer", 0, 1), Booster("Scissor", 0, 1)) + Coins(250));
     Driver driver(run.options);
     Do(driver, "until scene Menu");
-    Do(driver, "tap Play");
-    Do(driver, "wait 0.5");
-    Do(driver, "tap Scissor");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Play", "0.5");
+    Tap(driver, "Scissor", "0.5");
     nlohmann::json state = driver.State();
     ASSERT_EQ(state["page"], "PowerUp");
     EXPECT_TRUE(Shows(state, "Scissors"));
@@ -224,12 +204,10 @@ TEST(PowerUps, ThePurchasePageSellsWhatItWasOpenedForAndTooFewCoinsOpenTheShop) 
     EXPECT_TRUE(Sent(state, {"Booster", "Buy", "Scissor"}));
     Do(driver, "tap Play#1");
     Do(driver, "until gameState Available");
-    Do(driver, "tap Hammer");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Hammer", "0.5");
     EXPECT_EQ(driver.State()["page"], "PowerUp") << "the same page, now for the hammer";
     EXPECT_TRUE(Shows(driver.State(), "Hammer"));
-    Do(driver, "tap Buy");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Buy", "0.5");
     state = driver.State();
     EXPECT_EQ(state["page"], "Shop") << "too few coins";
     EXPECT_EQ(PowerUps(state, "Hammer"), 0);
@@ -241,8 +219,7 @@ TEST(PowerUps, TheButtonsStayHiddenOnTheFirstLevelsAndLockBelowTheirUnlockLevel)
         LevelRun run(4, Unlocked(""));
         Driver driver(run.options);
         Do(driver, "until scene Menu");
-        Do(driver, "tap Play");
-        Do(driver, "wait 0.5");
+        Tap(driver, "Play", "0.5");
         Do(driver, "tap Play#1");
         Do(driver, "until page GameUI");  // level 4 has a tutorial of its own
         Do(driver, "wait 1");
@@ -253,8 +230,7 @@ TEST(PowerUps, TheButtonsStayHiddenOnTheFirstLevelsAndLockBelowTheirUnlockLevel)
     LevelRun run(9, Unlocked(""), 2, "en", R"(, "unlockPowerUp": "Hammer")");
     Driver driver(run.options);
     Do(driver, "until scene Menu");
-    Do(driver, "tap Play");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Play", "0.5");
     Do(driver, "tap Play#1");
     Do(driver, "until page UnlockPowerUp");
     nlohmann::json state = driver.State();
@@ -279,17 +255,14 @@ TEST(Boosters, TheChosenTimerIsChargedOnEntryAndAddsItsSecondsAndEveryVisitStart
     LevelRun run(8, Unlocked("", Booster("Timer", 2, 30)));
     Driver driver(run.options);
     Do(driver, "until scene Menu");
-    Do(driver, "tap Play");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Play", "0.5");
     Do(driver, "tap Timer");
     Do(driver, "tap Timer");
     EXPECT_FALSE(driver.State()["userData"]["runtimeData"]["isTimerBooster"].get<bool>()) << "pressed twice";
     Do(driver, "tap Timer");
     EXPECT_EQ(Boosters(driver.State(), "Timer"), 2) << "nothing is charged before the level";
-    Do(driver, "tap Back");
-    Do(driver, "wait 0.5");
-    Do(driver, "tap Play");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Back", "0.5");
+    Tap(driver, "Play", "0.5");
     EXPECT_FALSE(driver.State()["userData"]["runtimeData"]["isTimerBooster"].get<bool>())
         << "a new visit forgets the last choice";
     Do(driver, "tap Timer");
@@ -316,8 +289,7 @@ TEST(Boosters, ALevelThatIntroducesABoosterOpensItsIntroductionWithACopyOfTheBut
     LevelRun run(8, Unlocked(""), 2, "en", R"(, "unlockBooster": "Scissor")");
     Driver driver(run.options);
     Do(driver, "until scene Menu");
-    Do(driver, "tap Play");
-    Do(driver, "wait 1");
+    Tap(driver, "Play");
     nlohmann::json state = driver.State();
     EXPECT_TRUE(Shows(state, "Scissors unlocked!")) << state["texts"].dump();
     EXPECT_FALSE(HasControl(state, "Play")) << "the introduction covers the page";
@@ -335,8 +307,7 @@ TEST(Boosters, TheIntroductionsButtonTapsByTheNameTheStateLists) {
     LevelRun run(8, Unlocked(""), 2, "en", R"(, "unlockBooster": "Scissor")");
     Driver driver(run.options);
     Do(driver, "until scene Menu");
-    Do(driver, "tap Play");
-    Do(driver, "wait 1");
+    Tap(driver, "Play");
     nlohmann::json state = driver.State();
     ASSERT_EQ(state["controls"], nlohmann::json::array({"Scissor"})) << state["controls"].dump();
     Do(driver, "tap Scissor");
@@ -352,8 +323,7 @@ TEST(Adventurer, TheStreakPanelShowsTheGiftAndTheLevelStartAddsItsTimerSeconds) 
     LevelRun run(80, Unlocked("", Booster("Timer", 0, 30)) + streak);
     Driver driver(run.options);
     Do(driver, "until scene Menu");
-    Do(driver, "tap Play");
-    Do(driver, "wait 0.5");
+    Tap(driver, "Play", "0.5");
     nlohmann::json state = driver.State();
     EXPECT_TRUE(Shows(state, "4/5")) << state["texts"].dump();
     EXPECT_TRUE(Shows(state, "X2")) << "streak 4 gives two timers";
@@ -375,8 +345,7 @@ TEST(Adventurer, BelowItsLevelThePanelIsLockedAndTheStreakEndsAtItTheFirstVisitI
         LevelRun run(79, Unlocked("") + streak);
         Driver driver(run.options);
         Do(driver, "until scene Menu");
-        Do(driver, "tap Play");
-        Do(driver, "wait 0.5");
+        Tap(driver, "Play", "0.5");
         state = driver.State();
         EXPECT_TRUE(Shows(state, "80"));
         EXPECT_EQ(state["userData"]["adventurerData"]["adventurerWinStreak"], 0);

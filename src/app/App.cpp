@@ -158,6 +158,8 @@ void App::Shutdown() {
     if (!launched) return;
     launched = false;
     Engine::Instance().Shutdown();
+    // After the engine: the destroy hooks of its last scenes may still have asked an SDK for something.
+    sdk::DropPosted();
     UserManager::Destroy();
     EventManager::ClearAll();
     Preferences().Flush();

@@ -126,6 +126,7 @@ void Engine::Shutdown() {
     surface = nullptr;
     initialised = false;
     SDL_Quit();
+    perFrame.clear();  // the work registered for this run ends with it; the next start registers its own
 }
 
 void Engine::SyncScreenSize() {

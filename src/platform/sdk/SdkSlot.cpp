@@ -27,6 +27,14 @@ void RunPosted() {
     for (auto& call : due) call();
 }
 
+void DropPosted() {
+    std::vector<std::function<void()>> dropped;  // freed outside the lock: what they hold may post again
+    {
+        std::lock_guard lock(QueueLock());
+        dropped.swap(Queue());
+    }
+}
+
 size_t PostedCount() {
     std::lock_guard lock(QueueLock());
     return Queue().size();

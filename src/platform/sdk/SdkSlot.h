@@ -60,5 +60,7 @@ class SdkEvent {
 void PostToMainThread(std::function<void()> call);
 void RunPosted();
 size_t PostedCount();
+// Forgets the answers still on their way: they were for a game that has shut down, never for the next one.
+void DropPosted();
 
 }  // namespace vorn::sdk

@@ -36,8 +36,11 @@ Task PlayStoreAdapter::CheckForUpdateCoroutine(UpdateCallback callback) {
 }
 
 Task PlayStoreAdapter::Check(PlayStoreAdapter* self, UpdateCallback callback) {
-    std::optional<sdk::AppUpdateInfo> info;
-    sdk::PlayUpdate::Get().GetAppUpdateInfo([&info](const sdk::AppUpdateInfo& answer) { info = answer; });
+    // The answer may come after this check has ended (the game shut down first): it writes only into what it
+    // holds, never into this coroutine's frame.
+    auto answer = std::make_shared<std::optional<sdk::AppUpdateInfo>>();
+    sdk::PlayUpdate::Get().GetAppUpdateInfo([answer](const sdk::AppUpdateInfo& reply) { *answer = reply; });
+    std::optional<sdk::AppUpdateInfo>& info = *answer;
     double deadline = Time::unscaledTime + checkSeconds;
     co_await Until([&info, deadline] { return info.has_value() || Time::unscaledTime >= deadline; });
     if (!info || !info->success) {

@@ -112,12 +112,13 @@ INSTANTIATE_TEST_SUITE_P(Starts, RandomPlayerTest, testing::ValuesIn(Starts(fals
                          [](const testing::TestParamInfo<Start>& info) { return info.param.name; });
 
 // The long run: VORN_ABUSE_FRAMES frames in all, shared out over every start, a new seed for each run of at most
-// 50000 frames (a run ends early once every level is won).
+// 50000 frames (VORN_ABUSE_PER_RUN sets another length; a run ends early once every level is won).
 TEST(LongRun, RandomPlayerForManyFrames) {
     const char* wanted = std::getenv("VORN_ABUSE_FRAMES");
     if (!wanted) GTEST_SKIP() << "set VORN_ABUSE_FRAMES";
     const long total = std::atol(wanted);
-    const long perRun = std::min<long>(50000, total);
+    const char* runLength = std::getenv("VORN_ABUSE_PER_RUN");  // shorter runs: more start-ups and shut-downs
+    const long perRun = std::min<long>(runLength ? std::max(1L, std::atol(runLength)) : 50000, total);
     std::vector<Start> starts = Starts(true);
     // VORN_ABUSE_START=name and VORN_ABUSE_RUN=n replay one run of a report.
     if (const char* only = std::getenv("VORN_ABUSE_START"))

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "engine/async/Time.h"
 #include "platform/TempFolder.h"
+#include "platform/sdk/SdkSlot.h"
 
 namespace vorn {
 namespace {
@@ -65,6 +66,33 @@ TEST(StartUp, ABrokenConfigEndsTheGameWithItsFileNamed) {
     EXPECT_TRUE(driver.Failed());
     std::string errors = driver.State()["errors"].dump();
     EXPECT_NE(errors.find("configs/UserConfigs.json"), std::string::npos) << errors;
+}
+
+// Each start in one process is a new game: an SDK answer still on its way when a game shuts down (an ad
+// back-end's request, a store check) never reaches the next one, and the next one takes answers once a
+// frame, as the first did, however many games ran before it.
+TEST(StartUp, ASecondStartTakesNoAnswerOfTheFirstAndTakesItsOwnOnceAFrame) {
+    TempFolder data;
+    Driver::Options options;
+    options.dataFolder = data.Path().string();
+    auto stale = std::make_shared<int>(0);
+    {
+        Driver first(options);
+        ASSERT_TRUE(first.Started()) << first.StartError();
+        first.Execute("until scene Game");
+        sdk::PostToMainThread([stale] { ++*stale; });
+    }
+    Driver second(options);
+    ASSERT_TRUE(second.Started()) << second.StartError();
+    auto frames = std::make_shared<std::vector<long>>();
+    sdk::PostToMainThread([frames] {
+        frames->push_back(Time::frameCount);
+        sdk::PostToMainThread([frames] { frames->push_back(Time::frameCount); });
+    });
+    second.Execute("until scene Game");
+    EXPECT_EQ(*stale, 0) << "the first game's answer reached the second";
+    ASSERT_EQ(frames->size(), 2u);
+    EXPECT_EQ((*frames)[1], (*frames)[0] + 1) << "an answer posted by an answer comes the next frame";
 }
 
 }  // namespace

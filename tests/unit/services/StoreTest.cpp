@@ -370,6 +370,30 @@ struct InProgress : sdk::DesktopPlayUpdateSdk {
     }
 };
 
+// The update service may answer after the check has given up on it (or after the game that asked has shut
+// down): the late answer changes nothing, and writes into nothing of the ended check.
+TEST_F(StoreTest, AnUpdateAnswerAfterTheCheckGaveUpChangesNothing) {
+    struct Late : sdk::DesktopPlayUpdateSdk {
+        std::function<void(const sdk::AppUpdateInfo&)> answer;
+        void GetAppUpdateInfo(std::function<void(const sdk::AppUpdateInfo&)> later) override {
+            answer = std::move(later);
+        }
+    };
+    auto late = std::make_unique<Late>();
+    Late& service = *late;
+    sdk::PlayUpdate::Use(std::move(late));
+    GooglePlay& play = SceneManager::Instance().Active()->CreateObject("GooglePlay").Add<GooglePlay>();
+    play.Init(std::make_shared<GooglePlayConfig>());
+    auto [calls, result] = Check(play);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(Logged("Google Play Update Check Failed: ErrorUnknown"));
+    ASSERT_TRUE(service.answer);
+    service.answer({true, sdk::AppUpdateErrorCode::NoError, sdk::UpdateAvailability::UpdateAvailable});
+    Frames(3);
+    EXPECT_FALSE(play.marketUpdateResult);
+}
+
 TEST_F(StoreTest, PlayAdaptersReadTheUpdateServiceAndFallBackToTheWebPage) {
     GooglePlay& play = SceneManager::Instance().Active()->CreateObject("GooglePlay").Add<GooglePlay>();
     play.Init(std::make_shared<GooglePlayConfig>());

@@ -72,6 +72,11 @@ class GameUIController : public Page {
     void HidePage(const PageData&) override {}
 
     virtual void Init(const Level& level);
+    // Whether the level shows the banner: a feature it brings in, or a tutorial with words.
+    static bool ShowsBanner(const Level& level);
+    // How far the middle of the room the page leaves the board lies above the screen's middle, in screen pixels:
+    // the room runs from the top bar down to the power-up bar, or to the banner on a level that shows it.
+    float BoardRise(const Level& level) const;
 
     // Opening chain.
     virtual Task SetLevelDifficultyState(Level level);

@@ -112,11 +112,14 @@ bool GameUIController::ShowsBanner(const Level& level) {
 }
 
 float GameUIController::BoardRise(const Level& level) const {
+    Object* above = upperObject;
+    for (const DifficultyData& entry : difficultyData)
+        if (entry.difficulty == level.levelDifficulty && entry.levelDetails) above = entry.levelDetails;
     Object* below = ShowsBanner(level) && unlockedFeature ? unlockedFeature : powerUpBar;
-    if (!upperObject || !below) return 0;
+    if (!above || !below) return 0;
     const Rect bar = below->WorldRect();
     const float roomBottom = bar.y + bar.height;
-    const float roomTop = upperObject->WorldRect().y;
+    const float roomTop = above->WorldRect().y;
     return (roomTop + roomBottom) / 2 - static_cast<float>(Screen::height) / 2;
 }
 

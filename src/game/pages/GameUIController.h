@@ -75,7 +75,7 @@ class GameUIController : public Page {
     // Whether the level shows the banner: a feature it brings in, or a tutorial with words.
     static bool ShowsBanner(const Level& level);
     // How far the middle of the room the page leaves the board lies above the screen's middle, in screen pixels:
-    // the room runs from the top bar down to the power-up bar, or to the banner on a level that shows it.
+    // the room runs from the top bar (or the difficulty's mark under it) down to the power-up bar (or the banner).
     float BoardRise(const Level& level) const;
 
     // Opening chain.

@@ -95,6 +95,12 @@ void GameManager::SetCameraOrthographicSize() {
     if (!mainCamera || !mapManager || Screen::height <= 0) return;
     const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
     mainCamera->orthographicSize = CameraSizeFor(aspect, mapManager->GetMapSize());
+    // The board stands in the middle of the room the level page leaves it, not of the screen: the camera goes
+    // down by the page's rise, in world units.
+    const float rise = gameUIController && runtimeLevel ? gameUIController->BoardRise(*runtimeLevel) : 0;
+    Object& camera = mainCamera->GetObject();
+    const Vector3 at = camera.LocalPosition();
+    camera.SetLocalPosition({at.x, -rise / mainCamera->PixelsPerUnit(), at.z});
 }
 
 // Opening chain: each step launches the next; the level becomes playable at the last.

@@ -60,7 +60,7 @@ void Build(Scene& scene) {
     kit::RewardCard(rewards, "rewards/coin-pile", "+40");
     kit::RewardCard(rewards, "rewards/heart-pack", "x3");
     kit::RewardCard(rewards, "rewards/chest", "24h");
-    kit::Paragraph(body, "LOG_VIEWER_CAPTION");
+    kit::Paragraph(body, "UPDATE_DESCRIPTION");  // a text with nothing to fill in
     kit::BarRef bar = kit::Bar(body, "Progress", {640, 70});
     bar.fill.GetObject().Layout().anchorMax = {0.6f, 1};
     bar.caption.SetText("3/5");

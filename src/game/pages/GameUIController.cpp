@@ -104,6 +104,25 @@ void GameUIController::Init(const Level& level) {
         if (powerUp) powerUp->Init();
 }
 
+bool GameUIController::ShowsBanner(const Level& level) {
+    if (level.unlockFeature != Feature::None) return true;
+    auto configs = UserManager::Instance().GetTutorialConfigs();
+    const TutorialData* tutorial = configs ? configs->Find(level.levelNumber) : nullptr;
+    return tutorial && !tutorial->descriptionKey.empty();
+}
+
+float GameUIController::BoardRise(const Level& level) const {
+    Object* above = upperObject;
+    for (const DifficultyData& entry : difficultyData)
+        if (entry.difficulty == level.levelDifficulty && entry.levelDetails) above = entry.levelDetails;
+    Object* below = ShowsBanner(level) && unlockedFeature ? unlockedFeature : powerUpBar;
+    if (!above || !below) return 0;
+    const Rect bar = below->WorldRect();
+    const float roomBottom = bar.y + bar.height;
+    const float roomTop = above->WorldRect().y;
+    return (roomTop + roomBottom) / 2 - static_cast<float>(Screen::height) / 2;
+}
+
 void GameUIController::Update() {
     if (GameManager* game = GameManager::Instance; game && timerText) timerText->SetText(ClockText(game->gameTime));
 }

@@ -69,6 +69,11 @@ class GameUIController : public Page {
     void ShowPage(const PageData& data) override;
 
     virtual void Init(const Level& level);
+    // Whether the level shows the banner: a feature it brings in, or a tutorial with words.
+    static bool ShowsBanner(const Level& level);
+    // How far the middle of the room the page leaves the board lies above the screen's middle, in screen pixels:
+    // the room runs from the top bar (or the difficulty's mark under it) down to the power-up bar (or the banner).
+    float BoardRise(const Level& level) const;
 
     // Opening chain.
     virtual Task SetLevelDifficultyState(Level level);

@@ -116,8 +116,8 @@ DifficultyData Difficulty(Object& content, LevelDifficulty difficulty, const std
 }
 
 void Banner(GameUIController& page, Object& content) {
-    // Slim, just above the power-up bar: it stays for the whole level, so it must hide neither the bar nor a row
-    // of the board (on the tallest boards it only reaches the frame's wood).
+    // Slim, just above the power-up bar: it stays for the whole level, so it must hide neither the bar nor the
+    // board (on a level that shows it, the board's room ends above it).
     Object& banner = Place(kit::Card(content, "Banner", {960, 124}), {0.5f, 0}, {0, 336});
     Object& row = kit::Row(banner, "Row", {910, 110}, 20);
     Image& disc = kit::Picture(row, "ui/round-button-blue", {88, 88});

@@ -171,7 +171,14 @@ void TutorialOverlay(BattlePassController& page, Object& content) {
     Object& spot = kit::Element(overlay, "Spot", {1080, 1920});
     spot.Stretch();
     page.tutorialSpot = &spot;
-    Object& note = Place(kit::Column(overlay, "Note", 860, 30), {0.5f, 1}, {0, -260});
+    // The note stands over the page's own title and header, wherever the page's middle is on the screen: a dark
+    // plate keeps their words from showing through.
+    Object& note = Place(kit::Column(overlay, "Note", 900, 20), {0.5f, 0.5f}, {0, 720});
+    note.Get<ColumnLayout>()->padding = {20, 20, 24, 30};
+    Image& plate = note.Add<Image>();
+    plate.sprite = "art/ui/panel-dark.svg";
+    plate.style.mode = DrawMode::Sliced;
+    plate.raycastTarget = false;
     Label& title = kit::WhiteKey(note, "PASS_TUTORIAL_TITLE", 64, {820, 100}, 7);
     (void)title;
     Label& text = kit::WhiteKey(note, "PASS_TUTORIAL", 44, {820, 200}, 5);

@@ -164,8 +164,8 @@ Object& StartAncientClimbView(Object& parent) {
         page.ancientStages.push_back(&StageCard(body, stage));
     kit::ButtonRef start = kit::WideButton(body, "Done", kit::Tone::Green, "ANCIENT_CLIMB_START", {520, 150});
     start.OnClick(page, &StartAncientClimbController::Done);
-    // The start reward that comes with a new window, on the button's corner.
-    Object& chip = kit::Place(kit::Element(start.object, "StartReward", {170, 80}), {1, 1}, {-10, 0});
+    // The start reward that comes with a new window, on the button's corner, low enough to clear the card above.
+    Object& chip = kit::Place(kit::Element(start.object, "StartReward", {170, 80}), {1, 1}, {-10, -16});
     Image& chipBack = chip.Add<Image>();
     chipBack.sprite = "art/ui/panel-dark.svg";
     chipBack.style.mode = DrawMode::Sliced;

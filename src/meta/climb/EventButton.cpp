@@ -167,6 +167,7 @@ EventButtonParts EventButtonView(Object& slot, const std::string& operation, con
     Image& hand = kit::Picture(overlay, "icons/hand", {150, 150});
     hand.GetObject().SetActive(false);
     overlay.SetActive(false);
+    cell.SetActive(false);  // shown by its set-up once the event is reached, never beside a start-up pop-up
     return {cell, button.object, caption, timer, overlay, hand.GetObject()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/LocalizeSetting.h"
 #include "engine/async/Awaiters.h"
+#include "meta/battle_pass/BattlePassButton.h"
 #include "ui/PageManager.h"
 #include "ui/kit/Kit.h"
 #include "userdata/UserManager.h"
@@ -51,7 +52,8 @@ Task InfinityGameButton::SetInfinity(InfinityGameButton* self) {
 
 void InfinityGameButton::ShowInfinityTutorial(bool state) {
     if (state) {
-        if (isTutorial) return;
+        // One introduction at a time: this one comes on a later menu set-up.
+        if (isTutorial || AnotherIntroductionUp(infinityTutorial)) return;
         isTutorial = true;
         if (infinityTutorial) infinityTutorial->SetActive(true);
         if (infinityTutorialHand) infinityTutorialHand->SetActive(true);

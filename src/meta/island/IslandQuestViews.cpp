@@ -161,7 +161,7 @@ Object& StartIslandQuestView(Object& parent) {
 Object& FindIslandQuestView(Object& parent) {
     auto [page, body] =
         kit::PopUp<FindIslandQuestController>(parent, "FindIslandQuest", "ISLAND_QUEST_SEARCH", false, 900);
-    Object& crowd = kit::Row(body, "Crowd", {760, 150}, -20);
+    Object& crowd = kit::Row(body, "Crowd", {760, 150}, -30);  // nine walkers of 110 overlapping fit the row
     for (int i = 0; i < 9; ++i) {
         Image& walker = kit::Picture(crowd, "icons/traveller", {110, 110});
         walker.color = travellerTints[i % std::size(travellerTints)];

@@ -17,6 +17,9 @@
 namespace vorn {
 namespace {
 
+// The pass's bar under the top bar ends 365 canvas units down the menu; the feature buttons hang a little lower.
+constexpr float featureColumnTop = 395;
+
 Object& Place(Object& o, Vector2 anchor, Vector2 position) {
     o.Layout().anchorMin = o.Layout().anchorMax = anchor;
     o.Layout().anchoredPosition = position;
@@ -41,6 +44,13 @@ Object& FeatureSlot(Object& parent, const std::string& name, Vector2 size) {
     Object& slot = kit::Element(parent, name + "Slot", size);
     if (templates::Has("MenuButtons/" + name)) templates::Instantiate("MenuButtons/" + name, &slot);
     return slot;
+}
+
+// A column of feature buttons hung from its top edge.
+Object& FeatureColumn(Object& content, const std::string& name, Vector2 anchor, Vector2 position) {
+    Object& column = Place(kit::Column(content, name, 230, 30), anchor, position);
+    column.Layout().pivot = {0.5f, 1};
+    return column;
 }
 
 // The coins won in the last level burst from the play button and fly to the coin counter.
@@ -99,8 +109,8 @@ void SeasonEmblem(Object& content) {
     }
 }
 
-void Infinity(MenuController& page, Object& content, Object& column) {
-    Object& cell = FeatureButton(column, page, "InfinityGame", kit::Tone::Red, "infinity", "INFINITY_SHORT",
+void Infinity(MenuController& page, Object& content, Object& slot) {
+    Object& cell = FeatureButton(slot, page, "InfinityGame", kit::Tone::Red, "infinity", "INFINITY_SHORT",
                                  &MenuController::InfinityGame);
     InfinityGameButton& infinity = cell.Add<InfinityGameButton>();
     infinity.infinityObject = cell.FindChild("InfinityGame");
@@ -123,6 +133,7 @@ void Infinity(MenuController& page, Object& content, Object& column) {
     overlay.SetActive(false);
     infinity.infinityTutorial = &overlay;
     page.infinityButton = &infinity;
+    cell.SetActive(false);  // shown by its set-up once the mode is reached
 }
 
 void PlayButton(MenuController& page, Object& content) {
@@ -164,12 +175,13 @@ Object& MenuView(Object& parent) {
     // The battle pass's bar stands here once the season pass comes in.
     Place(FeatureSlot(content, "BattlePass", {720, 150}), {0.5f, 1}, {0, -290});
 
-    Object& start = Place(kit::Column(content, "StartFeatures", 230, 30), {0, 0.5f}, {140, 560});
+    // The feature buttons hang from just under the pass's bar, so on no screen do they reach into it.
+    Object& start = FeatureColumn(content, "StartFeatures", {0, 1}, {140, -featureColumnTop});
     FeatureSlot(start, "Quest", {220, 230});
     FeatureSlot(start, "IslandQuest", {220, 230});
-    Object& end = Place(kit::Column(content, "EndFeatures", 230, 30), {1, 0.5f}, {-140, 560});
+    Object& end = FeatureColumn(content, "EndFeatures", {1, 1}, {-140, -featureColumnTop});
     FeatureSlot(end, "AncientClimb", {220, 230});
-    Infinity(page, content, end);
+    Infinity(page, content, kit::Element(end, "InfinityGameSlot", {220, 230}));
 
     PlayButton(page, content);
     kit::ButtonRef shop = kit::IconTextButton(content, "Shop", kit::Tone::Orange, "icons/coin", "", {380, 130});

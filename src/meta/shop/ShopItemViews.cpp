@@ -193,8 +193,7 @@ BaseShopItem& FreeBoosterCard(Object& parent, Booster booster) {
                                booster == Booster::Timer ? "TIMER" : "SCISSOR");
     BoosterShopItem& item = Attach<BoosterShopItem>(parts.card, "");
     item.boosterType = booster;
-    item.count = &kit::Plain(parts.info, "Count: 0", 38, kit::palette::Muted, {parts.infoWidth, 60});
-    item.count->localizeDigits = false;
+    item.count = &kit::Plain(parts.info, "", 38, kit::palette::Muted, {parts.infoWidth, 60});
     BuyButton(parts.end, item, "SHOP_ADD");
     return item;
 }
@@ -209,8 +208,7 @@ BaseShopItem& FreePowerUpCard(Object& parent, PowerUp powerUp) {
     CardParts parts = ItemCard(parent, std::string(records::EnumName(powerUp)), art, title);
     PowerUpShopItem& item = Attach<PowerUpShopItem>(parts.card, "");
     item.powerUpType = powerUp;
-    item.count = &kit::Plain(parts.info, "Count: 0", 38, kit::palette::Muted, {parts.infoWidth, 60});
-    item.count->localizeDigits = false;
+    item.count = &kit::Plain(parts.info, "", 38, kit::palette::Muted, {parts.infoWidth, 60});
     BuyButton(parts.end, item, "SHOP_ADD");
     return item;
 }
@@ -223,8 +221,7 @@ BaseShopItem& FreeCurrencyCard(Object& parent, CurrencyType currency, int amount
     CurrencyShopItem& item = Attach<CurrencyShopItem>(parts.card, "");
     item.currencyType = currency;
     item.value = amount;
-    item.count = &kit::Plain(parts.info, "Count: 0", 38, kit::palette::Muted, {parts.infoWidth, 60});
-    item.count->localizeDigits = false;
+    item.count = &kit::Plain(parts.info, "", 38, kit::palette::Muted, {parts.infoWidth, 60});
     Object& buttons = kit::Column(parts.end, "Buttons", parts.end.Size().x, 10);
     kit::ButtonRef add =
         kit::IconTextButton(buttons, "Buy", kit::Tone::Green, heart ? "icons/heart" : "icons/coin",

@@ -1,5 +1,6 @@
 #include "meta/shop/ShopItems.h"
 
+#include "core/LocalizeSetting.h"
 #include "userdata/UserManager.h"
 #include "userdata/configs/ShopConfigs.h"
 #include "userdata/configs/UserConfigs.h"
@@ -9,6 +10,15 @@ namespace {
 
 void Send(const char* name) {
     EventManager::Instance().SendGlobalEvent(name);
+}
+
+// The developer shop's count line, in the player's language.
+std::string CountLine(int amount) {
+    return LocalizeSetting::GetLocalizationString("DEVELOP", "DEV_COUNT", {{"{value}", std::to_string(amount)}});
+}
+
+std::string CountWord(const std::string& key) {
+    return LocalizeSetting::GetLocalizationString("DEVELOP", key);
 }
 
 }  // namespace
@@ -130,7 +140,7 @@ void BoosterShopItem::Buy() {
 }
 
 void BoosterShopItem::SetBoosterCount() {
-    if (count) count->SetText("Count: " + std::to_string(UserManager::Instance().GetBooster(boosterType)));
+    if (count) count->SetText(CountLine(UserManager::Instance().GetBooster(boosterType)));
 }
 
 void BoosterShopItem::AddBooster(Booster booster) {
@@ -148,7 +158,7 @@ void PowerUpShopItem::Buy() {
 }
 
 void PowerUpShopItem::SetPowerUpCount() {
-    if (count) count->SetText("Count: " + std::to_string(UserManager::Instance().GetPowerUp(powerUpType)));
+    if (count) count->SetText(CountLine(UserManager::Instance().GetPowerUp(powerUpType)));
 }
 
 void PowerUpShopItem::AddPowerUp(PowerUp powerUp) {
@@ -166,7 +176,7 @@ void CurrencyShopItem::OnDestroy() {
 
 void CurrencyShopItem::Init() {
     UserManager& user = UserManager::Instance();
-    if (count) count->SetText("Count: " + std::to_string(user.GetCurrencyAmount(currencyType)));
+    if (count) count->SetText(CountLine(user.GetCurrencyAmount(currencyType)));
     if (currencyType != CurrencyType::Heart) return;
     if (buyButon) buyButon->interactable = !user.IsHeartMax();
     if (buyInfinityButon) buyInfinityButon->interactable = !user.IsHeartInfinity().first;
@@ -185,15 +195,15 @@ void CurrencyShopItem::UpdateCurrency(const EventPayload&) {
     if (!count) return;
     UserManager& user = UserManager::Instance();
     if (currencyType == CurrencyType::Coin) {
-        count->SetText("Count: " + std::to_string(user.GetCurrencyAmount(CurrencyType::Coin)));
+        count->SetText(CountLine(user.GetCurrencyAmount(CurrencyType::Coin)));
         return;
     }
     if (user.IsHeartInfinity().first)
-        count->SetText("Count: Unlimited");
+        count->SetText(CountWord("DEV_COUNT_UNLIMITED"));
     else if (user.IsHeartMax())
-        count->SetText("Count: Max");
+        count->SetText(CountWord("DEV_COUNT_MAX"));
     else
-        count->SetText("Count: " + std::to_string(user.GetCurrencyAmount(CurrencyType::Heart)));
+        count->SetText(CountLine(user.GetCurrencyAmount(CurrencyType::Heart)));
 }
 
 void CurrencyShopItem::AddCurrency(CurrencyType type, int amount) {

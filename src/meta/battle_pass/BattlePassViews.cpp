@@ -184,7 +184,7 @@ void TutorialOverlay(BattlePassController& page, Object& content) {
     Label& text = kit::WhiteKey(note, "PASS_TUTORIAL", 44, {820, 200}, 5);
     text.wrap = true;
     kit::ButtonRef ok = kit::WideButton(overlay, "EndTutorial", kit::Tone::Green, "PASS_GOT_IT", {440, 150});
-    Place(ok.object, {0.5f, 0}, {0, 260});
+    Place(ok.object, {0.5f, 0.5f}, {0, -480});  // above the premium button, which the dim still shows
     ok.OnClick(page, &BattlePassController::EndTutorial);
     overlay.SetActive(false);
     page.tutorial = &overlay;

@@ -179,18 +179,20 @@ class Bench {
                              ", controls " + state["controls"].dump());
         }
     }
+    // The first of `names` that a tap would reach now, or "".
+    static std::string FirstReachable(const nlohmann::json& controls, std::initializer_list<std::string> names) {
+        for (const std::string& name : names)
+            if (std::find(controls.begin(), controls.end(), name) != controls.end()) return name;
+        return "";
+    }
     // Closes whatever the menu opens by itself at start-up (quests, events) until the menu is on top.
     static void CloseToMenu(Driver& driver) {
         for (int tries = 0; tries < 12; ++tries) {
             Do(driver, "wait 1");
             nlohmann::json state = driver.State();
             if (state.value("page", "") == "Menu") return;
-            const auto& controls = state["controls"];
-            for (const char* close : {"Back", "Done", "Claim", "Continue", "CloseAd"})
-                if (std::find(controls.begin(), controls.end(), close) != controls.end()) {
-                    Do(driver, std::string("tap ") + close);
-                    break;
-                }
+            std::string close = FirstReachable(state["controls"], {"Back", "Done", "Claim", "Continue", "CloseAd"});
+            if (!close.empty()) Do(driver, "tap " + close);
         }
         Die("closing the pages over the menu", driver.State()["page"].dump());
     }
@@ -198,17 +200,11 @@ class Bench {
     // over it, as a player would.
     static void TapThrough(Driver& driver, std::initializer_list<std::string> names) {
         for (int tries = 0; tries < 12; ++tries) {
-            const auto controls = driver.State()["controls"];
-            auto has = [&](const std::string& control) {
-                return std::find(controls.begin(), controls.end(), control) != controls.end();
-            };
-            for (const std::string& name : names)
-                if (has(name)) return Do(driver, "tap " + name);
-            for (const char* step : {"EndTutorial", "OpenInfoPanel", "CloseInfoPanel", "Continue", "Done", "Claim"})
-                if (has(step)) {
-                    Do(driver, std::string("tap ") + step);
-                    break;
-                }
+            const nlohmann::json controls = driver.State()["controls"];
+            if (std::string name = FirstReachable(controls, names); !name.empty()) return Do(driver, "tap " + name);
+            std::string step = FirstReachable(
+                controls, {"EndTutorial", "OpenInfoPanel", "CloseInfoPanel", "Continue", "Done", "Claim"});
+            if (!step.empty()) Do(driver, "tap " + step);
             Do(driver, "wait 0.5");
         }
         Die("tap " + *names.begin(), driver.State()["controls"].dump());

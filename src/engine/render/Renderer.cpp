@@ -38,7 +38,8 @@ Renderer::~Renderer() {
 
 size_t Renderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     size_t h = std::hash<std::uint64_t>()(k.pixelsId);
-    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.turn}) h = h * 1000003u ^ static_cast<size_t>(v);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.quarterTurns * 2 + k.mirrored})
+        h = h * 1000003u ^ static_cast<size_t>(v);
     return h * 1000003u ^ k.tint;
 }
 
@@ -61,9 +62,7 @@ SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
     if (copy.texture || !steady) return copy.texture;
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    bool sideways = key.turn % 2 == 0;  // a quarter turn one way or the other
-    int boxWidth = key.turn && sideways ? key.height : key.width;
-    int boxHeight = key.turn && sideways ? key.width : key.height;
+    const int boxWidth = key.BoxWidth(), boxHeight = key.BoxHeight();
     SDL_Texture* made = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight);
     if (!made) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(sdl);
@@ -74,14 +73,14 @@ SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
     SDL_SetTextureColorMod(texture, key.tint >> 24, (key.tint >> 16) & 0xFF, (key.tint >> 8) & 0xFF);
     SDL_SetTextureAlphaMod(texture, key.tint & 0xFF);
     SDL_Rect src{key.x, key.y, key.w, key.h};
-    if (key.turn == 0) {
+    if (!key.Turned()) {
         SDL_RenderCopy(sdl, texture, &src, nullptr);
     } else {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
         SDL_RenderClear(sdl);
         SDL_Rect inside{(boxWidth - key.width) / 2, (boxHeight - key.height) / 2, key.width, key.height};
-        SDL_RenderCopyEx(sdl, texture, &src, &inside, 90.0 * ((key.turn - 1) % 4), nullptr,
-                         key.turn > 4 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyEx(sdl, texture, &src, &inside, 90.0 * key.quarterTurns, nullptr,
+                         key.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
@@ -109,7 +108,7 @@ void Renderer::DropUnusedCopies() {
         }
         if (it->second.texture) {
             SDL_DestroyTexture(it->second.texture);
-            scaledBytes -= static_cast<size_t>(it->first.width) * it->first.height * 4;  // turned or not
+            scaledBytes -= static_cast<size_t>(it->first.BoxWidth()) * it->first.BoxHeight() * 4;
         }
         it = scaled.erase(it);
     }
@@ -179,7 +178,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         }
         int drawnWidth = static_cast<int>(dst.w), drawnHeight = static_cast<int>(dst.h);
         if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h || packed != 0xFFFFFFFFu)) {
-            ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed, 0};
+            ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed};
             if (SDL_Texture* copy = Scaled(texture, key)) {
                 SDL_RenderCopyF(sdl, copy, nullptr, &dst);  // the tint is in its pixels
                 return;
@@ -199,14 +198,12 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
     if (software && pixelsId && std::abs(degrees - 90.0 * quarter) < 0.01) {
         // Quarter turns and mirrors (the Vorns' pieces on the board) are kept turned, as sizes and tints are.
         int drawnWidth = static_cast<int>(std::lround(w)), drawnHeight = static_cast<int>(std::lround(h));
-        int turn = static_cast<int>((quarter % 4 + 4) % 4);
-        bool sideways = turn % 2 != 0;
-        float boxWidth = static_cast<float>(sideways ? drawnHeight : drawnWidth);
-        float boxHeight = static_cast<float>(sideways ? drawnWidth : drawnHeight);
+        ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed};
+        key.quarterTurns = static_cast<int>((quarter % 4 + 4) % 4);
+        key.mirrored = mirrored;
+        float boxWidth = static_cast<float>(key.BoxWidth()), boxHeight = static_cast<float>(key.BoxHeight());
         SDL_FRect box{std::round(center.x - boxWidth / 2), std::round(height - center.y - boxHeight / 2), boxWidth,
                       boxHeight};
-        ScaledKey key{
-            pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed, 1 + turn + (mirrored ? 4 : 0)};
         if (drawnWidth > 0 && drawnHeight > 0)
             if (SDL_Texture* copy = Scaled(texture, key)) {
                 SDL_RenderCopyF(sdl, copy, nullptr, &box);

@@ -55,9 +55,14 @@ class Renderer {
     struct ScaledKey {
         std::uint64_t pixelsId;
         int x, y, w, h, width, height;
-        std::uint32_t tint;  // RGBA, 8 bits each
-        int turn;            // 0 as drawn; else 1 + quarter turns (0..3), + 4 when mirrored first
+        std::uint32_t tint;    // RGBA, 8 bits each
+        int quarterTurns = 0;  // 0..3, after a mirror when `mirrored`
+        bool mirrored = false;
         bool operator==(const ScaledKey&) const = default;
+        bool Turned() const { return quarterTurns != 0 || mirrored; }
+        // The copy's size: the drawn size, across when turned a quarter either way.
+        int BoxWidth() const { return quarterTurns % 2 ? height : width; }
+        int BoxHeight() const { return quarterTurns % 2 ? width : height; }
     };
     struct ScaledKeyHash {
         size_t operator()(const ScaledKey& k) const;

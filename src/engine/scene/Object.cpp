@@ -177,19 +177,18 @@ RectLayout& Object::Layout() {
 
 namespace {
 
-// An element's rectangle in its own space, and its anchor reference point in the parent's, from the parent's
-// rectangle (empty when the parent has none).
-Rect RectWithin(const RectLayout& layout, const Rect& outer) {
+// Where an element lies in its parent's rectangle (empty when the parent has none): its own rectangle in its own
+// space, and its anchor reference point in the parent's.
+struct Placement {
+    Rect rect;
+    Vector2 anchor;
+};
+
+Placement PlaceWithin(const RectLayout& layout, const Rect& outer) {
     Vector2 min{outer.x + outer.width * layout.anchorMin.x, outer.y + outer.height * layout.anchorMin.y};
     Vector2 max{outer.x + outer.width * layout.anchorMax.x, outer.y + outer.height * layout.anchorMax.y};
     Vector2 size = max - min + layout.sizeDelta;
-    return {-layout.pivot.x * size.x, -layout.pivot.y * size.y, size.x, size.y};
-}
-
-Vector2 AnchorWithin(const RectLayout& layout, const Rect& outer) {
-    Vector2 min{outer.x + outer.width * layout.anchorMin.x, outer.y + outer.height * layout.anchorMin.y};
-    Vector2 max{outer.x + outer.width * layout.anchorMax.x, outer.y + outer.height * layout.anchorMax.y};
-    return min + (max - min) * layout.pivot;
+    return {{-layout.pivot.x * size.x, -layout.pivot.y * size.y, size.x, size.y}, min + (max - min) * layout.pivot};
 }
 
 Matrix4 Trs(Vector3 position, Quaternion rotation, Vector3 scale) {
@@ -202,11 +201,11 @@ Matrix4 Trs(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 Rect Object::LocalRect() const {
     if (!rect) return {};
-    return RectWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{});
+    return PlaceWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{}).rect;
 }
 
 Vector2 Object::AnchorReference() const {
-    return AnchorWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{});
+    return PlaceWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{}).anchor;
 }
 
 void Object::SetSize(Vector2 size) {
@@ -267,9 +266,10 @@ Matrix4 Object::WorldMatrix() const {
         const Object& o = *chain[--depth];
         Vector3 position = o.localPosition;
         if (o.rect) {
-            Vector2 xy = AnchorWithin(*o.rect, outer) + o.rect->anchoredPosition;
+            Placement placed = PlaceWithin(*o.rect, outer);
+            Vector2 xy = placed.anchor + o.rect->anchoredPosition;
             position = {xy.x, xy.y, o.localPosition.z};
-            outer = RectWithin(*o.rect, outer);
+            outer = placed.rect;
         } else {
             outer = {};
         }

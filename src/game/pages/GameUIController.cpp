@@ -104,11 +104,19 @@ void GameUIController::Init(const Level& level) {
         if (powerUp) powerUp->Init();
 }
 
+const TutorialData* GameUIController::TutorialOf(const Level& level) {
+    auto configs = UserManager::Instance().GetTutorialConfigs();
+    return configs ? configs->Find(level.levelNumber) : nullptr;
+}
+
+bool GameUIController::TutorialHasWords(const TutorialData& tutorial) {
+    return !tutorial.descriptionKey.empty() && (tutorial.isCostumeTutorial || tutorial.isDescription);
+}
+
 bool GameUIController::ShowsBanner(const Level& level) {
     if (level.unlockFeature != Feature::None) return true;
-    auto configs = UserManager::Instance().GetTutorialConfigs();
-    const TutorialData* tutorial = configs ? configs->Find(level.levelNumber) : nullptr;
-    return tutorial && !tutorial->descriptionKey.empty();
+    const TutorialData* tutorial = TutorialOf(level);
+    return tutorial && TutorialHasWords(*tutorial);
 }
 
 float GameUIController::BoardRise(const Level& level) const {
@@ -156,12 +164,11 @@ Task GameUIController::SetUnlockedFeatureState(Level level) {
 }
 
 Task GameUIController::SetUnlockedTutorialState(Level level) {
-    auto configs = UserManager::Instance().GetTutorialConfigs();
-    const TutorialData* tutorial = configs ? configs->Find(level.levelNumber) : nullptr;
+    const TutorialData* tutorial = TutorialOf(level);
     if (!tutorial) co_return;
     if (tutorial->isCostumeTutorial) {
         if (TutorialManager* tutorials = TutorialManager::Instance) tutorials->ShowTutorial(*tutorial);
-    } else if (tutorial->isDescription && !tutorial->descriptionKey.empty()) {
+    } else if (TutorialHasWords(*tutorial)) {
         SetUnlockedDescription(true, tutorial->descriptionKey[0]);
     }
 }

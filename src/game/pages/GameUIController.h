@@ -22,6 +22,7 @@ namespace vorn {
 class CharacterController;
 class CoinController;
 class BasePowerUp;
+struct TutorialData;
 
 // One difficulty's looks: an optional start panel shown for a moment, and the decoration kept for the level.
 struct DifficultyData {
@@ -111,6 +112,10 @@ class GameUIController : public Page {
     void OnDestroy() override;
 
   private:
+    // The level's tutorial, if it has one.
+    static const TutorialData* TutorialOf(const Level& level);
+    // Whether a tutorial puts words on the banner as the level opens (the guided kind its first of several).
+    static bool TutorialHasWords(const TutorialData& tutorial);
     void ShowResult(bool isWinner);
     static Task OpenUnlockPowerUp(GameUIController* self, PowerUp powerUp);
     void SetLevelText(int levelNumber);

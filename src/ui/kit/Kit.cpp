@@ -275,14 +275,10 @@ Object& DarkPlate(Object& parent, const std::string& name, Vector2 size, float u
 }
 
 Image& DarkCover(Object& parent, const std::string& name, Vector2 size, float inset, float opacity) {
-    Object& o = Element(parent, name, size);
+    Object& o = DarkPlate(parent, name, size, 0.5f);
     o.Stretch(inset, inset, inset, inset);
-    Image& dim = o.Add<Image>();
-    dim.sprite = Art("ui/panel-dark");
-    dim.style.mode = DrawMode::Sliced;
-    dim.style.unitScale = 0.5f;
+    Image& dim = *o.Get<Image>();
     dim.color = colors::White.WithAlpha(opacity);
-    dim.raycastTarget = false;
     return dim;
 }
 

@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include "creatures/CharacterManager.h"
+#include "drive/DriveSteps.h"
 #include "drive/Driver.h"
 #include "engine/text/Digits.h"
-#include "drive/DriveSteps.h"
 #include "game/GameManager.h"
 #include "meta/currency/CoinController.h"
 #include "meta/menu/MenuController.h"
@@ -118,9 +118,9 @@ TEST(LevelFlow, TheWonCoinsCountUpOnTheMenuAfterTheLevel) {
     options.saveFile = (folder.Path() / "save.xml").string();
     Driver driver(options);
     ASSERT_TRUE(driver.Started()) << driver.StartError();
-    for (const char* command : {"until scene Menu", "tap Play", "until page Booster", "tap Play",
-                                "until gameState Available", "solve", "until gameState Winning", "wait 1",
-                                "tap CollectCoin", "until scene Menu"})
+    for (const char* command :
+         {"until scene Menu", "tap Play", "until page Booster", "tap Play", "until gameState Available", "solve",
+          "until gameState Winning", "wait 1", "tap CollectCoin", "until scene Menu"})
         ASSERT_TRUE(driver.Execute(command)["ok"].get<bool>()) << command;
     int balance = 0;
     const nlohmann::json menuState = driver.State();

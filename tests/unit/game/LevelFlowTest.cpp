@@ -267,6 +267,25 @@ TEST_F(LevelFlowTest, AVornThatFinishesAfterTheTimeRanOutWinsTheLevel) {
     EXPECT_GE(afterTheLoss, 2) << "some pours end after the loss tick";
 }
 
+// Should the roster report the last Vorn only once the loser view is up, that view turns into the win too.
+TEST_F(LevelFlowTest, AWinReportedOverTheLoserViewTurnsItIntoTheWin) {
+    Start();
+    Do("drag 0,2 0,1");
+    GameManager* game = GameManager::Instance;
+    ASSERT_NE(game, nullptr);
+    game->Loser();
+    Do("wait 1");
+    ASSERT_NE(State()["controls"].dump().find("\"KeepPlaying\""), std::string::npos);
+    game->Winer();
+    Do("wait 1");
+    nlohmann::json won = State();
+    EXPECT_EQ(won["gameState"], "Winning");
+    EXPECT_EQ(won["userData"]["privateData"]["level"], 5);
+    const std::string controls = won["controls"].dump();
+    EXPECT_NE(controls.find("\"CollectCoin\""), std::string::npos) << controls;
+    EXPECT_EQ(controls.find("\"KeepPlaying\""), std::string::npos) << controls;
+}
+
 // Every shipped level is won by its recorded solution, in the real game, with no error logged. The first levels
 // run here; tools/levels/replay (called by ./test) plays all of them with the release build.
 class ShippedLevelTest : public testing::TestWithParam<int> {};

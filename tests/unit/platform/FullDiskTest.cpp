@@ -180,9 +180,10 @@ TEST(FullDisk, QuittingOnAFullDiskEndsCleanly) {
     const std::string log = readLog();
     EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
     EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
-    std::size_t first = log.find("Cannot write");
+    const std::string failed = "PreferenceStore - Flush - Cannot write";
+    std::size_t first = log.find(failed);
     EXPECT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find("Cannot write", first + 1), std::string::npos) << "said once\n" << log;
+    EXPECT_EQ(log.find(failed, first + 1), std::string::npos) << "said once\n" << log;
 }
 
 }  // namespace

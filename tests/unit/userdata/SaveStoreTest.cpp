@@ -103,7 +103,9 @@ TEST_F(SaveStoreTest, ATamperedSaveIsSetAsideAndAFreshInstallStarts) {
 TEST_F(SaveStoreTest, DocumentDigestAndSaltReachTheDiskInOneFlush) {
     User().SaveUserName("before");
     store->SetPageLimitForTest(4);  // the disk is full: the next flush fails as a whole
-    User().SaveUserName(std::string(64 * 1024, 'x'));
+    std::shared_ptr<UserData> large = User().GetUserData();
+    large->privateData.email = std::string(64 * 1024, 'x');
+    User().SaveUserData(*large);
     {
         PreferenceStore onDisk(temp.Path() / "preferences.db");
         std::shared_ptr<UserData> tree = SaveManager(onDisk, TestSaveConfigs()).Load<UserData>("UserData");

@@ -23,6 +23,7 @@
 #include "platform/Web.h"
 #include "platform/sdk/SdkSlot.h"
 #include "services/ads/TapsellAds.h"
+#include "services/notifications/FirebaseNotification.h"
 #include "services/notifications/MobileNotification.h"
 #include "ui/LogViewer.h"
 #include "userdata/SaveManager.h"
@@ -171,6 +172,8 @@ void App::Shutdown() {
     // After the engine: the destroy hooks of its last scenes may still have asked an SDK for something.
     sdk::DropPosted();
     UserManager::Destroy();
+    // The push hook listens to the messaging SDK for this run only.
+    FirebaseNotification::Destroy();
     EventManager::ClearAll();
     // The store's last flush (which may fail, and log) while every log sink still stands; the store is closed
     // here, not by a destructor at exit after the sinks are gone.

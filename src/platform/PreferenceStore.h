@@ -69,6 +69,7 @@ class PreferenceStore {
     LoadResult Load();
     void Close();
     void SetAside();
+    bool KeepUnreadCopy();
     bool WriteChanges(std::string& error);
     void MarkDirty(std::string_view key);
     // Logs the first failure of a row of failed flushes; the rest are silent.
@@ -80,6 +81,10 @@ class PreferenceStore {
     bool clearAll = false;                     // DeleteAll since the last good flush
     int pageLimit = 0;
     bool failing = false;
+    // The file could not be opened when the store was made: what it holds was never read, so the first open that
+    // works copies it aside before this run's changes are written over it.
+    bool unreadAtStart = false;
+    int fileRows = 0;  // the rows the file held at the last load
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;

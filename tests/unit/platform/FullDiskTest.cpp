@@ -148,6 +148,33 @@ TEST(FullDisk, TheGamePlaysOnAndWritesItsSavesOnceThereIsRoom) {
                                                         << testing::PrintToString(errors);
 }
 
+// A disk already full when the game starts: the store cannot be opened, so the run begins without the saved game.
+// Once there is room, what the file held is copied aside before this run's changes are written over it.
+TEST(FullDisk, AStoreThatCouldNotBeReadAtStartKeepsWhatItHeldBeforeWritingOverIt) {
+    TempFolder temp;
+    TinyDisk disk(temp.Path() / "disk");
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const std::filesystem::path file = temp.Path() / "disk" / "preferences.db";
+    {
+        PreferenceStore store(file);
+        store.SetString("UserData", "<UserData>level 120</UserData>");
+        ASSERT_TRUE(store.Flush());
+    }
+    disk.Fill();
+    {
+        PreferenceStore store(file);
+        ASSERT_TRUE(store.IsFailing()) << "the full disk let the store open: the test proves nothing";
+        EXPECT_EQ(store.GetString("UserData"), "");
+        store.SetString("UserData", "<UserData>level 1</UserData>");
+        EXPECT_FALSE(store.Flush());
+        disk.Free();
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(PreferenceStore(file).GetString("UserData"), "<UserData>level 1</UserData>");
+    EXPECT_EQ(PreferenceStore(file.parent_path() / "preferences.unread-1.db").GetString("UserData"),
+              "<UserData>level 120</UserData>");
+}
+
 // The real program quitting on a full disk: its last flush fails and is logged while every log sink still
 // stands, and it ends cleanly (under the sanitizers a write after free would end it otherwise).
 TEST(FullDisk, QuittingOnAFullDiskEndsCleanly) {

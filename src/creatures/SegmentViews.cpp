@@ -113,16 +113,16 @@ Object& BodyView(Object& parent, const SegmentArt& art) {
     return root;
 }
 
-// The scissor booster's cut: the tail's pieces over the tail itself, the blades over its face.
+// The scissor booster's cut: the tail's pieces in the tail's own orders (its outline stays under the Vorn's fills),
+// the blades over its face.
 Object& ScissorTailBoosterView(Object& parent, const SegmentArt& art) {
     Object& root = parent.AddChild("ScissorTailBooster");
     ScissorTailBooster& cut = root.Add<ScissorTailBooster>();
-    constexpr int over = Segment::faceOrder + 3;
-    cut.outlineSprite = &Sprite(root.AddChild("Outline"), art.bodyStraightOutline, over + Segment::outlineOrder);
-    cut.tailSprite = &Sprite(root.AddChild("Fill"), art.bodyStraight, over + Segment::fillOrder);
-    cut.faceSprite = &Sprite(root.AddChild("Face"), art.tailFace, over + Segment::faceOrder, faceSize);
+    cut.outlineSprite = &Sprite(root.AddChild("Outline"), art.bodyStraightOutline, Segment::outlineOrder);
+    cut.tailSprite = &Sprite(root.AddChild("Fill"), art.bodyStraight, Segment::fillOrder);
+    cut.faceSprite = &Sprite(root.AddChild("Face"), art.tailFace, Segment::faceOrder, faceSize);
     Object& blades = root.AddChild("Scissor");
-    Sprite(blades, "art/icons/scissors.svg", over + Segment::faceOrder + 1, {0.8f, 0.8f});
+    Sprite(blades, "art/icons/scissors.svg", Segment::faceOrder + 6, {0.8f, 0.8f});
     cut.scissor = &blades;
     return root;
 }

@@ -188,9 +188,10 @@ bool PreferenceStore::KeepUnreadCopy() {
         ReportFailure("what it held before this run cannot be copied aside yet: " + reason);
         return false;
     }
-    log::Warning("PreferenceStore - Open - {} could not be read when the game started, so this run began without "
-                 "it; what it held is kept as {}",
-                 file.string(), target.string());
+    log::Warning(
+        "PreferenceStore - Open - {} could not be read when the game started, so this run began without "
+        "it; what it held is kept as {}",
+        file.string(), target.string());
     return true;
 }
 

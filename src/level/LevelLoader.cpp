@@ -245,6 +245,12 @@ struct Checker {
                                false;
             return true;
         };
+        return EachVorn(check);
+    }
+
+    // Calls check(vorn, its member path) for the single Vorns and then every chain's members, while it holds.
+    template <class Check>
+    bool EachVorn(Check check) {
         for (std::size_t i = 0; i < level.characters.size(); ++i)
             if (!check(level.characters[i], fmt::format("characters[{}]", i))) return false;
         for (std::size_t c = 0; c < level.connectedCharacters.size(); ++c) {
@@ -256,16 +262,10 @@ struct Checker {
     }
 
     bool Vorns() {
-        for (std::size_t i = 0; i < level.characters.size(); ++i)
-            if (!Vorn(level.characters[i], fmt::format("characters[{}]", i))) return false;
-        for (std::size_t c = 0; c < level.connectedCharacters.size(); ++c) {
-            const auto& chain = level.connectedCharacters[c].connectedCharacter;
-            if (chain.size() < 2)
+        for (std::size_t c = 0; c < level.connectedCharacters.size(); ++c)
+            if (level.connectedCharacters[c].connectedCharacter.size() < 2)
                 return (error = fmt::format("connectedCharacters[{}]: a chain needs two Vorns", c)), false;
-            for (std::size_t i = 0; i < chain.size(); ++i)
-                if (!Vorn(chain[i], fmt::format("connectedCharacters[{}][{}]", c, i))) return false;
-        }
-        return true;
+        return EachVorn([this](const CharacterValue& vorn, const std::string& where) { return Vorn(vorn, where); });
     }
 
     bool Solution() {

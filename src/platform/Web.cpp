@@ -87,9 +87,11 @@ bool HasLineBreak(const std::string& text) {
 }
 
 std::string TooLargeText(const Transfer& transfer) {
-    if (transfer.headerBytes > Web::maxHeaderBytes)
-        return "reply headers larger than " + std::to_string(Web::maxHeaderBytes) + " bytes";
-    return "reply larger than " + std::to_string(Web::maxReplyBytes) + " bytes";
+    const bool headers = transfer.headerBytes > Web::maxHeaderBytes;
+    std::string text = headers ? "reply headers larger than " : "reply larger than ";
+    text += std::to_string(headers ? Web::maxHeaderBytes : Web::maxReplyBytes);
+    text += " bytes";
+    return text;
 }
 
 void Deliver(std::vector<Finished>& finished) {

@@ -174,9 +174,10 @@ bool Read(const nlohmann::json& in, T& value, ReadContext& context) {
             return true;
         }
         if (in.is_number_float()) {
-            // A whole number too large for 64 bits reads as a double; past the field's range it is that.
+            // A whole number too large for 64 bits reads as a double: past the field's range, that is the fault.
             const double number = in.get<double>();
-            const bool beyond = !std::isfinite(number) || std::abs(number) >= 0x1p63;
+            const bool beyond =
+                !std::isfinite(number) || std::abs(number) > static_cast<double>(std::numeric_limits<T>::max());
             return context.Fail(beyond ? "integer out of range" : "expected an integer", in);
         }
         if (!in.is_number_integer()) return context.Fail("expected an integer", in);

@@ -14,8 +14,10 @@ namespace {
 // A Vorn is drawn in pieces, one per cell, that overlap their neighbours; where they meet no line may show. Along a
 // straight Vorn every line through its fill is therefore one colour from the face of one end to the face of the
 // other, whatever size a cell takes on screen, at rest and in every frame of a step.
-// Off for now: the pieces' flat cuts still leave lines of 2 to 12 percent where a piece's cut lies over its
-// neighbour (the cut's edge pixels mix the tube's bands). Run them with --gtest_also_run_disabled_tests.
+// Off for now: steps of about 6 percent (up to 12) remain at some joins. The worst are sharp one-pixel shifts of
+// the bands' lengthwise edges from one piece to the next (pieces of the same picture and turn, side by side), so a
+// piece's content lands a pixel apart across the tube; the bands' cuts no longer stack into a dark line. Run them
+// with --gtest_also_run_disabled_tests.
 class VornSeamTest : public VornFixture {
   protected:
     struct Worst {

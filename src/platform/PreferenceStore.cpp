@@ -59,7 +59,11 @@ bool PreferenceStore::Open() {
             SetAside();
             continue;
         }
-        log::Error("PreferenceStore - Open - Cannot open {}: {}", file.string(), reason);
+        // Said once: a store that stays closed is tried again at every flush, silently.
+        if (!failing)
+            log::Error("PreferenceStore - Open - Cannot open {}: {}; the game goes on with its changes in memory",
+                       file.string(), reason);
+        failing = true;
         return false;
     }
     return false;
@@ -251,17 +255,26 @@ bool PreferenceStore::WriteChanges(std::string& error) {
     return ok;
 }
 
+void PreferenceStore::ReportFailure(const std::string& reason) {
+    if (!failing)
+        log::Error(
+            "PreferenceStore - Flush - Cannot write {} ({}); the game goes on, its changes are kept in memory "
+            "and written as soon as the file takes them",
+            file.string(), reason);
+    failing = true;
+}
+
 bool PreferenceStore::Flush() {
     if (!HasUnflushedChanges() && db) return true;
     if (!db && !Open()) {
-        log::Error("PreferenceStore - Flush - {} is not open; changes kept in memory", file.string());
+        ReportFailure("the store file is not open");
         return false;
     }
     if (!HasUnflushedChanges()) return true;
     std::string error;
     if (!WriteChanges(error)) {
         int code = sqlite3_extended_errcode(db);
-        log::Error("PreferenceStore - Flush - Write to {} failed, changes kept in memory: {}", file.string(), error);
+        ReportFailure(error);
         if (IsCorrupt(code)) {
             // The file broke under us: set it aside and write the whole store to a fresh one next time.
             Close();
@@ -273,6 +286,8 @@ bool PreferenceStore::Flush() {
     }
     dirty.clear();
     clearAll = false;
+    if (failing) log::Info("PreferenceStore - Flush - {} holds every change again", file.string());
+    failing = false;
     return true;
 }
 

@@ -7,6 +7,15 @@
 namespace vorn {
 namespace {
 
+// Copies a picture turned by quarter turns (and mirrored first) into `inside`. Half and three-quarter turns are made
+// of flips, which move whole pixels, where a turn by 180 degrees can land a pixel off.
+void CopyQuarterTurned(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& inside,
+                       int quarterTurns, bool mirrored) {
+    int flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (quarterTurns >= 2) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, quarterTurns -= 2;
+    SDL_RenderCopyEx(sdl, texture, &src, &inside, 90.0 * quarterTurns, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
@@ -79,8 +88,7 @@ SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
         SDL_RenderClear(sdl);
         SDL_Rect inside{(boxWidth - key.width) / 2, (boxHeight - key.height) / 2, key.width, key.height};
-        SDL_RenderCopyEx(sdl, texture, &src, &inside, 90.0 * key.quarterTurns, nullptr,
-                         key.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        CopyQuarterTurned(sdl, texture, src, inside, key.quarterTurns, key.mirrored);
     }
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
@@ -211,11 +219,19 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         float boxWidth = static_cast<float>(key.BoxWidth()), boxHeight = static_cast<float>(key.BoxHeight());
         SDL_FRect box{std::round(center.x - boxWidth / 2), std::round(height - center.y - boxHeight / 2), boxWidth,
                       boxHeight};
-        if (drawnWidth > 0 && drawnHeight > 0)
+        if (drawnWidth > 0 && drawnHeight > 0) {
             if (SDL_Texture* copy = Scaled(texture, key)) {
                 SDL_RenderCopyF(sdl, copy, nullptr, &box);
                 return;
             }
+            // Until its copy is kept, the picture is turned into the same whole pixels as the copy would fill: a
+            // piece drawn at its unrounded place lands a pixel apart from a neighbour drawn from a copy.
+            const SDL_Rect inside{static_cast<int>(box.x) + (key.BoxWidth() - drawnWidth) / 2,
+                                  static_cast<int>(box.y) + (key.BoxHeight() - drawnHeight) / 2, drawnWidth,
+                                  drawnHeight};
+            CopyQuarterTurned(sdl, texture, src, inside, key.quarterTurns, mirrored);
+            return;
+        }
     }
     SDL_FRect dst{center.x - w / 2, height - center.y - h / 2, w, h};
     SDL_RenderCopyExF(sdl, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

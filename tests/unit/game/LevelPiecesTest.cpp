@@ -66,6 +66,10 @@ struct Window {
     Rect picture;  // the camera's viewport
 };
 
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << "x" << window.height;
+}
+
 class Letterbox : public testing::TestWithParam<Window> {};
 
 // The camera of the scene shows `picture`, and the interface canvas covers exactly that part of the screen.

@@ -28,7 +28,7 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
     if (!raster.texture) return;
     float w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
     if (style.mode != DrawMode::Filled || style.fillAmount >= 1) {
-        context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id);
+        context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id, true);
         return;
     }
     float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);

@@ -145,7 +145,7 @@ void Renderer::SetClip(std::optional<Rect> clip) {
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                           Color tint, std::uint64_t pixelsId) {
+                           Color tint, std::uint64_t pixelsId, bool wholeSize) {
     if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
     if (height == 0) height = OutputSize().y;
     Vector2 origin = Apply(toScreen, local.x, local.y);
@@ -165,6 +165,13 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         // Edges snap to whole pixels, each on its own, so that the pieces of a sliced picture meet without a seam.
         float x0 = std::round(origin.x), x1 = std::round(origin.x + ax.x);
         float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
+        if (wholeSize) {
+            // One size wherever the picture stands: pictures that overlap their neighbours (a Vorn's pieces) would
+            // otherwise be scaled a pixel apart and meet with a step.
+            const float w = std::round(ax.x), h = std::round(ay.y);
+            x0 = std::round(origin.x + (ax.x - w) / 2), x1 = x0 + w;
+            y0 = std::round(height - origin.y - ay.y + (ay.y - h) / 2), y1 = y0 + h;
+        }
         if (x1 <= x0 || y1 <= y0) return;
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (clipRect && (x1 <= clipRect->x || x0 >= clipRect->x + clipRect->w || y1 <= clipRect->y ||

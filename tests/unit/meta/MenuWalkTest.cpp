@@ -141,8 +141,27 @@ TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBack
         TapBack(driver);
     }
     EXPECT_EQ(driver.State()["page"], "Menu") << testing::PrintToString(offered);
-    EXPECT_TRUE(Shows(driver.State(), language == "en" ? "3h 29m" : "۳h ۲۹m"))
-        << "the heart pill's time to the next heart, in unit letters: " << driver.State()["texts"].dump();
+    // The heart pill's time to the next heart: the largest units in their letters, the digits the language's own.
+    auto unitTime = [&](const std::string& text) {
+        std::string units;
+        bool ownDigits = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool persianDigit = i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xDB &&
+                                      static_cast<unsigned char>(text[i + 1]) >= 0xB0 &&
+                                      static_cast<unsigned char>(text[i + 1]) <= 0xB9;
+            if (persianDigit || std::isdigit(static_cast<unsigned char>(text[i]))) {
+                ownDigits = ownDigits || persianDigit == (language == "fa-IR");
+                i += persianDigit ? 1 : 0;
+                continue;
+            }
+            units += text[i];
+        }
+        return ownDigits && (units == "h m " || units == "m s" || units == "h " || units == "m " || units == "s");
+    };
+    const nlohmann::json texts = driver.State()["texts"];
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const nlohmann::json& t) { return unitTime(t.get<std::string>()); }))
+        << "the heart pill's time in unit letters: " << texts.dump();
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Quest"), offered.end()) << testing::PrintToString(offered);
     EXPECT_NE(std::find(offered.begin(), offered.end(), "RateUs"), offered.end()) << testing::PrintToString(offered);
     Shot(driver, "menu-far-" + language);

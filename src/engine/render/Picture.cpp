@@ -67,7 +67,7 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
             at(start + sweep * i / steps);
             at(start + sweep * (i + 1) / steps);
         }
-        context.renderer.DrawTriangles(raster.texture, points, uvs, toScreen, tint);
+        context.renderer.DrawTriangles(raster.texture, points, uvs, toScreen, tint, raster.id);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -420,7 +421,13 @@ SDL_Surface* Engine::Capture() {
 void Engine::Run() {
     double frame = 1.0 / std::max(1, options.framesPerSecond);
     double last = DeviceClock().Monotonic();
-    while (!quitRequested) {
+    // Pictures, kept copies and text images are large and come and go: each is given its own pages, which go
+    // back to the system when it is freed, and what the heap holds free is given back now and then, so that the
+    // game's memory follows what it shows rather than the most it ever showed.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    constexpr int kTrimEvery = 120;
+    for (int frames = 1; !quitRequested; ++frames) {
+        if (frames % kTrimEvery == 0) malloc_trim(0);
         if (!PumpEvents()) break;
         double now = DeviceClock().Monotonic();
         double dt = std::min(now - last, 0.1);  // a stall is not a leap in game time

@@ -75,6 +75,33 @@ void Merge(std::vector<SDL_Rect>& rects) {
 
 }  // namespace
 
+std::shared_ptr<const Opacity> Opacity::Of(const SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4 || !surface->format->Amask) return nullptr;
+    auto map = std::make_shared<Opacity>();
+    map->width = surface->w;
+    map->height = surface->h;
+    map->columns = (surface->w + kBlock - 1) / kBlock;
+    map->rows = (surface->h + kBlock - 1) / kBlock;
+    map->blocks.assign(static_cast<size_t>(map->columns) * map->rows, true);
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask)
+                map->blocks[static_cast<size_t>(y / kBlock) * map->columns + x / kBlock] = false;
+    }
+    return map;
+}
+
+bool Opacity::Opaque(const SDL_Rect& r) const {
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > width || r.y + r.h > height) return false;
+    for (int by = r.y / kBlock; by <= (r.y + r.h - 1) / kBlock; ++by)
+        for (int bx = r.x / kBlock; bx <= (r.x + r.w - 1) / kBlock; ++bx)
+            if (!blocks[static_cast<size_t>(by) * columns + bx]) return false;
+    return true;
+}
+
 Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
@@ -109,7 +136,7 @@ std::uint64_t Renderer::NewPixelsId() {
 // general per-pixel path: each several times slower than blending a plain picture at its size. Most pictures keep
 // their size and tint from frame to frame, so the copy is made once: the pixels scaled and multiplied by the tint,
 // alpha included, with no blending.
-const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
+const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity) {
     constexpr long kLargest = 1024 * 1024;
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
     auto [it, fresh] = scaled.try_emplace(key);
@@ -145,6 +172,8 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     copy.texture = made;
     copy.pixels = NewPixelsId();
+    // Scaled smoothly, a pixel of the copy mixes pixels of the part and its edge.
+    copy.opaque = (key.tint & 0xFF) == 0xFF && opacity && opacity->Opaque({key.x - 1, key.y - 1, key.w + 2, key.h + 2});
     scaledBytes += static_cast<size_t>(boxWidth) * boxHeight * 4;
     return &copy;
 }
@@ -152,6 +181,9 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
 // A copy lives while its picture is drawn at that size, tint and turn now and then (the frames of the Vorns'
 // animations come back again and again), within a budget; what is least recently drawn goes first.
 void Renderer::DropUnusedCopies() {
+    // Looked over every few frames: a frame at rest is cheap, and a copy lasting a few frames more costs little.
+    constexpr int kEvery = 8;
+    if (frame % kEvery != 0 && scaledBytes <= kCopyBudget) return;
     int keepFrom = frame - kKeepFrames;
     if (scaledBytes > kCopyBudget) {
         std::vector<int> frames;
@@ -246,9 +278,10 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     std::unordered_map<size_t, std::vector<size_t>> before;
     for (size_t i = previous.size(); i-- > 0;) before[Hash(previous[i])].push_back(i);  // earliest last
     std::vector<bool> paired(previous.size(), false);
+    std::vector<long> pairOf(commands.size(), -1);  // the last frame's call that each of this frame's pairs with
     long last = -1;
-    for (const Command& now : commands) {
-        bool found = false;
+    for (size_t n = 0; n < commands.size(); ++n) {
+        const Command& now = commands[n];
         if (auto it = before.find(Hash(now)); it != before.end()) {
             auto& candidates = it->second;
             for (size_t k = candidates.size(); k-- > 0;) {
@@ -259,16 +292,38 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
                 }
                 if (!Same(now, previous[index])) continue;
                 paired[index] = true;
+                pairOf[n] = static_cast<long>(index);
                 last = static_cast<long>(index);
                 candidates.erase(candidates.begin() + static_cast<long>(k));
-                found = true;
                 break;
             }
         }
-        if (!found && !Empty(now.bounds)) rects.push_back(now.bounds);
     }
+    // A change that an opaque call of both frames covers afterwards does not show: every pixel it may touch is
+    // then that call's, and what follows it is alike in both frames.
+    struct Covering {
+        size_t now;
+        long before;
+        SDL_Rect bounds;
+    };
+    std::vector<Covering> covers;
+    for (size_t n = 0; n < commands.size(); ++n)
+        if (pairOf[n] >= 0 && commands[n].opaque && !Empty(commands[n].bounds))
+            covers.push_back({n, pairOf[n], commands[n].bounds});
+    auto hidden = [&](const SDL_Rect& bounds, bool inThisFrame, long index) {
+        for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
+            long at = inThisFrame ? static_cast<long>(it->now) : it->before;
+            if (at <= index) break;  // the covers stand in the same order in both frames
+            if (Inside(bounds, it->bounds)) return true;
+        }
+        return false;
+    };
+    for (size_t n = 0; n < commands.size(); ++n)
+        if (pairOf[n] < 0 && !Empty(commands[n].bounds) && !hidden(commands[n].bounds, true, static_cast<long>(n)))
+            rects.push_back(commands[n].bounds);
     for (size_t i = 0; i < previous.size(); ++i)
-        if (!paired[i] && !Empty(previous[i].bounds)) rects.push_back(previous[i].bounds);
+        if (!paired[i] && !Empty(previous[i].bounds) && !hidden(previous[i].bounds, false, static_cast<long>(i)))
+            rects.push_back(previous[i].bounds);
     Merge(rects);
     for (int pass = 0;; ++pass) {
         if (pass == 8) return false;
@@ -368,7 +423,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                           Color tint, std::uint64_t pixelsId) {
+                           Color tint, std::uint64_t pixelsId, const Opacity* opacity) {
     if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
     if (height == 0) height = OutputSize().y;
     if (texture == white) pixelsId = kWhitePixels;
@@ -396,20 +451,23 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             // A flat colour: SDL fills it directly, where a stretched texture would take the slow way.
             c.kind = Command::Kind::Fill;
             c.exact = true;
+            c.opaque = (packed & 0xFF) == 0xFF;
             return Record(c);
         }
         int drawnWidth = static_cast<int>(c.dst.w), drawnHeight = static_cast<int>(c.dst.h);
         if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h || packed != 0xFFFFFFFFu)) {
             ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed};
-            if (const ScaledCopy* copy = Scaled(texture, key)) {
+            if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
                 // The tint is in its pixels.
                 c.texture = copy->texture;
                 c.pixels = copy->pixels;
                 c.src = {0, 0, drawnWidth, drawnHeight};
                 c.tint = 0xFFFFFFFFu;
+                c.opaque = copy->opaque;
             }
         }
         c.exact = c.dst.w == c.src.w && c.dst.h == c.src.h;
+        if (c.exact && c.texture == texture && c.tint == 0xFFFFFFFFu && opacity) c.opaque = opacity->Opaque(src);
         c.bounds = Cover(x0, y0, x1, y1, c.exact ? 0 : 1);
         return Record(c);
     }
@@ -431,9 +489,10 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         SDL_FRect box{std::round(center.x - boxWidth / 2), std::round(height - center.y - boxHeight / 2), boxWidth,
                       boxHeight};
         if (drawnWidth > 0 && drawnHeight > 0)
-            if (const ScaledCopy* copy = Scaled(texture, key)) {
+            if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
                 c.texture = copy->texture;
                 c.pixels = copy->pixels;
+                c.opaque = copy->opaque;
                 c.src = {0, 0, key.BoxWidth(), key.BoxHeight()};
                 c.tint = 0xFFFFFFFFu;
                 c.dst = box;

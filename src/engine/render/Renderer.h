@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,21 @@
 #include "engine/base/Math.h"
 
 namespace vorn {
+
+// Which parts of a picture are wholly opaque, in blocks of 8 x 8 pixels. What an opaque picture covers on screen
+// no change beneath it can show through, so a frame need not draw such a change again.
+class Opacity {
+  public:
+    // Of a 32-bit surface with alpha; nullptr for any other.
+    static std::shared_ptr<const Opacity> Of(const SDL_Surface* surface);
+    // Whether every pixel of the rectangle (picture pixels, y down) is opaque.
+    bool Opaque(const SDL_Rect& r) const;
+
+  private:
+    static constexpr int kBlock = 8;
+    int width = 0, height = 0, columns = 0, rows = 0;
+    std::vector<bool> blocks;
+};
 
 class Renderer {
   public:
@@ -46,8 +62,9 @@ class Renderer {
     // pixels (see NewPixelsId): then the software renderer keeps a copy scaled to the drawn size, tinted and
     // turned of what is drawn alike more than once, since its blending of a tinted, scaled or turned texture
     // takes several times as long as that of a plain one.
+    // `opacity`, when known, tells where the texture is opaque.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                     Color tint, std::uint64_t pixelsId = 0);
+                     Color tint, std::uint64_t pixelsId = 0, const Opacity* opacity = nullptr);
     // A flat rectangle.
     void FillRect(const Rect& local, const Matrix4& toScreen, Color color);
     // Triangles in local space (three points a triangle), with texture coordinates 0..1 over `uvRect`.
@@ -75,8 +92,9 @@ class Renderer {
         bool clipped = false;
         SDL_Rect clip{};
         size_t firstVertex = 0, vertexCount = 0;
-        SDL_Rect bounds{};   // the pixels it may touch, clip and target included
-        bool exact = false;  // drawn under a narrower clip, it gives the same pixels inside that clip
+        SDL_Rect bounds{};    // the pixels it may touch, clip and target included
+        bool exact = false;   // drawn under a narrower clip, it gives the same pixels inside that clip
+        bool opaque = false;  // every pixel of its bounds takes the texture's (or the fill's) colour
     };
     bool Same(const Command& now, const Command& before) const;
     static size_t Hash(const Command& c);
@@ -106,12 +124,13 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         std::uint64_t pixels = 0;
         int lastFrame = 0;
+        bool opaque = false;
     };
     // How long a copy (or the sight of a draw that may get one) lasts undrawn, and the most all copies may take.
     static constexpr int kKeepFrames = 30;
     static constexpr size_t kCopyBudget = 32u << 20;
     // The copy at that size, tint and turn once it has been asked for twice within kKeepFrames, else nullptr.
-    const ScaledCopy* Scaled(SDL_Texture* texture, const ScaledKey& key);
+    const ScaledCopy* Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity);
     void DropUnusedCopies();
 
     SDL_Renderer* sdl;

@@ -8,6 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 
 namespace vorn {
 namespace {
@@ -130,6 +132,21 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
     EXPECT_GE(partly, 12) << "most of these frames change a few small places";
     drawAsTheGameDoes();
     EXPECT_TRUE(renderer.Changed().empty()) << "nothing moved, nothing is drawn";
+
+    // Beneath an opaque band of the interface a change does not show, and is not drawn; beside it, it is.
+    Object& cover = scene.CreateObject("Cover");
+    cover.Add<Canvas>();
+    MakeRect(cover, "Band", {1080, 400}).Add<Image>().color = colors::Black;
+    SpriteRenderer& beneath = make("Beneath", "art/icons/coin.svg", {0.5f, 0.5f}, {0, 0, 0});
+    read(engine.Capture());
+    beneath.GetObject().SetLocalPosition({0.3f, 0.2f, 0});
+    std::vector<uint8_t> pieced = drawAsTheGameDoes();
+    EXPECT_TRUE(renderer.Changed().empty()) << "the band covers the move";
+    EXPECT_TRUE(pieced == read(engine.Capture()));
+    beneath.GetObject().SetLocalPosition({0.3f, 1.5f, 0});
+    pieced = drawAsTheGameDoes();
+    EXPECT_FALSE(renderer.Changed().empty()) << "out from under the band";
+    EXPECT_TRUE(pieced == read(engine.Capture()));
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndEndAndAnimatorsPlayStatesByName) {

@@ -290,12 +290,9 @@ void GameManager::OnApplicationFocus(bool focus) {
 // End of the level. A level ends once: from the moment the last Vorn is done, nothing turns it into a loss.
 
 void GameManager::Winer() {
+    // A pour that ends after the tick that ran the clock out still wins: the loss is not final before the player
+    // gives the level up, and the result page, if it came up as "Time's up", turns into the win.
     if (levelWon) return;
-    if (gameState == GameState::Losing) {
-        // The loser view is open: the win waits for the player to keep playing.
-        winAfterKeepPlaying = true;
-        return;
-    }
     levelWon = true;
     StopTimer();
     StartCoroutine(WinSequence(this));
@@ -367,6 +364,7 @@ void GameManager::Loser() {
 
 Task GameManager::LoseSequence(GameManager* self) {
     co_await Seconds(lossDelay);
+    if (self->levelWon) co_return;  // the last Vorn finished during the pause
     if (self->gameUIController && self->gameState == GameState::Losing) self->gameUIController->Loser();
 }
 
@@ -377,10 +375,6 @@ void GameManager::KeepPlaying(int index, int time) {
     gameState = GameState::Pausing;
     StartTimer();
     if (gameUIController) gameUIController->StartGame();
-    if (winAfterKeepPlaying) {
-        winAfterKeepPlaying = false;
-        Winer();
-    }
 }
 
 void GameManager::LoseGame() {

@@ -69,6 +69,8 @@ class GameManager : public Component {
     void SetTimeFreezerPowerUp(bool state);
     bool IsGameAvailable() const;
     bool IsGameStart() const;
+    // The last Vorn is done: nothing turns the level into a loss any more.
+    bool IsLevelWon() const { return levelWon; }
 
     // End of the level.
     void Winer();
@@ -101,8 +103,6 @@ class GameManager : public Component {
     // The level ends once: set when the last Vorn is done, and when its win has been saved.
     bool levelWon = false;
     bool winSaved = false;
-    // The last Vorn finished while the loser view was open; keeping playing then wins.
-    bool winAfterKeepPlaying = false;
 };
 
 }  // namespace vorn

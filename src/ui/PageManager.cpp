@@ -55,6 +55,8 @@ void PageManager::RemovePage(Page& lastPage) {
 
 void PageManager::SetPageState(Page& newPage) {
     if (!newPage.isActivated) return;
+    // A page already opened by name before it registered is open: opening it again would run its showing twice.
+    if (activePage.Get() == &newPage || activePopUp.Get() == &newPage) return;
     activePage = Weak<Page>(&newPage);
     ChangePageState(newPage.pageName, true);
 }
@@ -220,8 +222,10 @@ void PageManager::SetBackToLastFromPopUp(const PageData& data, bool focus) {
         activePopUp.Reset();
         return;
     }
-    if (focus) activePage->FocusOnPage(PageData(closed));
+    // Cleared before the focus: a page that the focused page opens at once must stay the active pop-up, and the
+    // closed one must not be recorded beneath it.
     activePopUp.Reset();
+    if (focus) activePage->FocusOnPage(PageData(closed));
 }
 
 void PageManager::SetBackToLastFromPage(const PageData& data, bool focus) {

@@ -343,7 +343,14 @@ void GameUIController::SetUnlockedDescription(bool state, std::string descriptio
 }
 
 void GameUIController::ShowResult(bool isWinner) {
-    if (PageManager* pages = PageManager::Instance) pages->ShowPageByName("Result", false, isWinner, nullptr, true);
+    PageManager* pages = PageManager::Instance;
+    if (!pages) return;
+    // Already open as the loser view (the last Vorn finished after the clock ran out): it shows the win instead.
+    if (Page* result = pages->GetPageByName("Result"); result && result->isActivated) {
+        result->ChangePageState(true, isWinner, false);
+        return;
+    }
+    pages->ShowPageByName("Result", false, isWinner, nullptr, true);
 }
 
 void GameUIController::Winer() {

@@ -334,7 +334,8 @@ void ResultController::GetOfferPrice() {
 
 void ResultController::KeepPlaying() {
     GameManager* game = GameManager::Instance;
-    if (!game) return;
+    // A win that landed after the clock ran out turns this view into the winner's; nothing is bought or lost.
+    if (!game || game->IsLevelWon()) return;
     UserManager& user = UserManager::Instance();
     KeepPlayingData data = KeepPlayingConfig();
     int price = KeepPlayingPrice(data, game->keepPlaying);
@@ -355,6 +356,7 @@ void ResultController::KeepPlaying() {
 }
 
 void ResultController::Exit() {
+    if (GameManager* game = GameManager::Instance; game && game->IsLevelWon()) return;
     UserManager& user = UserManager::Instance();
     ExitFacts facts;
     facts.infinity = user.IsRuntimeInfinityLevel();

@@ -22,7 +22,9 @@ void Analytics(bool premium, const std::string& tier) {
         analytics->SendAnalyticEvent("VornPass", premium ? "Premium" : "Free", tier);
 }
 
-// What the end of a season lists of one reward: a pack's values, or a single coin, heart or power-up.
+// What the end of a season lists of one reward: a pack's values, or a single reward that outlasts the season.
+// Every tier left unclaimed is counted, so each is paid; only keep-playing time and the season's own premium
+// track and keys, which the next season clears, are left out.
 void AddUnclaimed(const Reward& reward, std::vector<RewardValue>& list) {
     if (reward.packType != PackType::None) {
         list.insert(list.end(), reward.rewardsValue.begin(), reward.rewardsValue.end());
@@ -34,6 +36,9 @@ void AddUnclaimed(const Reward& reward, std::vector<RewardValue>& list) {
         case RewardType::HammerPowerUp:
         case RewardType::FreezingTimePowerUp:
         case RewardType::CharacterPickerPowerUp:
+        case RewardType::ScissorBooster:
+        case RewardType::TimerBooster:
+        case RewardType::RemoveAds:
             list.push_back(reward.rewardValue);
             break;
         default:
@@ -62,6 +67,8 @@ std::optional<std::vector<RewardValue>> BattlePassClaims::ClaimTier(int tier, bo
         user.SaveBattlePassFreeClaimed(false, tier);
     RewardGrant::ReceiveInFull(rewards);
     Analytics(premium, "Tier" + std::to_string(tier));
+    // Whatever the reward's kind, the menu's badge counts one claim less.
+    EventManager::Instance().SendGlobalEvent("UpdateBattlePass");
     return rewards;
 }
 
@@ -85,6 +92,7 @@ std::optional<std::vector<RewardValue>> BattlePassClaims::ClaimBonusBank() {
     user.SaveBattlePassPremiumClaimed(false, BonusBankTier());
     RewardGrant::ReceiveInFull(rewards);
     Analytics(true, "TierBonus");
+    EventManager::Instance().SendGlobalEvent("UpdateBattlePass");
     return rewards;
 }
 

@@ -13,6 +13,7 @@ void CoinController::Show(int amount) {
 }
 
 void CoinController::Init() {
+    initialized = true;
     SetCoin();
     StartCoroutine(CollectParticle(this));
 }
@@ -36,7 +37,8 @@ void CoinController::Plus() {
 }
 
 void CoinController::Start() {
-    SetCoin();
+    // A counter set up before its first frame (the menu's) may be counting won coins in already.
+    if (!initialized) SetCoin();
     EventManager::Instance().RegisterGlobalEvent("UpdateCurrency", *this, &CoinController::UpdateValue);
 }
 

@@ -28,6 +28,7 @@ class CoinController : public Component {
     static Task Arrive(CoinController* self, int winValue);
     void Show(int amount);
     int lastValue = 0, newValue = 0, counter = 0;
+    bool initialized = false;
 };
 
 }  // namespace vorn

@@ -192,7 +192,8 @@ Object& MenuView(Object& parent) {
     Object& noAdsHolder = Place(kit::Element(content, "NoAdsHolder", {150, 150}), {0, 0}, {150, 240});
     kit::ButtonRef noAds = kit::RoundButton(noAdsHolder, "Ads", kit::Tone::Purple, "no-ads", 140);
     noAds.OnClick(page, &MenuController::Ads);
-    NoAdsButton& noAdsButton = noAdsHolder.Add<NoAdsButton>();
+    // It hides its holder, so it lives on the page object, which stays active, and keeps hearing "UpdateAds".
+    NoAdsButton& noAdsButton = page.GetObject().Add<NoAdsButton>();
     noAdsButton.noAdsObject = &noAds.object;
     noAdsButton.noAdsParent = &noAdsHolder;
     page.noAdsButton = &noAdsButton;

@@ -1,6 +1,7 @@
 // A level played through the headless player: the real scene, the real pointer, small boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,10 +10,14 @@
 #include <fmt/format.h>
 
 #include "creatures/CharacterManager.h"
+#include "drive/DriveSteps.h"
 #include "drive/Driver.h"
 #include "engine/text/Digits.h"
 #include "game/GameManager.h"
+#include "meta/currency/CoinController.h"
+#include "meta/menu/MenuController.h"
 #include "platform/TempFolder.h"
+#include "ui/PageManager.h"
 
 namespace vorn {
 namespace {
@@ -99,6 +104,43 @@ TEST(LevelFlow, StraightIntoTheNextLevelTheCoinCounterShowsTheWholeBalance) {
     EXPECT_EQ(shown, text::LocalizeDigits(std::to_string(coins), "fa-IR")) << "the won coins are not shown missing";
 }
 
+// Back on the menu after a win, the counter first shows the balance without the won coins and counts them in.
+TEST(LevelFlow, TheWonCoinsCountUpOnTheMenuAfterTheLevel) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / "level.json") << smallLevel;
+    std::ofstream(folder.Path() / "save.xml")
+        << R"(<?xml version="1.0" encoding="utf-16"?><UserData><privateData><level>4</level></privateData>)"
+           R"(<unlockedData><menuState>true</menuState></unlockedData><preferredData><language>en</language>)"
+           R"(</preferredData></UserData>)";
+    Driver::Options options;
+    options.dataFolder = (folder.Path() / "data").string();
+    options.levelFile = (folder.Path() / "level.json").string();
+    options.saveFile = (folder.Path() / "save.xml").string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started()) << driver.StartError();
+    for (const char* command :
+         {"until scene Menu", "tap Play", "until page Booster", "tap Play", "until gameState Available", "solve",
+          "until gameState Winning", "wait 1", "tap CollectCoin", "until scene Menu"})
+        ASSERT_TRUE(driver.Execute(command)["ok"].get<bool>()) << command;
+    int balance = 0;
+    const nlohmann::json menuState = driver.State();
+    for (const auto& currency : menuState["userData"]["currencyData"]["currencies"])
+        if (currency["type"] == "Coin") balance = currency["amount"];
+    auto* menu = dynamic_cast<MenuController*>(PageManager::Instance->GetPageByName("Menu"));
+    ASSERT_TRUE(menu && menu->coinController && menu->coinController->coinText);
+    std::vector<int> shown;  // the counter every tenth of a second
+    for (int i = 0; i < 40; ++i) {
+        shown.push_back(std::stoi(menu->coinController->coinText->Text()));
+        if (i == 12) Shot(driver, "menu-coins-counting-up");
+        Do(driver, "wait 0.1");
+    }
+    EXPECT_EQ(shown.front(), balance - 40) << testing::PrintToString(shown);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](int n) { return n > balance - 40 && n < balance; }))
+        << "it counts up: " << testing::PrintToString(shown);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), balance);
+}
+
 // Every purchase sends "UpdatePowerUp", which restarts the clock; not while the shop still covers the level.
 TEST_F(LevelFlowTest, TheClockStaysPausedWhileTheShopCoversTheLevel) {
     Start();
@@ -176,24 +218,72 @@ TEST_F(LevelFlowTest, AWinIsNotUndoneByLeavingDuringItsPause) {
     EXPECT_EQ(Hearts(after), Hearts(before));
 }
 
-// The last Vorn can finish while the clock runs out (its last hole animation is not held by the pause).
-TEST_F(LevelFlowTest, AVornThatFinishesAfterTheTimeRanOutWinsOnlyOnceTheTimeIsBought) {
+// A blue Vorn beside its hole starts the clock; a red one of twenty cells, its head beside its own hole, takes
+// about a second to pour in.
+constexpr const char* longPourLevel = R"({
+  "levelNumber": 4, "levelDifficulty": "Easy", "levelTime": 2,
+  "map": ["r..........",
+          "...........",
+          "...........",
+          "b.........."],
+  "legend": {"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}},
+             "b": {"cellType": "Hole", "holeCellValue": {"colorType": "Blue"}}},
+  "characters": [
+    {"normalCharacterValue": {"colorType": "Red", "positions": [[2, 1], [3, 1], [4, 1], [5, 1], [6, 1], [7, 1], [8, 1],
+      [9, 1], [10, 1], [11, 1], [11, 2], [10, 2], [9, 2], [8, 2], [7, 2], [6, 2], [5, 2], [4, 2], [3, 2], [2, 2]]}},
+    {"normalCharacterValue": {"colorType": "Blue", "positions": [[2, 4], [3, 4]]}}],
+  "solution": ["1,3 0,3", "1,0 0,0"]
+})";
+
+// The last Vorn's pour may end after the tick that ran the clock out, in the pause before "Time's up" would come
+// up: the level is won all the same, and the result page shows the win. The red Vorn is sent in later and later.
+TEST_F(LevelFlowTest, AVornThatFinishesAfterTheTimeRanOutWinsTheLevel) {
+    int afterTheLoss = 0;
+    for (const char* delay : {"0", "0.1", "0.2", "0.25", "0.3", "0.34"}) {
+        SCOPED_TRACE(std::string("red sent in after ") + delay + " s");
+        driver.reset();
+        Start(60, longPourLevel);
+        const int hearts = Hearts(State());
+        Do("drag 1,3 0,3");
+        Do(std::string("wait ") + delay);
+        Do("drag 1,0 0,0");
+        nlohmann::json poured = State();
+        ASSERT_TRUE(poured["vorns"].empty()) << "the red Vorn went in before the loss";
+        const bool late = poured["gameState"] == "Losing";
+        if (late) ++afterTheLoss;
+        Do("wait 1.5");
+        nlohmann::json won = State();
+        EXPECT_EQ(won["gameState"], "Winning");
+        EXPECT_EQ(won["page"], "Result");
+        EXPECT_EQ(won["userData"]["privateData"]["level"], 5);
+        EXPECT_EQ(Hearts(won), hearts);
+        const std::string controls = won["controls"].dump();
+        EXPECT_NE(controls.find("\"CollectCoin\""), std::string::npos) << controls;
+        EXPECT_EQ(controls.find("\"Exit\""), std::string::npos) << "no loser view over the win: " << controls;
+        const std::string sounds = won["sounds"].dump();
+        EXPECT_EQ(sounds.find("SFX_Lose"), std::string::npos) << sounds;
+        if (late) Shot(*driver, std::string("result-late-win-") + delay);
+    }
+    EXPECT_GE(afterTheLoss, 2) << "some pours end after the loss tick";
+}
+
+// Should the roster report the last Vorn only once the loser view is up, that view turns into the win too.
+TEST_F(LevelFlowTest, AWinReportedOverTheLoserViewTurnsItIntoTheWin) {
     Start();
     Do("drag 0,2 0,1");
     GameManager* game = GameManager::Instance;
     ASSERT_NE(game, nullptr);
     game->Loser();
-    game->Winer();  // as the roster reports the last Vorn done
-    Do("wait 2");
-    nlohmann::json lost = State();
-    EXPECT_EQ(lost["gameState"], "Losing") << "no win over the loser view";
-    EXPECT_EQ(lost["page"], "Result");
-    EXPECT_EQ(lost["userData"]["privateData"]["level"], 4);
-    game->KeepPlaying(1, 30);
+    Do("wait 1");
+    ASSERT_NE(State()["controls"].dump().find("\"KeepPlaying\""), std::string::npos);
+    game->Winer();
     Do("wait 1");
     nlohmann::json won = State();
     EXPECT_EQ(won["gameState"], "Winning");
     EXPECT_EQ(won["userData"]["privateData"]["level"], 5);
+    const std::string controls = won["controls"].dump();
+    EXPECT_NE(controls.find("\"CollectCoin\""), std::string::npos) << controls;
+    EXPECT_EQ(controls.find("\"KeepPlaying\""), std::string::npos) << controls;
 }
 
 // Every shipped level is won by its recorded solution, in the real game, with no error logged. The first levels

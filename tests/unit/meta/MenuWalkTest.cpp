@@ -6,9 +6,11 @@
 
 #include "drive/DriveSteps.h"
 #include "drive/Driver.h"
+#include "meta/battle_pass/BattlePassButton.h"
 #include "meta/rewards/RewardReceiver.h"
 #include "platform/TempFolder.h"
 #include "ui/PageManager.h"
+#include "userdata/UserManager.h"
 
 namespace vorn {
 namespace {
@@ -257,6 +259,50 @@ TEST(MenuRules, TheNoAdsPageOpenedFromTheSettingsGoesBackToThemWhenItsOfferIsTak
     EXPECT_EQ(state["controls"].dump().find("\"RemoveAds\""), std::string::npos) << "and its offer is gone there";
     Tap(driver, "Back");
     EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu"));
+}
+
+// Below the level of forced ads the button is hidden at the menu's set-up; it still hears the grants after that.
+TEST(MenuRules, TheNoAdsButtonHiddenAtTheMenusSetUpComesBackOnTheNextGrant) {
+    MenuRun run(14, "en");
+    Driver driver(run.options);
+    ToMenu(driver);
+    EXPECT_EQ(driver.State()["controls"].dump().find("\"Ads\""), std::string::npos) << "not offered below level 15";
+    UserManager::Instance().SaveLevel(15);
+    RewardReceiver::ReceiveData({});  // every grant sends "UpdateAds"
+    Do(driver, "wait 0.2");
+    const std::string controls = driver.State()["controls"].dump();
+    EXPECT_NE(controls.find("\"Ads\""), std::string::npos) << controls;
+}
+
+// The badge on the pass's bar counts the complete tiers not yet claimed; back from the pass page it counts the
+// claims made there, a coin and a heart alike.
+TEST(MenuRules, ThePassBadgeCountsTheClaimsMadeOnThePassPage) {
+    MenuRun run(35, "en",
+                "<battlePassData><id>1</id><isUnlocked>true</isUnlocked><totalKey>16</totalKey><currentTier>4"
+                "</currentTier><endTime>2027-01-30T00:00:00</endTime></battlePassData>");
+    Driver driver(run.options);
+    ToMenu(driver);
+    auto badge = [] {
+        Page* menu = PageManager::Instance ? PageManager::Instance->GetPageByName("Menu") : nullptr;
+        BattlePassButton* button = menu ? menu->GetObject().GetInChildren<BattlePassButton>(true) : nullptr;
+        if (!button || !button->battlePassNotif || !button->battlePassNotifText) return std::string("no badge");
+        return button->battlePassNotif->ActiveInHierarchy() ? button->battlePassNotifText->Text() : std::string();
+    };
+    TapBack(driver);  // the quests' page of a first visit
+    ASSERT_EQ(driver.State()["page"], "Menu");
+    ASSERT_EQ(badge(), "3") << "tiers 1 to 3, free track";
+    for (int tier = 1; tier <= 2; ++tier) {  // each tier's coins, on two visits
+        Tap(driver, "BattlePass");
+        ASSERT_EQ(driver.State()["page"], "BattlePass");
+        Tap(driver, "Claim");
+        Tap(driver, "Back");
+    }
+    EXPECT_EQ(driver.State()["page"], "Menu");
+    EXPECT_EQ(badge(), "1");
+    Tap(driver, "BattlePass");
+    Tap(driver, "Claim");  // tier 3's hearts
+    Tap(driver, "Back");
+    EXPECT_EQ(badge(), "") << "nothing left to claim: no badge";
 }
 
 TEST(MenuRules, AGrantInTheShopDoesNotCloseAnotherPageAndTheShopStays) {

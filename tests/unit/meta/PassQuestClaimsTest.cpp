@@ -86,15 +86,20 @@ TEST_F(PassClaimsTest, SeasonEndClaimRecordsEveryTierSoALaterStartOffersNothingA
     User().SaveBattlePassPremium(true);
     ASSERT_TRUE(BattlePassClaims::ClaimTier(1, false));
     const std::vector<RewardValue> listed = BattlePassClaims::UnclaimedRewards();
-    // Tier 1 premium (100), tier 2 free (hearts) and premium (the pack), tier 3 premium (300); tier 3's free
-    // booster is a single booster, neither listed nor granted.
-    int listedCoins = 0;
-    for (const RewardValue& value : listed)
+    // Tier 1 premium (100), tier 2 free (hearts) and premium (the pack), tier 3 free (a single booster) and
+    // premium (300): every reward the count counts is listed and paid, a lone booster too.
+    int listedCoins = 0, listedTimers = 0;
+    for (const RewardValue& value : listed) {
         if (value.type == RewardType::Coin) listedCoins += value.amount;
+        if (value.type == RewardType::TimerBooster) listedTimers += value.amount;
+    }
     EXPECT_EQ(listedCoins, 100 + 50 + 300);
-    const int coins = Coins();
+    EXPECT_EQ(listedTimers, 1);
+    User().UnlockBooster(Booster::Timer);  // so the grant adds to a stock, not the starting one
+    const int coins = Coins(), timers = User().GetBooster(Booster::Timer);
     BattlePassClaims::ClaimUnclaimed();
     EXPECT_EQ(Coins(), coins + 450);
+    EXPECT_EQ(User().GetBooster(Booster::Timer), timers + 1);
     EXPECT_EQ(User().GetBattlePassUnclaimedCount(), 0);
     EXPECT_TRUE(BattlePassClaims::UnclaimedRewards().empty());
 

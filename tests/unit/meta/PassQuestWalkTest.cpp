@@ -84,6 +84,44 @@ TEST_P(SeasonEndWalk, LeftRewardsArePaidOnceEvenWhenTheGameClosesBeforeTheNextSe
 
 INSTANTIATE_TEST_SUITE_P(Languages, SeasonEndWalk, testing::Values("fa-IR", "en"));
 
+// The quests' roll-over comes first on the menu; once their page is closed the season's pages follow, each the
+// page the state names, and the new season's Done ends them for good.
+TEST(SeasonEndAfterQuests, TheSeasonPagesFollowTheQuestPageOnceAndLeadToTheMenu) {
+    TempFolder data;
+    std::filesystem::path save = data.Path() / "save.xml";
+    std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>49</level>"
+                           "</privateData><unlockedData><menuState>true</menuState></unlockedData><preferredData>"
+                           "<language>en</language><rateUs>true</rateUs></preferredData><battlePassData><id>3</id>"
+                           "<isUnlocked>true</isUnlocked><totalKey>16</totalKey><currentTier>3</currentTier>"
+                           "<endTime>2027-01-03T10:00:00</endTime></battlePassData><questData><isUnlocked>true"
+                           "</isUnlocked><questTypes><QuestTypeData><questType>Daily</questType><endTime>"
+                           "2027-01-09T00:00:00</endTime></QuestTypeData><QuestTypeData><questType>Weekly</questType>"
+                           "<endTime>2027-01-05T00:00:00</endTime></QuestTypeData></questTypes></questData></UserData>";
+    Driver::Options options;
+    options.dataFolder = (data.Path() / "store").string();
+    options.saveFile = save.string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started());
+    ToMenu(driver);
+    ASSERT_EQ(driver.State()["page"], "Quest");
+    Tap(driver, "Back");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "EndBattlePass");
+    EXPECT_TRUE(Shows(state, "Season Over")) << state["texts"].dump();
+    Tap(driver, "Done");
+    EXPECT_EQ(driver.State()["page"], "UnclaimedBattlePass");
+    Tap(driver, "Claimed");
+    state = driver.State();
+    EXPECT_EQ(state["page"], "StartBattlePass");
+    Shot(driver, "season-start-after-quests");
+    Tap(driver, "Done", "2");
+    state = driver.State();
+    EXPECT_EQ(state["page"], "Menu");
+    EXPECT_FALSE(Shows(state, "Season Over")) << "the season ends once: " << state["texts"].dump();
+    EXPECT_EQ(state["userData"]["battlePassData"]["id"], 4);
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 TEST(PassQuestWalk, IntroductionsComeOneAtATimeAndEachPageOpensItsFeature) {
     TempFolder data;
     std::filesystem::path save = data.Path() / "save.xml";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "core/EventManager.h"
 #include "engine/scene/Templates.h"
@@ -13,6 +15,8 @@ struct Counts {
     std::string focusedBy;
 };
 std::map<std::string, Counts> counts;
+// What a page does when it gets the focus back, when a test gives it something to do.
+std::function<void()> onFocus;
 
 class TestPage : public Page {
   public:
@@ -23,6 +27,7 @@ class TestPage : public Page {
     void FocusOnPage(const PageData& data) override {
         ++counts[pageName].focuses;
         if (auto* closed = std::any_cast<Page*>(&data)) counts[pageName].focusedBy = (*closed)->pageName;
+        if (onFocus) onFocus();
     }
     void Destroy() override { ++counts[pageName].destroys; }
 };
@@ -57,6 +62,7 @@ class PageTest : public EngineFixture {
     }
     void TearDown() override {
         EventManager::ClearAll();
+        onFocus = nullptr;
         EngineFixture::TearDown();
     }
     std::vector<std::string> Stack() const {
@@ -90,6 +96,38 @@ TEST_F(PageTest, APopUpOverThePageAndBackGivesTheFocusBack) {
 
     manager->ShowPageByName("P", true);
     EXPECT_EQ(counts["P"].shows, 2) << "made again from its template";
+}
+
+// A page opened by name in the frame it was made, before it registers, is shown once: registering does not show
+// it again (a second showing would run the menu's start-up twice).
+TEST_F(PageTest, APageOpenedByNameBeforeItRegistersIsShownOnce) {
+    MakePage(*canvasObject, "L", PageType::FullPage, false);
+    manager->ShowPageByName("L");
+    Run(0.1);
+    EXPECT_EQ(counts["L"].shows, 1);
+    EXPECT_EQ(manager->activePage->pageName, "L");
+}
+
+// A page that opens a pop-up as soon as it gets the focus back keeps that pop-up in front, and the closed one is
+// not recorded beneath it to come back later.
+TEST_F(PageTest, APopUpThatTheFocusedPageOpensAtOnceIsTheActiveOne) {
+    manager->ShowPageByName("P", true);
+    Run(0.1);
+    onFocus = [this] {
+        onFocus = nullptr;
+        manager->ShowPageByName("Q", true);
+    };
+    manager->BackToLastPage();
+    Run(0.1);
+    ASSERT_TRUE(manager->activePopUp);
+    EXPECT_EQ(manager->activePopUp->pageName, "Q");
+    EXPECT_EQ(manager->GetActivePage()->pageName, "Q");
+    EXPECT_EQ(Stack(), std::vector<std::string>{"M"});
+    manager->BackToLastPage();
+    Run(0.1);
+    EXPECT_FALSE(manager->activePopUp);
+    EXPECT_EQ(counts["P"].shows, 1) << "the closed pop-up never comes back";
+    EXPECT_EQ(manager->GetActivePage()->pageName, "M");
 }
 
 TEST_F(PageTest, APopUpLeftOpenUnderAnotherComesBack) {

@@ -95,10 +95,7 @@ class Object {
     const RectLayout* LayoutIfAny() const { return rect.get(); }
     // The element's rectangle in its own local space (pivot at the origin).
     Rect LocalRect() const;
-    Vector2 Size() const {
-        Rect r = LocalRect();
-        return {r.width, r.height};
-    }
+    Vector2 Size() const { return {LocalRect().width, LocalRect().height}; }
     void SetSize(Vector2 size);  // keeps the anchors; sets sizeDelta accordingly
     // Stretch to the whole parent rectangle, with optional insets (left, bottom, right, top).
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);

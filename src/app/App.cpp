@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "level/LevelLoader.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -22,6 +23,7 @@
 #include "platform/Web.h"
 #include "platform/sdk/SdkSlot.h"
 #include "services/ads/TapsellAds.h"
+#include "services/notifications/FirebaseNotification.h"
 #include "services/notifications/MobileNotification.h"
 #include "ui/LogViewer.h"
 #include "userdata/SaveManager.h"
@@ -91,7 +93,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
             if (!started) app.Shutdown();
         }
     } refusal{*this};
-    log::SetFile((folder / "vorn.log").string());
+    log::StartRunFile((folder / "vorn.log").string());
     log::Info("App - Launch - Data Folder: {}", folder.string());
 
     std::vector<std::string> assetFolders = options.assetFolders;
@@ -131,6 +133,15 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     };
     engine.onQuit = [] { Preferences().Flush(); };
     SceneManager::Instance().onSceneChanged = [](const std::string&) { Preferences().Flush(); };
+    // A save the disk refused is in memory; it is written again every few seconds until the disk takes it.
+    engine.perFrame.push_back([lastTry = 0.0]() mutable {
+        PreferenceStore& store = Preferences();
+        if (!store.IsFailing() || !store.HasUnflushedChanges()) return;
+        double now = DeviceClock().Monotonic();
+        if (now - lastTry < 5) return;
+        lastTry = now;
+        store.Flush();
+    });
     engine.perFrame.push_back([] { Web::Poll(); });
     engine.perFrame.push_back([] { sdk::RunPosted(); });  // the SDK stand-ins' answers
 
@@ -161,9 +172,14 @@ void App::Shutdown() {
     // After the engine: the destroy hooks of its last scenes may still have asked an SDK for something.
     sdk::DropPosted();
     UserManager::Destroy();
+    // The push hook listens to the messaging SDK for this run only.
+    FirebaseNotification::Destroy();
     EventManager::ClearAll();
-    Preferences().Flush();
+    // The store's last flush (which may fail, and log) while every log sink still stands; the store is closed
+    // here, not by a destructor at exit after the sinks are gone.
+    SetPreferences(nullptr);
     Vibration::Shutdown();
+    LogBook::Uninstall();
     log::SetFile("");
     lock.reset();
 }

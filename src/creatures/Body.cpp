@@ -108,6 +108,8 @@ void Body::SetOverStack(bool) {}
 void Body::ShowLook(const ColorData& colour) {
     Tint(bodySprite.Get(), colour.color);
     Tint(bodyRotateSprite.Get(), colour.color);
+    Tint(outlineSprite.Get(), colour.colorTwo);
+    Tint(outlineRotateSprite.Get(), colour.colorTwo);
 }
 
 void Body::SetScissor() {

@@ -3,11 +3,13 @@
 #include "audio/AudioManager.h"
 #include "creatures/CharacterController.h"
 #include "creatures/CharacterManager.h"
+#include "creatures/ScissorTailBooster.h"
 #include "creatures/Segment.h"
 #include "engine/async/Awaiters.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Shortcuts.h"
+#include "game/GameManager.h"
 #include "level/Hole.h"
 #include "platform/Log.h"
 
@@ -15,7 +17,6 @@ namespace vorn {
 
 namespace {
 constexpr double cutWaitSeconds = 0.5;
-constexpr double cutEffectSeconds = 0.3;
 }  // namespace
 
 void CharacterController::SetScissor() {
@@ -30,38 +31,42 @@ Task CharacterController::ScissorCut(Weak<CharacterController> self, Weak<Segmen
     co_await Seconds(cutWaitSeconds);
     if (!self || !cut || !self->tail) co_return;
     Segment* tail = self->tail;
-    // The effect: the booster's template when the asset names one, else the scissors snapping shut on the tail.
-    Object* effect = nullptr;
+    // The tail closes the gap once the cut is shown: its old cell is free, it stands where the cut segment stood.
+    auto close = [self, cut] {
+        if (!self || !cut || !self->tail) return;
+        self->SetPathStateFree(PositionOf(self->tail));
+        self->tail->GetObject().SetPosition(PositionOf(cut.Get()));
+        Destroy(cut->GetObject());
+        self->segments.erase(std::remove(self->segments.begin(), self->segments.end(), cut.Get()),
+                             self->segments.end());
+        self->ImportSegments(true, false);
+        self->SetCharacterMovement(true);
+        self->SetBusyStates(true);
+        if (!self->body.empty()) self->body.back()->SetScissor();
+    };
     CharacterManager* roster = self->Roster();
     const std::string name = roster && roster->character ? roster->character->boosterInGameData.scissorTailBooster : "";
-    if (!name.empty() && templates::Has(name)) effect = templates::Instantiate(name, &self->GetObject());
+    Object* made = !name.empty() && templates::Has(name) ? templates::Instantiate(name, &self->GetObject()) : nullptr;
+    ScissorTailBooster* effect = made ? made->Get<ScissorTailBooster>() : nullptr;
     if (!effect) {
-        effect = &self->GetObject().AddChild("ScissorCut");
-        SpriteRenderer& sprite = effect->Add<SpriteRenderer>();
-        sprite.sprite = "art/icons/scissors.svg";
-        sprite.size = {0.8f, 0.8f};
-        sprite.sortingLayer = Segment::layer;
-        sprite.sortingOrder = Segment::faceOrder + 6;
+        log::Error("CharacterController - SetScissor - no scissor effect template \"{}\"", name);
+        if (made) Destroy(*made);
+        close();
+        co_return;
     }
-    effect->SetPosition(PositionOf(tail));
-    effect->localRotation = Quaternion{1, 0, 0, 0};
-    const float cell = self->Board() ? self->Board()->GetCellSize() : 1.0f;
-    effect->localScale = Vector3{1.4f, 1.4f, 1} * cell;
-    DOScale(*effect, Vector3{0.9f, 0.9f, 1} * cell, cutEffectSeconds).SetEase(Ease::OutBack);
+    made->SetPosition(PositionOf(tail));
+    made->localRotation = Quaternion{1, 0, 0, 0};
+    const GameManager* game = GameManager::Instance;
+    made->localScale = Vector3{1, 1, 1} * (game && game->runtimeLevel ? game->runtimeLevel->GetCellSize() : 1.0f);
+    // The cut shows the colour the tail shows: grey while hidden, mud over either.
+    ColorType colour = tail->IsHidden() ? ColorType::Gray : tail->GetColorType();
+    if (tail->IsDirty()) colour = ColorType::Dirty;
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::SFX, "SFX_Booster_CutRope");
-    Weak<Object> madeEffect(effect);
-    co_await Seconds(cutEffectSeconds);
-    if (madeEffect) Destroy(*madeEffect);
-    if (!self || !cut || !self->tail) co_return;
-    // The tail closes the gap: its old cell is free, it stands where the cut segment stood.
-    self->SetPathStateFree(PositionOf(self->tail));
-    self->tail->GetObject().SetPosition(PositionOf(cut.Get()));
-    Destroy(cut->GetObject());
-    self->segments.erase(std::remove(self->segments.begin(), self->segments.end(), cut.Get()), self->segments.end());
-    self->ImportSegments(true, false);
-    self->SetCharacterMovement(true);
-    self->SetBusyStates(true);
-    if (!self->body.empty()) self->body.back()->SetScissor();
+    Weak<Object> madeEffect(made);
+    effect->Init(colour, tail->GetMovementStep(), [madeEffect, close] {
+        if (madeEffect) Destroy(*madeEffect);
+        close();
+    });
 }
 
 std::optional<Int2> CharacterController::PickerTarget(ColorType colour) const {

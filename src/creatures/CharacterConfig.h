@@ -95,7 +95,8 @@ struct TimeBonusTemplates {
 VORN_RECORD(TimeBonusTemplates, (), (timeBonus, head, body, tail))
 
 struct BoosterInGameData {
-    std::string scissorTailBooster, timerBoosterIcon, scissorBoosterIcon;
+    std::string scissorTailBooster = "Vorn/ScissorTailBooster";
+    std::string timerBoosterIcon, scissorBoosterIcon;
 };
 VORN_RECORD(BoosterInGameData, (), (scissorTailBooster, timerBoosterIcon, scissorBoosterIcon))
 

@@ -238,8 +238,9 @@ std::vector<Int2> CharacterController::GetCells() const {
 
 bool CharacterController::IsAnyMoving() const {
     if (done) return false;
+    // A held drag waiting for a hole to open is still on its way.
     return isMovement || isBlockMovement || isHoleMovement || touchMovementTween.IsActive() ||
-           flowPath.size() > segments.size();
+           flowPath.size() > segments.size() || (dragging && !closedOnRoute.empty());
 }
 
 void CharacterController::Update() {

@@ -80,6 +80,9 @@ class CharacterController : public Component, public BoardVorn {
     Int2 lastCellTouched{-100, -100};
     // The hole cell the accepted route ends in: no other Vorn may plan into it until this one is done.
     std::optional<Int2> reservedHole;
+    // The cells that cut the last route short: a hole another Vorn is bound for, or a cell being replaced. While the
+    // finger is held the drag waits for them, and plans again towards the finger once one of them can be entered.
+    std::vector<Int2> closedOnRoute;
 
     // The free timer: a step that ended less than this long ago holds back bumps and touch animations.
     static constexpr double freeMovementSeconds = 0.1;
@@ -145,6 +148,10 @@ class CharacterController : public Component, public BoardVorn {
     void SetStraightMovement(Vector3 snapped, Int2 snappedIndex, Vector3 delta);
     void SetReverseMovement(Vector3 snapped, Int2 snappedIndex, Vector3 delta);
     PathData GetPathData(Vector3 snapped, bool isReverse);
+    // A cell no route may enter for now: a hole another Vorn is bound for, or a cell being replaced.
+    bool IsClosedForNow(Int2 cell) const;
+    // A straight Vorn's finger projects onto the Vorn's own cells (beside it, across its axis): it stays.
+    bool ProjectsOntoItself(Int2 fingerCell) const;
     // Takes a found route on: its cells turn busy and join the path to follow; a route into a hole reserves it.
     void FollowRoute(const PathData& route);
     void UpdateMovementTime();

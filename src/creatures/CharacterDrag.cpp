@@ -1,4 +1,5 @@
 // Touches, route planning, and the touch and bump animations of a Vorn.
+#include <algorithm>
 #include <cmath>
 
 #include "creatures/CharacterController.h"
@@ -62,6 +63,7 @@ void CharacterController::HandleInput() {
         UpdateDrag(pointer);
     } else if (Input::wentUp) {
         dragging = false;
+        closedOnRoute.clear();
         ResetTouchMovement();
     }
 }
@@ -93,6 +95,7 @@ void CharacterController::BeginDrag(Vector3 pointer) {
         ImportSegments(touchHead, true);
     }
     if (!dragging) return;
+    closedOnRoute.clear();
     reverseMovement = false;
     lastPointer = PositionOf(segments[0]);
     movementTime = characterConfigs.maxMovementTime;
@@ -107,9 +110,17 @@ void CharacterController::UpdateDrag(Vector3 pointer) {
     if (!board || flowPath.empty()) return;
     const Vector3 delta = pointer - lastPointer;
     lastPointer = pointer;
+    // A route cut short by a hole that was closed plans again, towards the finger where it rests, as soon as one
+    // of those cells can be entered: the Vorn goes in without the finger being lifted.
+    if (!closedOnRoute.empty() && !isBlockMovement &&
+        std::any_of(closedOnRoute.begin(), closedOnRoute.end(), [this](Int2 cell) { return !IsClosedForNow(cell); })) {
+        closedOnRoute.clear();
+        lastCellTouched = {-100, -100};
+    }
     const float deadZone = characterConfigs.deadZoneWorld;
-    // The dead zone ignores a trembling finger within its cell; a finger resting in a cell it has just entered
-    // (while a bump played, say) is still taken, so the Vorn follows as soon as it can.
+    // The dead zone ignores a trembling finger within its cell. A slow finger moves less than the dead zone in
+    // every frame, so that rule alone would never see it arrive anywhere and the drag would be lost; a finger that
+    // has entered a new cell (or rests in one it entered while a bump played) is therefore always taken.
     const bool newCell = board->WorldToCellIndex(board->SnapToCell(pointer), true) != lastCellTouched;
     if ((glm::dot(delta, delta) < deadZone * deadZone && !newCell) || isBlockMovement) return;
     const Int2 r = board->WorldToCellIndex(pointer, true);
@@ -123,9 +134,6 @@ void CharacterController::UpdateDrag(Vector3 pointer) {
     const Vector3 snapped = board->SnapToCell(pointer);
     const Int2 c = board->WorldToCellIndex(snapped, true);
     if (c == lastCellTouched) return;
-    // A cell whose hole is being replaced takes no route yet; it is not marked as touched, so a finger resting
-    // on it is followed as soon as the new cell stands.
-    if (const CellConfig* target = board->GetCellConfig(c); target && target->isReplacing) return;
     lastCellTouched = c;
     bool onVorn = false;
     for (const PathNode& node : flowPath)
@@ -163,8 +171,12 @@ void CharacterController::SetStraightMovement(Vector3 snapped, Int2 snappedIndex
         if (i + 2 < flowPath.size()) flowPath.resize(i + 2);
         break;
     }
+    // The straight rule holds over the search for the nearest walkable cell: a finger across the axis, beside the
+    // Vorn, does not push it along its row.
+    if (ProjectsOntoItself(snappedIndex)) return;
     PathData route = GetPathData(snapped, false);
-    if (route.state == PathState::Fail || route.path.empty()) {
+    // A route cut short before a cell that is closed for now is no bump: the Vorn goes as far as it may and waits.
+    if ((route.state == PathState::Fail || route.path.empty()) && closedOnRoute.empty()) {
         // A finger pushed into a block, another Vorn or a hole of another colour right beside the leading end
         // bumps the end against it.
         const Int2 lead = CellOf(flowPath.back().position);
@@ -219,14 +231,44 @@ PathData CharacterController::GetPathData(Vector3 snapped, bool isReverse) {
     const bool hidden = dragged->IsHidden(), dirty = dragged->IsDirty();
     Int2 mask{1, 1};
     if (head->IsStraight()) mask = CellOf(segments[0]) - CellOf(segments[1]);
-    PathData route = isReverse ? board->GetAutoStraightPath(PositionOf(segments[0]), PositionOf(segments[1]), colour,
-                                                            hidden, mask, dirty)
-                               : board->GetStraightPath(flowPath.back().position, snapped, colour, hidden, mask, dirty);
-    // One opening of a hole takes one Vorn: a hole another Vorn is already bound for is not a way in.
-    if (route.state == PathState::Hole && !route.path.empty() && Roster() &&
-        Roster()->IsHoleReserved(CellOf(route.path.back()), this))
-        return {};
+    if (isReverse)
+        return board->GetAutoStraightPath(PositionOf(segments[0]), PositionOf(segments[1]), colour, hidden, mask,
+                                          dirty);
+    PathData route;
+    {
+        // The route is planned as if every cell stood ready, then stops before the first one that is closed for
+        // now: one opening of a hole takes one Vorn, and no route enters a cell while it is being replaced.
+        MapManager::PlanningPastReplacement past(*board);
+        route = board->GetStraightPath(flowPath.back().position, snapped, colour, hidden, mask, dirty);
+    }
+    closedOnRoute.clear();
+    for (size_t i = 0; i < route.path.size(); ++i) {
+        const Int2 cell = CellOf(route.path[i]);
+        if (!IsClosedForNow(cell)) continue;
+        closedOnRoute.push_back(cell);
+        route.path.resize(i);
+        route.state = PathState::Path;
+        route.isBucket = false;
+        break;
+    }
     return route;
+}
+
+bool CharacterController::IsClosedForNow(Int2 cell) const {
+    const MapManager* board = Board();
+    const CellConfig* config = board && board->IsValidMap(cell) ? board->GetCellConfig(cell) : nullptr;
+    if (!config) return false;
+    if (config->isReplacing) return true;
+    return config->cellType == CellType::Hole && Roster() && Roster()->IsHoleReserved(cell, this);
+}
+
+bool CharacterController::ProjectsOntoItself(Int2 fingerCell) const {
+    if (!head || !head->IsStraight() || segments.size() < 2 || flowPath.empty()) return false;
+    const Int2 axis = CellOf(segments[0]) - CellOf(segments[1]);
+    const Int2 start = CellOf(flowPath.back().position);
+    const Int2 goal{axis.x != 0 ? fingerCell.x : start.x, axis.y != 0 ? fingerCell.y : start.y};
+    return std::any_of(flowPath.begin(), flowPath.end(),
+                       [&](const PathNode& node) { return CellOf(node.position) == goal; });
 }
 
 void CharacterController::SetTouchMovement(Vector3 pointer) {

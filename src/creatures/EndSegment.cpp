@@ -12,6 +12,9 @@ void EndSegment::ShowLook(const ColorData& colour) {
     Tint(fillSprite.Get(), colour.color);
     Tint(linkStraightSprite.Get(), colour.color);
     Tint(linkRotateSprite.Get(), colour.color);
+    Tint(outlineSprite.Get(), colour.colorTwo);
+    Tint(linkStraightOutline.Get(), colour.colorTwo);
+    Tint(linkRotateOutline.Get(), colour.colorTwo);
     if (movementParticle) movementParticle->colors = {colour.color};
     // The tail's ring is drawn in the second tint.
     if (type == SegmentType::Tail) Tint(faceSprite.Get(), colour.colorTwo);
@@ -90,6 +93,9 @@ void EndSegment::SetMovementStep(const MovementStep* step, const std::string&, b
         if (fillSprite) fillSprite->sprite = step->sprite;
         if (outlineSprite) outlineSprite->sprite = step->outline;
         PlaceFace(type == SegmentType::Head ? step->facePosition : step->tailPosition, step->tailRotation);
+        if (type == SegmentType::Head)
+            for (VornFeature marker : {VornFeature::Key, VornFeature::Scissor, VornFeature::TimeBonus})
+                if (auto* necklace = Feature<FlightMarkerComponent>(marker)) necklace->SetRotate(*step);
     } catch (const std::exception& error) {
         log::Error("SetMovementStep - Exception: {}", error.what());
     }

@@ -17,6 +17,7 @@ class EndSegment : public Segment {
     // joins the next member, drawn in that member's colour (only an inner head has one to show).
     Weak<Object> linkStraightObject, linkRotateObject;
     Weak<SpriteRenderer> linkStraightSprite, linkRotateSprite, linkKnotSprite;
+    Weak<SpriteRenderer> linkStraightOutline, linkRotateOutline;
     Weak<ParticleSystem> movementParticle;
 
     void Rotate(Vector3 direction, DirectionType one, DirectionType two) override;
@@ -33,7 +34,7 @@ class EndSegment : public Segment {
     const MovementStep* GetMovementStep() const override { return hasStep ? &movementStep : nullptr; }
 
   protected:
-    // Fill and particles take the main tint; the outline stays ink.
+    // Fill and particles take the main tint, the outlines (and the tail's ring) the second one.
     void ShowLook(const ColorData& colour) override;
     // Places the face objects (the head also moves its sleeping face).
     virtual void PlaceFace(Vector3 position, Vector3 rotation);

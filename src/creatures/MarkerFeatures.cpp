@@ -35,6 +35,12 @@ void FlightMarkerComponent::PlayAnimation(Vector3 position) {
     });
 }
 
+void FlightMarkerComponent::SetRotate(const MovementStep& step) {
+    if (!isArmed || !step.isNecklace) return;
+    GetObject().SetLocalPosition(step.necklacePosition);
+    GetObject().localRotation = EulerDegrees(step.necklaceRotation.x, step.necklaceRotation.y, step.necklaceRotation.z);
+}
+
 void KeyComponent::Init(Segment& owner, const CharacterValue& value) {
     FlightMarkerComponent::Init(owner, value);
     const bool gold = value.keyCharacterValue.colorType == ColorType::Yellow;
@@ -63,19 +69,14 @@ void TimeBonusComponent::Grant() {
 void StraightComponent::Init(Segment& owner, const CharacterValue& value) {
     FeatureComponent::Init(owner, value);
     const int n = CellCount();
-    const bool drawsArrow = kind == SegmentType::Body ? owner.GetIndex() == 1 : kind == SegmentType::Head && n == 2;
+    // The body next to the head draws the arrow; a straight Vorn without a body shows none.
+    const bool drawsArrow = kind == SegmentType::Body && owner.GetIndex() == 1;
     SetState(drawsArrow);
     if (!drawsArrow || !straightArrow) return;
     // One picture per length: the loader fits a picture to its size rather than stretching it.
     const int cells = std::clamp(n - 1, 1, maxArrowCells);
     straightArrow->sprite = "art/vorn/straight-arrow-" + std::to_string(cells) + ".svg";
     straightArrow->size = {static_cast<float>(cells), straightArrow->size.y};
-    if (kind == SegmentType::Head && n == 2) {
-        // The head is never turned: the arrow is laid from it towards the tail.
-        const Int2 d = value.normalCharacterValue.positions[1] - value.normalCharacterValue.positions[0];
-        GetObject().SetLocalPosition({0.5f * static_cast<float>(d.x), -0.5f * static_cast<float>(d.y), 0});
-        GetObject().localRotation = EulerDegrees(0, 0, d.x != 0 ? 0.0f : 90.0f);
-    }
 }
 
 void StraightComponent::SetRotate(bool, float) {

@@ -18,6 +18,9 @@ class FlightMarkerComponent : public FeatureComponent {
     void Init(Segment& owner, const CharacterValue& value) override;
     // Sends the marker to `position` (world); only the first call of an armed head does anything.
     void PlayAnimation(Vector3 position);
+    // A frame of the head: the marker takes the frame's necklace placement, so it rides on the head's neck in every
+    // pose. Only an armed head's marker follows.
+    void SetRotate(const MovementStep& step);
 };
 
 class KeyComponent : public FlightMarkerComponent {
@@ -35,8 +38,8 @@ class TimeBonusComponent : public FlightMarkerComponent {
     void Grant();
 };
 
-// An arrow along a Vorn that may only move along its own axis: drawn by the body next to the head, or by the head
-// of a Vorn without a body.
+// An arrow along a Vorn that may only move along its own axis, drawn by the body next to the head; a Vorn without a
+// body shows none.
 class StraightComponent : public FeatureComponent {
   public:
     static constexpr int maxArrowCells = 9;

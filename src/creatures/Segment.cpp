@@ -150,6 +150,12 @@ void Segment::CreateFeatures() {
         features[f] = component;
         component->Init(*this, characterValue);
     }
+    // A stacked Vorn draws over the layers waiting under it: three orders per layer, so that the layer spawned
+    // when it leaves draws just below the Vorn that stood on it.
+    if (isStacked) {
+        const int raise = stackRaise * static_cast<int>(characterValue.stackedCharacterValue.size());
+        for (SpriteRenderer* sprite : GetObject().GetAllInChildren<SpriteRenderer>(true)) sprite->sortingOrder += raise;
+    }
 }
 
 ColorType Segment::LookColor() const {

@@ -41,12 +41,14 @@ class Segment : public Component, public BoardSegment {
     SegmentType type = SegmentType::Head;
     HoleSprites holeSprites;
 
-    // Sorting orders in the board's layer, between the floor (0) and a hole's rim (4), so that a Vorn slides under
-    // the rim into its hole. Every outline lies below every fill: that is what joins the pieces without a seam.
+    // Sorting orders in the board's layer, between the floor (0) and a hole's rim, so that a Vorn slides under the
+    // rim into its hole. Every outline lies below every fill: that is what joins the pieces without a seam.
     static constexpr const char* layer = "Board";
     static constexpr int outlineOrder = 1;
     static constexpr int fillOrder = 2;
     static constexpr int faceOrder = 3;
+    // A stacked segment's pictures are raised by this much for every layer under its Vorn.
+    static constexpr int stackRaise = 3;
 
     virtual void Init(CharacterController& baseCharacter, const CharacterValue& value, bool connected,
                       SegmentState state, int id);

@@ -4,6 +4,7 @@
 #include "creatures/CharacterManager.h"
 #include "creatures/FeatureViews.h"
 #include "creatures/Head.h"
+#include "creatures/ScissorTailBooster.h"
 #include "creatures/Tail.h"
 #include "engine/scene/Templates.h"
 #include "game/GameManager.h"
@@ -43,12 +44,12 @@ void EndLook(EndSegment& end, Object& root, const SegmentArt& art, const std::st
     end.linkSegment = &link;
     Object& straight = link.AddChild("Straight");
     end.linkStraightObject = &straight;
-    Sprite(straight.AddChild("Outline"), art.bodyStraightOutline, Segment::outlineOrder);
+    end.linkStraightOutline = &Sprite(straight.AddChild("Outline"), art.bodyStraightOutline, Segment::outlineOrder);
     end.linkStraightSprite = &Sprite(straight.AddChild("Fill"), art.bodyStraight, Segment::fillOrder);
     Object& bent = link.AddChild("Bent");
     bent.SetActive(false);
     end.linkRotateObject = &bent;
-    Sprite(bent.AddChild("Outline"), art.bodyBentOutline, Segment::outlineOrder);
+    end.linkRotateOutline = &Sprite(bent.AddChild("Outline"), art.bodyBentOutline, Segment::outlineOrder);
     end.linkRotateSprite = &Sprite(bent.AddChild("Fill"), art.bodyBent, Segment::fillOrder);
     // The knot that ties two members: a bead in the neighbour's colour over the join.
     Object& knot = link.AddChild("Knot");
@@ -112,6 +113,20 @@ Object& BodyView(Object& parent, const SegmentArt& art) {
     return root;
 }
 
+// The scissor booster's cut: the tail's pieces in the tail's own orders (its outline stays under the Vorn's fills),
+// the blades over its face.
+Object& ScissorTailBoosterView(Object& parent, const SegmentArt& art) {
+    Object& root = parent.AddChild("ScissorTailBooster");
+    ScissorTailBooster& cut = root.Add<ScissorTailBooster>();
+    cut.outlineSprite = &Sprite(root.AddChild("Outline"), art.bodyStraightOutline, Segment::outlineOrder);
+    cut.tailSprite = &Sprite(root.AddChild("Fill"), art.bodyStraight, Segment::fillOrder);
+    cut.faceSprite = &Sprite(root.AddChild("Face"), art.tailFace, Segment::faceOrder, faceSize);
+    Object& blades = root.AddChild("Scissor");
+    Sprite(blades, "art/icons/scissors.svg", Segment::faceOrder + 6, {0.8f, 0.8f});
+    cut.scissor = &blades;
+    return root;
+}
+
 }  // namespace vornviews
 
 void RegisterVornTemplates() {
@@ -120,6 +135,8 @@ void RegisterVornTemplates() {
     templates::Register("Vorn/Head", [](Object& parent) -> Object& { return vornviews::HeadView(parent, Art()); });
     templates::Register("Vorn/Body", [](Object& parent) -> Object& { return vornviews::BodyView(parent, Art()); });
     templates::Register("Vorn/Tail", [](Object& parent) -> Object& { return vornviews::TailView(parent, Art()); });
+    templates::Register("Vorn/ScissorTailBooster",
+                        [](Object& parent) -> Object& { return vornviews::ScissorTailBoosterView(parent, Art()); });
 }
 
 }  // namespace vorn

@@ -11,6 +11,10 @@ namespace vorn {
 
 class BoardSegment {
   public:
+    // The highest sorting order a Vorn's pictures take in the board's layer (its markers, over two stacked
+    // layers); a hole's rim and whatever covers a Vorn lie above it.
+    static constexpr int topOrder = 18;
+
     virtual ~BoardSegment() = default;
     // The segment's own component: where it stands and how long it lives.
     virtual Component& SegmentComponent() = 0;

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "level/Block.h"
 #include "level/BlockTiling.h"
+#include "level/BoardSegment.h"
 #include "level/BucketPath.h"
 #include "level/ColoredPath.h"
 #include "level/ColoredStoneBlock.h"
@@ -27,8 +28,10 @@ namespace {
 constexpr const char* boardLayer = "Board";
 constexpr const char* effectsLayer = "Effects";
 
-// Sorting orders within the board layer, back to front. A Vorn lies at 1 to 3: over the floor and a coloured
-// path, under a hole's rim; the travelling sponge and crates lie over it.
+// Sorting orders within the board layer, back to front. A Vorn lies at 1 to BoardSegment::topOrder (a stacked Vorn
+// over the layers under it): over the floor and a coloured path, under a hole's rim; the travelling sponge and
+// crates lie over it.
+constexpr int overVorn = BoardSegment::topOrder - 3;
 enum Order {
     FrameOrder = -10,
     TileOrder = -2,
@@ -36,16 +39,16 @@ enum Order {
     BlockOrder = 2,
     StudsOrder = 3,
     CountOrder = 4,
-    RimOrder = 4,
-    BodyOrder = 5,
-    GateBarOrder = 5,
-    InsideOrder = 6,
-    RopeBaseOrder = 6,
-    BadgeOrder = 7,
-    IceOrder = 9,
-    SpongeOrder = 10,
-    CrateOrder = 11,
-    BoxOrder = 12
+    RimOrder = overVorn + 4,
+    BodyOrder = overVorn + 5,
+    GateBarOrder = overVorn + 5,
+    InsideOrder = overVorn + 6,
+    RopeBaseOrder = overVorn + 6,
+    BadgeOrder = overVorn + 7,
+    IceOrder = overVorn + 9,
+    SpongeOrder = overVorn + 10,
+    CrateOrder = overVorn + 11,
+    BoxOrder = overVorn + 12
 };
 
 SpriteRenderer& Sprite(Object& object, const char* picture, int order, Vector2 size = {1, 1}) {

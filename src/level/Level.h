@@ -192,7 +192,12 @@ struct JsonCodec<Int2> {
             error = "expected [x, y]";
             return false;
         }
-        value = {in[0].get<int>(), in[1].get<int>()};
+        Int2 read;
+        if (!FromJson(in[0], read.x) || !FromJson(in[1], read.y)) {
+            error = "x and y must be whole numbers within 32 bits";
+            return false;
+        }
+        value = read;
         return true;
     }
 };

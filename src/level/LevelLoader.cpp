@@ -39,6 +39,54 @@ void CompleteCell(CellValue& cell) {
     }
 }
 
+// The member at `path` (object names), or null.
+const nlohmann::json* Member(const nlohmann::json& in, std::initializer_list<const char*> path) {
+    const nlohmann::json* at = &in;
+    for (const char* name : path) {
+        if (!at->is_object()) return nullptr;
+        auto it = at->find(name);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+    }
+    return at;
+}
+
+// A hole, a Vorn or a layer that leaves out its colour would silently be Cream: each must say it.
+std::string MissingColour(const nlohmann::json& file) {
+    if (const nlohmann::json* legend = Member(file, {"legend"}))
+        for (const auto& [key, cell] : legend->items()) {
+            const nlohmann::json* type = Member(cell, {"cellType"});
+            if (type && *type == "Hole" && !Member(cell, {"holeCellValue", "colorType"}))
+                return "legend." + key + ".holeCellValue.colorType: a hole needs its colour";
+        }
+    auto vorn = [](const nlohmann::json& value, const std::string& where) -> std::string {
+        if (!Member(value, {"normalCharacterValue", "colorType"}))
+            return where + ".normalCharacterValue.colorType: a Vorn needs its colour";
+        const nlohmann::json* stacked = Member(value, {"isStacked"});
+        const nlohmann::json* multiStacked = Member(value, {"isMultiStacked"});
+        const nlohmann::json* layers = Member(value, {"stackedCharacterValue"});
+        if ((stacked && *stacked == true) || (multiStacked && *multiStacked == true))
+            for (std::size_t k = 0; layers && layers->is_array() && k < layers->size(); ++k)
+                if (!Member((*layers)[k], {"colorType"}))
+                    return fmt::format("{}.stackedCharacterValue[{}].colorType: a layer needs its colour", where, k);
+        return "";
+    };
+    if (const nlohmann::json* characters = Member(file, {"characters"}); characters && characters->is_array())
+        for (std::size_t i = 0; i < characters->size(); ++i)
+            if (std::string fault = vorn((*characters)[i], fmt::format("characters[{}]", i)); !fault.empty())
+                return fault;
+    if (const nlohmann::json* chains = Member(file, {"connectedCharacters"}); chains && chains->is_array())
+        for (std::size_t c = 0; c < chains->size(); ++c) {
+            const nlohmann::json* members = Member((*chains)[c], {"connectedCharacter"});
+            for (std::size_t i = 0; members && members->is_array() && i < members->size(); ++i)
+                if (std::string fault =
+                        vorn((*members)[i], fmt::format("connectedCharacters[{}].connectedCharacter[{}]", c, i));
+                    !fault.empty())
+                    return fault;
+        }
+    return "";
+}
+
 bool BuildMap(const nlohmann::json& file, Level& level, std::string& error) {
     auto mapIt = file.find("map");
     if (mapIt == file.end() || (mapIt->is_array() && mapIt->empty())) {
@@ -47,6 +95,11 @@ bool BuildMap(const nlohmann::json& file, Level& level, std::string& error) {
     }
     if (!mapIt->is_array()) {
         error = "map: expected an array of row strings";
+        return false;
+    }
+    if (mapIt->size() > static_cast<std::size_t>(LevelLoader::maxBoardSide)) {
+        error =
+            fmt::format("map: {} rows, more than the {} a board may have", mapIt->size(), LevelLoader::maxBoardSide);
         return false;
     }
     std::map<std::string, CellValue> legend;
@@ -66,6 +119,10 @@ bool BuildMap(const nlohmann::json& file, Level& level, std::string& error) {
         const nlohmann::json& rowText = (*mapIt)[y];
         if (!rowText.is_string()) return (error = fmt::format("map[{}]: expected a string", y)), false;
         const std::string& text = rowText.get_ref<const std::string&>();
+        if (text.size() > static_cast<std::size_t>(LevelLoader::maxBoardSide))
+            return (error = fmt::format("map[{}]: {} cells wide, more than the {} a board may have", y, text.size(),
+                                        LevelLoader::maxBoardSide)),
+                   false;
         if (y == 0) width = text.size();
         if (text.empty()) return (error = LevelLoader::emptyMapMessage), false;
         if (text.size() != width) return (error = LevelLoader::raggedMapMessage), false;
@@ -163,17 +220,52 @@ struct Checker {
         return true;
     }
 
-    bool Vorns() {
+    // Every colour a Vorn shows now or later (its stacked layers) must be taken by some hole of the board: a
+    // hole's own colour or one that a multi-hole turns to. Without one the level cannot be won.
+    bool Reachable() {
+        std::set<ColorType> taken;
+        for (const MapData& row : level.map)
+            for (const CellValue& cell : row.row) {
+                if (cell.cellType != CellType::Hole || !cell.holeCellValue) continue;
+                taken.insert(cell.holeCellValue->colorType);
+                if (cell.holeCellValue->isMultiHole)
+                    taken.insert(cell.holeCellValue->multiColorType.begin(), cell.holeCellValue->multiColorType.end());
+            }
+        auto check = [&](const CharacterValue& vorn, const std::string& where) {
+            if (!taken.contains(vorn.normalCharacterValue.colorType))
+                return (error = where + ".normalCharacterValue.colorType: no hole on the board takes " +
+                                Describe(vorn.normalCharacterValue.colorType)),
+                       false;
+            if (vorn.isStacked || vorn.isMultiStacked)
+                for (std::size_t k = 0; k < vorn.stackedCharacterValue.size(); ++k)
+                    if (!taken.contains(vorn.stackedCharacterValue[k].colorType))
+                        return (error =
+                                    fmt::format("{}.stackedCharacterValue[{}].colorType: no hole on the board takes {}",
+                                                where, k, Describe(vorn.stackedCharacterValue[k].colorType))),
+                               false;
+            return true;
+        };
+        return EachVorn(check);
+    }
+
+    // Calls check(vorn, its member path) for the single Vorns and then every chain's members, while it holds.
+    template <class Check>
+    bool EachVorn(Check check) {
         for (std::size_t i = 0; i < level.characters.size(); ++i)
-            if (!Vorn(level.characters[i], fmt::format("characters[{}]", i))) return false;
+            if (!check(level.characters[i], fmt::format("characters[{}]", i))) return false;
         for (std::size_t c = 0; c < level.connectedCharacters.size(); ++c) {
             const auto& chain = level.connectedCharacters[c].connectedCharacter;
-            if (chain.size() < 2)
-                return (error = fmt::format("connectedCharacters[{}]: a chain needs two Vorns", c)), false;
             for (std::size_t i = 0; i < chain.size(); ++i)
-                if (!Vorn(chain[i], fmt::format("connectedCharacters[{}][{}]", c, i))) return false;
+                if (!check(chain[i], fmt::format("connectedCharacters[{}].connectedCharacter[{}]", c, i))) return false;
         }
         return true;
+    }
+
+    bool Vorns() {
+        for (std::size_t c = 0; c < level.connectedCharacters.size(); ++c)
+            if (level.connectedCharacters[c].connectedCharacter.size() < 2)
+                return (error = fmt::format("connectedCharacters[{}]: a chain needs two Vorns", c)), false;
+        return EachVorn([this](const CharacterValue& vorn, const std::string& where) { return Vorn(vorn, where); });
     }
 
     bool Solution() {
@@ -214,6 +306,9 @@ std::string LevelLoader::Validate(const Level& level, const ColorTypes* palette)
     for (const MapData& row : level.map)
         if (row.row.size() != level.map.front().row.size()) return raggedMapMessage;
     if (level.Width() == 0) return emptyMapMessage;
+    if (level.Width() > maxBoardSide || level.Height() > maxBoardSide)
+        return fmt::format("map: {} x {} cells, more than the {} x {} a board may have", level.Width(), level.Height(),
+                           maxBoardSide, maxBoardSide);
     for (const MapData& row : level.map)
         for (const CellValue& cell : row.row) {
             bool typed = (cell.cellType == CellType::Path && cell.pathCellValue) ||
@@ -224,23 +319,21 @@ std::string LevelLoader::Validate(const Level& level, const ColorTypes* palette)
     if (level.levelTime <= 0) return "levelTime must be above 0 seconds";
     if (level.winerCoin < 0) return "winerCoin must not be negative";
     Checker checker{level, palette, {}, {}};
-    if (!checker.Cells() || !checker.Vorns() || !checker.Solution()) return checker.error;
+    if (!checker.Cells() || !checker.Vorns() || !checker.Reachable() || !checker.Solution()) return checker.error;
     if (level.characters.empty() && level.connectedCharacters.empty()) return "a level needs at least one Vorn";
     return "";
 }
 
 std::shared_ptr<Level> LevelLoader::Parse(std::string_view text, const ColorTypes* palette, std::string& error) {
-    nlohmann::json file;
-    try {
-        file = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& fault) {
-        error = fault.what();
-        return nullptr;
-    }
+    std::optional<nlohmann::json> parsed = records::ParseJsonText(text, &error);
+    if (!parsed) return nullptr;
+    nlohmann::json& file = *parsed;
     if (!file.is_object()) {
         error = "expected an object";
         return nullptr;
     }
+    error = MissingColour(file);
+    if (!error.empty()) return nullptr;
     auto level = std::make_shared<Level>();
     if (!BuildMap(file, *level, error)) return nullptr;
     file.erase("map");

@@ -3,10 +3,13 @@
 // the map is written shorter: one string per row, '.' a plain path, '#' a plain block, any other character a
 // CellValue from "legend". A cell gets its typed member even when the legend leaves it out.
 //
-// A level is checked when it is loaded and refused, with the file and the reason, when it breaks what the board
-// expects: an empty or ragged map, an unknown map character, an authored Busy cell, a colour without a palette
-// entry, a Vorn with fewer than two cells, off the board, on a block or hole, with a gap or over another Vorn,
-// a solution drag off the board, or a number that differs from the file's name.
+// A level is checked when it is loaded and refused, with the file and the member, when it breaks what the board
+// expects: an empty or ragged map, a board wider or taller than maxBoardSide, an unknown map character, an
+// authored Busy cell, a hole, Vorn or stacked layer that leaves out its colour, a colour without a palette entry,
+// a Vorn with fewer than two cells, off the board, on a block or hole, with a gap or over another Vorn, a Vorn
+// colour (or layer colour) that no hole of the board takes, not even a multi-hole's later one, a solution drag
+// off the board, or a number that differs from the file's name. Numbers outside their field's range (a position
+// past 32 bits) are refused as that member's error.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +25,8 @@ class LevelLoader {
     // The messages of the board for the two map faults.
     static constexpr const char* emptyMapMessage = "MapManager - Map is empty!";
     static constexpr const char* raggedMapMessage = "MapManager - All map rows must have the same width!";
+    // The most cells a board may have across and down; the shipped boards are at most 9 x 12.
+    static constexpr int maxBoardSide = 30;
 
     // A level from the text of its file; null with `error` set when it is refused. Colours are checked only
     // when a palette is given.

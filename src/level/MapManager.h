@@ -122,7 +122,7 @@ class MapManager : public Component {
     static CellValue NewOffPermanentHoleValue();
 
     // Path finding. Indices are expected on the board where noted; world points are clamped to it.
-    // A cell under replacement is walkable for nobody.
+    // A cell under replacement is walkable for nobody, except while a `PlanningPastReplacement` stands.
     bool IsValidPath(Int2 next, ColorType colorType, bool isHidden, bool isDirty) const;
     bool IsValidHole(Int2 next, ColorType colorType, bool isHidden, bool isDirty) const;
     bool IsValidBucket(Int2 next, bool isDirty) const;
@@ -142,9 +142,24 @@ class MapManager : public Component {
     static std::pair<bool, Int2> FindMovableDirection(Int2 movable, Int2 end, MovableDirectionType directionType);
     PathData GetPointsOnLine(Vector3 start, Vector3 end) const;
 
+    // While it stands, a cell under replacement is judged by the type it already has, as if it stood: a Vorn's
+    // drag plans up to such a cell and then stops before it, so that it can go on as soon as the cell is ready.
+    class PlanningPastReplacement {
+      public:
+        explicit PlanningPastReplacement(const MapManager& map) : map(map) { map.pastReplacement = true; }
+        ~PlanningPastReplacement() { map.pastReplacement = false; }
+        PlanningPastReplacement(const PlanningPastReplacement&) = delete;
+        PlanningPastReplacement& operator=(const PlanningPastReplacement&) = delete;
+
+      private:
+        const MapManager& map;
+    };
+
     void OnDestroy() override;
 
   private:
+    bool Closed(const CellConfig& config) const { return config.isReplacing && !pastReplacement; }
+    mutable bool pastReplacement = false;
     struct Replacement {
         CellType type;
         CellValue value;

@@ -9,7 +9,7 @@ namespace vorn {
 
 bool MapManager::IsValidPath(Int2 next, ColorType colorType, bool isHidden, bool isDirty) const {
     const CellConfig* config = GetCellConfig(next);
-    if (!config || config->isReplacing || config->cellType != CellType::Path) return false;
+    if (!config || Closed(*config) || config->cellType != CellType::Path) return false;
     // A cell of another kind marked Path (a movable box's own cells while it is dragged) is a plain path.
     const auto* path = dynamic_cast<const PathCellConfig*>(config);
     const PathCellValue plain;
@@ -23,7 +23,7 @@ bool MapManager::IsValidPath(Int2 next, ColorType colorType, bool isHidden, bool
 bool MapManager::IsValidHole(Int2 next, ColorType colorType, bool isHidden, bool isDirty) const {
     if (isHidden || isDirty) return false;
     const CellConfig* config = GetCellConfig(next);
-    if (!config || config->isReplacing || config->cellType != CellType::Hole) return false;
+    if (!config || Closed(*config) || config->cellType != CellType::Hole) return false;
     const auto* hole = dynamic_cast<const HoleCellConfig*>(config);
     return hole && !hole->cellValue.isFrozen && hole->cellValue.colorType == colorType && !config->HasCrate();
 }
@@ -31,7 +31,7 @@ bool MapManager::IsValidHole(Int2 next, ColorType colorType, bool isHidden, bool
 bool MapManager::IsValidBucket(Int2 next, bool isDirty) const {
     if (!isDirty) return false;
     const CellConfig* config = GetCellConfig(next);
-    if (!config || config->isReplacing || config->cellType != CellType::Path) return false;
+    if (!config || Closed(*config) || config->cellType != CellType::Path) return false;
     const auto* path = dynamic_cast<const PathCellConfig*>(config);
     return path && path->cellValue.isBucket;
 }
@@ -51,7 +51,9 @@ PathData MapManager::GetPathBFS(Vector3 worldA, Vector3 worldB, ColorType colorT
     const Int2 start = WorldToCellIndex(worldA, false);
     const Int2 target = WorldToCellIndex(worldB, false);
     Int2 goal{directionType.x != 0 ? target.x : start.x, directionType.y != 0 ? target.y : start.y};
-    if (!IsValidWalkable(goal, colorType, isHidden, isDirty))
+    // A goal that projects onto the start means "stay": the start is under the Vorn and never walkable, and
+    // looking for the nearest walkable cell would move a straight Vorn along its row for a finger beside it.
+    if (!(goal == start) && !IsValidWalkable(goal, colorType, isHidden, isDirty))
         goal = FindNearestWalkable(goal, colorType, isHidden, directionType, isDirty);
 
     const auto at = [this](Int2 c) { return static_cast<size_t>(c.y) * width + c.x; };

@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -18,9 +20,10 @@ struct State {
     int nextSink = 1;
 };
 
+// Made once and never destroyed: sinks and files may be written from destructors that run at exit.
 State& GetState() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 const char* LevelName(Level level) {
@@ -57,6 +60,18 @@ void SetFile(const std::string& path) {
     std::lock_guard lock(state.mutex);
     if (state.file) std::fclose(state.file);
     state.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+void StartRunFile(const std::string& path) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (state.file) std::fclose(state.file);
+    std::string previous = path + ".1";
+    // rename replaces the older copy at once; without a file of the run before there is nothing to keep.
+    if (std::rename(path.c_str(), previous.c_str()) != 0 && errno != ENOENT)
+        std::fprintf(stderr, "[warning] Log - StartRunFile - cannot keep %s as %s: %s\n", path.c_str(),
+                     previous.c_str(), std::strerror(errno));
+    state.file = std::fopen(path.c_str(), "w");
 }
 
 int AddSink(Sink sink) {

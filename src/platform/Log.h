@@ -1,6 +1,8 @@
 #pragma once
 // The one log of the program. Lines go to the log file in the data folder (once one is set), warnings and
 // errors also to standard error, and to every sink that listens (the headless player, the log viewer).
+// The log itself is never torn down: a line written while the program ends (a last flush in a destructor)
+// is safe, whatever has been destroyed before it.
 #include <fmt/format.h>
 
 #include <functional>
@@ -22,6 +24,9 @@ void SetVerbose(bool verbose);
 
 // Opens (appending) the log file; an empty path closes it.
 void SetFile(const std::string& path);
+// Opens a fresh log file for this run: the file of the run before is kept as path + ".1" (replacing the one
+// before that), so the folder holds the last two runs' logs and no more.
+void StartRunFile(const std::string& path);
 
 int AddSink(Sink sink);
 void RemoveSink(int id);

@@ -29,7 +29,7 @@ bool Exec(sqlite3* db, const char* sql, std::string& error, int* code = nullptr)
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file(std::move(file)) {
-    Open();
+    if (!Open()) unreadAtStart = true;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -51,7 +51,16 @@ bool PreferenceStore::Open() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         LoadResult result = rc == SQLITE_OK ? Load() : IsCorrupt(rc) ? LoadResult::Corrupt : LoadResult::Failed;
-        if (result == LoadResult::Ok) return true;
+        if (result == LoadResult::Ok) {
+            // A game that started without reading the file (a full disk, say) would write a fresh save over the
+            // one it holds: that one is copied aside first, and nothing is written until the copy stands.
+            if (unreadAtStart && !KeepUnreadCopy()) {
+                Close();
+                return false;
+            }
+            unreadAtStart = false;
+            return true;
+        }
         std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         Close();
         // A file that is not a readable database is set aside and a fresh one started, once.
@@ -59,7 +68,11 @@ bool PreferenceStore::Open() {
             SetAside();
             continue;
         }
-        log::Error("PreferenceStore - Open - Cannot open {}: {}", file.string(), reason);
+        // Said once: a store that stays closed is tried again at every flush, silently.
+        if (!failing)
+            log::Error("PreferenceStore - Open - Cannot open {}: {}; the game goes on with its changes in memory",
+                       file.string(), reason);
+        failing = true;
         return false;
     }
     return false;
@@ -95,7 +108,9 @@ PreferenceStore::LoadResult PreferenceStore::Load() {
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &select, nullptr) != SQLITE_OK) return failure();
     int rc;
+    fileRows = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        ++fileRows;
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                         static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
         // Changes made before the file could be read win over what it holds.
@@ -151,6 +166,33 @@ void PreferenceStore::SetAside() {
     }
     log::Error("PreferenceStore - Open - {} is not a readable store; kept as {} and started afresh", file.string(),
                target.string());
+}
+
+bool PreferenceStore::KeepUnreadCopy() {
+    if (fileRows == 0) return true;
+    std::filesystem::path target;
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        target = file.parent_path() / (file.stem().string() + ".unread-" + std::to_string(n) +
+                                       (file.extension().empty() ? ".db" : file.extension().string()));
+        if (!std::filesystem::exists(target, error)) break;
+    }
+    sqlite3_stmt* copy = nullptr;
+    bool copied = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &copy, nullptr) == SQLITE_OK &&
+                  sqlite3_bind_text(copy, 1, target.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+                  sqlite3_step(copy) == SQLITE_DONE;
+    std::string reason = sqlite3_errmsg(db);
+    sqlite3_finalize(copy);
+    if (!copied) {
+        std::filesystem::remove(target, error);
+        ReportFailure("what it held before this run cannot be copied aside yet: " + reason);
+        return false;
+    }
+    log::Warning(
+        "PreferenceStore - Open - {} could not be read when the game started, so this run began without "
+        "it; what it held is kept as {}",
+        file.string(), target.string());
+    return true;
 }
 
 void PreferenceStore::MarkDirty(std::string_view key) {
@@ -251,17 +293,26 @@ bool PreferenceStore::WriteChanges(std::string& error) {
     return ok;
 }
 
+void PreferenceStore::ReportFailure(const std::string& reason) {
+    if (!failing)
+        log::Error(
+            "PreferenceStore - Flush - Cannot write {} ({}); the game goes on, its changes are kept in memory "
+            "and written as soon as the file takes them",
+            file.string(), reason);
+    failing = true;
+}
+
 bool PreferenceStore::Flush() {
     if (!HasUnflushedChanges() && db) return true;
     if (!db && !Open()) {
-        log::Error("PreferenceStore - Flush - {} is not open; changes kept in memory", file.string());
+        ReportFailure("the store file is not open");
         return false;
     }
     if (!HasUnflushedChanges()) return true;
     std::string error;
     if (!WriteChanges(error)) {
         int code = sqlite3_extended_errcode(db);
-        log::Error("PreferenceStore - Flush - Write to {} failed, changes kept in memory: {}", file.string(), error);
+        ReportFailure(error);
         if (IsCorrupt(code)) {
             // The file broke under us: set it aside and write the whole store to a fresh one next time.
             Close();
@@ -273,6 +324,8 @@ bool PreferenceStore::Flush() {
     }
     dirty.clear();
     clearAll = false;
+    if (failing) log::Info("PreferenceStore - Flush - {} holds every change again", file.string());
+    failing = false;
     return true;
 }
 

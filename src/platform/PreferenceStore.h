@@ -6,8 +6,9 @@
 // when the process is killed in the middle of one.
 // - A file that is not a readable database is set aside as "<name>.broken-N.db" (never deleted), logged, and
 //   a fresh store is started.
-// - A failed write (disk full, read-only file, ...) is logged; the file keeps the last good flush, the changes
-//   stay in memory and the next Flush() tries again.
+// - A failed write (disk full, read-only file, ...) is logged once, however many flushes fail after it; the
+//   file keeps the last good flush, the changes stay in memory and every later Flush() tries again. The
+//   first flush that succeeds again says so.
 // Main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -52,6 +53,8 @@ class PreferenceStore {
     // Writes the changes; true when the file now holds the whole store. Cheap when nothing changed.
     bool Flush();
     bool HasUnflushedChanges() const { return clearAll || !dirty.empty(); }
+    // The last flush failed: the file lags behind what the store holds.
+    bool IsFailing() const { return failing; }
     const std::filesystem::path& File() const { return file; }
 
     // Caps the file at this many database pages (0: no cap), so that writes fail as on a full disk. For tests.
@@ -66,14 +69,22 @@ class PreferenceStore {
     LoadResult Load();
     void Close();
     void SetAside();
+    bool KeepUnreadCopy();
     bool WriteChanges(std::string& error);
     void MarkDirty(std::string_view key);
+    // Logs the first failure of a row of failed flushes; the rest are silent.
+    void ReportFailure(const std::string& reason);
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> entries;
     std::set<std::string, std::less<>> dirty;  // keys set or deleted since the last good flush
     bool clearAll = false;                     // DeleteAll since the last good flush
     int pageLimit = 0;
+    bool failing = false;
+    // The file could not be opened when the store was made: what it holds was never read, so the first open that
+    // works copies it aside before this run's changes are written over it.
+    bool unreadAtStart = false;
+    int fileRows = 0;  // the rows the file held at the last load
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;

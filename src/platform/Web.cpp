@@ -18,6 +18,7 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string body;
     std::string reply;
+    std::size_t headerBytes = 0;
     bool tooLarge = false;
     Web::Callback done;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -69,12 +70,28 @@ std::size_t WriteReply(char* data, std::size_t size, std::size_t count, void* us
     return bytes;
 }
 
+// Counts the reply's header lines (of every redirect too), which libcurl would otherwise take without end.
+std::size_t CountHeader(char*, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    transfer->headerBytes += bytes;
+    if (transfer->headerBytes > Web::maxHeaderBytes) {
+        transfer->tooLarge = true;
+        return 0;  // makes libcurl abort the transfer
+    }
+    return bytes;
+}
+
 bool HasLineBreak(const std::string& text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
 }
 
-std::string TooLargeText() {
-    return "reply larger than " + std::to_string(Web::maxReplyBytes) + " bytes";
+std::string TooLargeText(const Transfer& transfer) {
+    const bool headers = transfer.headerBytes > Web::maxHeaderBytes;
+    std::string text = headers ? "reply headers larger than " : "reply larger than ";
+    text += std::to_string(headers ? Web::maxHeaderBytes : Web::maxReplyBytes);
+    text += " bytes";
+    return text;
 }
 
 void Deliver(std::vector<Finished>& finished) {
@@ -148,6 +165,8 @@ int Web::Send(WebRequest request, Callback done) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteReply);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CountHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -199,7 +218,7 @@ void Web::Poll() {
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
             if (result != CURLE_OK) {
                 if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-                    response.error = TooLargeText();
+                    response.error = TooLargeText(*transfer);
                 else
                     response.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(result);
             } else if (response.status < 200 || response.status > 299) {

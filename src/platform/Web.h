@@ -4,9 +4,10 @@
 // as far as the sockets allow. Every result reaches its callback exactly once, on the main thread, from Poll()
 // (never from inside Send), unless the request is cancelled first.
 //
-// Limits: the reply is capped at maxReplyBytes (a longer one is a failure), the whole request at its time-out,
-// TLS certificates and host names are verified, only http and https are spoken (redirects too), and a header
-// whose name or value holds CR, LF or NUL is refused: the request fails and nothing is sent.
+// Limits: the reply is capped at maxReplyBytes and its headers at maxHeaderBytes (a longer one is a failure), the
+// whole request at its time-out, TLS certificates and host names are verified, only http and https are spoken
+// (redirects too), and a header whose name or value holds CR, LF or NUL is refused: the request fails and
+// nothing is sent. The reply's bytes are handed over as they came; reading them is the caller's.
 // EscapeURL for query values is in platform/Url.h.
 #include <cstddef>
 #include <functional>
@@ -39,6 +40,7 @@ class Web {
   public:
     using Callback = std::function<void(const WebResponse&)>;
     static constexpr std::size_t maxReplyBytes = std::size_t{1} << 20;
+    static constexpr std::size_t maxHeaderBytes = std::size_t{64} << 10;
 
     // Starts a request; the returned id (above 0) may be cancelled. `done` may be empty.
     static int Send(WebRequest request, Callback done);

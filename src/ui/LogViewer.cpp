@@ -13,9 +13,10 @@ struct Book {
     std::deque<std::string> lines;
     int sink = 0;
 };
+// Never destroyed: a line logged while the program ends still finds its book.
 Book& TheBook() {
-    static Book book;
-    return book;
+    static Book* book = new Book;
+    return *book;
 }
 }  // namespace
 

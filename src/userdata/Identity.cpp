@@ -1,5 +1,7 @@
 #include "userdata/Identity.h"
 
+#include "userdata/SavedRanges.h"
+
 namespace vorn {
 
 std::string Identity::GetUserId() {
@@ -32,6 +34,7 @@ std::string Identity::GetUserName() {
 void Identity::SaveUserName(const std::string& userName) {
     ChangeUserData("SaveUserName", [&](UserData& data) {
         data.publicData.username = userName;
+        saved::CutToCharacters(data.publicData.username, saved::userNameLimit);
         return true;
     });
 }

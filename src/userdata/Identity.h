@@ -17,7 +17,8 @@ class Identity : public virtual UserDataHub {
     std::string GetPublicId();
     DateTime GetCreateDate();
     std::string GetUserName();
-    // Any text: characters that XML cannot hold are dropped when saved; everything else survives.
+    // Any text, cut after saved::userNameLimit characters: characters that XML cannot hold are dropped when
+    // saved; everything else survives.
     void SaveUserName(const std::string& userName);
     int GetAvatarId();
     void SaveAvatarId(int avatarId);

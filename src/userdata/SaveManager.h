@@ -2,9 +2,11 @@
 // The saved game: a record tree as one XML document under one key of the checked preference store.
 //
 // A save writes the document, its digest and its salt index, then flushes once: the store's flush is one
-// transaction, so the three reach the disk together or not at all. A load gives nothing for a missing or
-// tampered document; a document that passes the check but does not parse is logged, copied aside under
-// key + "_unreadable_N" (never overwritten) and reads as nothing too.
+// transaction, so the three reach the disk together or not at all. A load gives nothing for a missing
+// document. A document that fails its check (edited outside the game, or written under another integrity
+// setting) or passes it but does not parse is set aside: written with its digest and salt index to a new file
+// "<key>.set-aside-N.txt" beside the store (never overwritten), removed from the store and logged once with
+// the file's name; it then reads as nothing, and the start-up builds a fresh game.
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,12 +34,16 @@ class SaveManager {
     std::shared_ptr<T> Load(const std::string& name) {
         if (!prefs.HasKey(name)) return nullptr;
         const std::string* stored = prefs.FindCheckedString(name);
-        if (!stored || stored->empty()) return nullptr;
+        if (!stored) {
+            SetAside(name, "fails its check", log::Level::Warning);
+            return nullptr;
+        }
+        if (stored->empty()) return nullptr;
         scratch = *stored;  // parsed in place, so a copy
         auto tree = std::make_shared<T>();
         std::string error;
         if (!records::FromXmlInPlace(scratch, *tree, &error)) {
-            KeepAside(name, error);
+            SetAside(name, "passes its check but does not parse (" + error + ")", log::Level::Error);
             return nullptr;
         }
         return tree;
@@ -61,7 +67,7 @@ class SaveManager {
     EncryptedPlayerPrefs& Prefs() { return prefs; }
 
   private:
-    void KeepAside(const std::string& name, const std::string& error);
+    void SetAside(const std::string& name, const std::string& why, log::Level level);
 
     EncryptedPlayerPrefs prefs;
     std::string scratch;

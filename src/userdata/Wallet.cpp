@@ -103,18 +103,28 @@ void Wallet::SaveHeartTime(bool reload) {
 }
 
 bool Wallet::IsHeartMax() {
-    for (;;) {
-        std::shared_ptr<const UserData> data = GetUserData();
-        if (!data) return false;
-        int hearts = Hearts(*data);
-        if (hearts >= data->currencyData.maxHeart) return true;
-        if (DateTime::Now() < data->currencyData.reloadHeartTime) return false;
-        int before = hearts;
-        SaveHeartTime(true);
-        SaveCurrency(CurrencyType::Heart, 1);
-        // A refill that cannot land (no tree to save) must not spin.
-        if (Hearts(*ReadUserData()) <= before) return false;
-    }
+    std::shared_ptr<const UserData> data = GetUserData();
+    if (!data) return false;
+    if (Hearts(*data) >= data->currencyData.maxHeart) return true;
+    const DateTime now = DateTime::Now();
+    if (now < data->currencyData.reloadHeartTime) return false;
+    // Every refill that has fallen due at once, as one heart after another would give them: each moves the
+    // clock on by one period from the last refill, until hearts are full or the next refill lies ahead. While
+    // infinite hearts run the clock stands and the hearts still come.
+    const bool infinite = IsHeartInfinity().first;
+    ChangeUserData("IsHeartMax", [&](UserData& changed) {
+        CurrencyData& currency = changed.currencyData;
+        Currency& hearts = EntryOf(currency, CurrencyType::Heart);
+        const std::int64_t missing = static_cast<std::int64_t>(currency.maxHeart) - hearts.amount;
+        if (missing <= 0 || now < currency.reloadHeartTime) return false;
+        const DateTime::Ticks period = Minutes(currency.reloadHeartMinutes);
+        std::int64_t due = missing;
+        if (!infinite && period.count() > 0) due = std::min(missing, (now - currency.reloadHeartTime) / period + 1);
+        if (!infinite) currency.reloadHeartTime = currency.reloadHeartTime + period * due;
+        hearts.amount = std::clamp(AddClamped(hearts.amount, due), 0, std::max(0, currency.maxHeart));
+        return true;
+    });
+    return Hearts(*ReadUserData()) >= ReadUserData()->currencyData.maxHeart;
 }
 
 std::pair<bool, DateTime> Wallet::IsHeartInfinity() {

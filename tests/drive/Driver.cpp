@@ -155,6 +155,10 @@ bool Driver::Failed() const {
     return Engine::Instance().ExitCode() != 0;
 }
 
+std::string Driver::ReplyLine(const nlohmann::json& reply) {
+    return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void Driver::RunFrame() {
     RunFrame(1.0 / options.framesPerSecond);
 }

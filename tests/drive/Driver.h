@@ -46,6 +46,9 @@ class Driver {
 
     // One command line in, one reply out.
     nlohmann::json Execute(const std::string& line);
+    // A reply as its line of standard output: one line of valid JSON, whatever bytes its texts hold (a sequence
+    // that is not UTF-8 becomes U+FFFD).
+    static std::string ReplyLine(const nlohmann::json& reply);
     nlohmann::json State();
 
     // Frames of the virtual clock.

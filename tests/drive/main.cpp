@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::cout << driver.Execute(line).dump() << std::endl;
+        std::cout << vorn::Driver::ReplyLine(driver.Execute(line)) << std::endl;
         if (driver.Failed()) break;  // the game ended itself with an error (a broken asset, say)
     }
     return driver.Failed() ? 1 : 0;

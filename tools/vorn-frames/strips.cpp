@@ -48,6 +48,8 @@ struct Script {
     std::string colour;
     std::vector<Int2> vorn;                // head first
     std::vector<std::vector<Int2>> drags;  // each a drag as the headless player makes it
+    std::string features = "{}";           // fields added to the Vorn's level record (its features)
+    bool cut = false;                      // the scissor booster cuts the Vorn before the drags
 };
 
 class Stage {
@@ -101,6 +103,9 @@ class Stage {
         CharacterValue vorn;
         records::FromJson(nlohmann::json(script.colour), vorn.normalCharacterValue.colorType);
         for (Int2 c : script.vorn) vorn.normalCharacterValue.positions.push_back(c + Int2{1, 1});
+        nlohmann::json record = records::ToJson(vorn);
+        record.update(nlohmann::json::parse(script.features));
+        records::FromJson(record, vorn);
         level->characters.push_back(vorn);
         level->levelTime = 600;
         game.runtimeLevel = level;
@@ -113,6 +118,10 @@ class Stage {
 
         frames.clear();
         Frame(true);
+        if (script.cut) {
+            roster->characters.front()->SetScissor();
+            for (int i = 0; i < static_cast<int>(75 * scale); ++i) Frame(true);
+        }
         for (const auto& drag : script.drags) Drag(drag);
         return Save(file);
     }
@@ -256,6 +265,38 @@ int main(int argc, char** argv) {
          "Cyan",
          {{4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}},
          {{{0, 2}, {0, 1}, {0, 0}}}},
+        // The scissor booster's cut on a plain tail and on a muddy one round a bend.
+        {"scissor",
+         {".....", ".....", "....."},
+         "",
+         "Orange",
+         {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}},
+         {},
+         "{}",
+         true},
+        {"scissor-dirty",
+         {".....", ".....", "....."},
+         "",
+         "Blue",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}},
+         {},
+         R"({"isDirty": true})",
+         true},
+        // A stacked Vorn over two layers walking off them, and a key carried round the bends on the head's neck.
+        {"stacked",
+         {"......", "......", "......"},
+         "",
+         "Red",
+         {{3, 1}, {2, 1}, {1, 1}, {0, 1}},
+         {{{3, 1}, {4, 1}, {5, 1}, {5, 2}, {4, 2}, {3, 2}}},
+         R"({"isStacked": true, "stackedCharacterValue": [{"colorType": "Blue"}, {"colorType": "Green"}]})"},
+        {"necklace",
+         {"....", "....", "...."},
+         "",
+         "Purple",
+         {{1, 0}, {0, 0}, {0, 1}},
+         {{{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}}},
+         R"({"isKey": true, "keyCharacterValue": {"colorType": "Yellow"}})"},
     };
     Stage stage(engine, scale);
     bool ok = true;

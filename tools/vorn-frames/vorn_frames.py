@@ -4,9 +4,9 @@
 A Vorn is one tube of constant width whose centre line runs through the cell centres, rounded at each bend by a
 quarter circle of half a cell. Every segment draws the part of that tube in its own cell (the ends also what
 sticks into the next cell while they move), cut flat a little past the cell edge so that neighbours overlap.
-Each piece has two pictures: the fill (white and greys, tinted with the Vorn's colour) and the ink outline (the
-same centre line stroked wider, never tinted). The game draws every outline below every fill, so the pieces join
-without a seam whatever the frame: the outline of the whole Vorn is the union of the pieces' outlines.
+Each piece has two pictures: the fill (white and greys, tinted with the Vorn's colour) and the outline (the same
+centre line stroked wider, white, tinted with the colour's dark second shade). The game draws every outline below
+every fill, so the outline of the whole Vorn is the union of the pieces' outlines.
 
 Coordinates here are cell units with y up, the origin at the segment's cell centre; a picture spans 2 x 2 cells.
 Usage: vorn_frames.py [ASSETS_DIR]   (default: the repository's assets/)
@@ -17,6 +17,7 @@ import os
 import sys
 
 INK = "#2B1B3D"
+OUTLINE = "#FFFFFF"  # tinted with the Vorn colour's second shade
 HALF_WIDTH = 0.31  # half the tube's width
 INK_WIDTH = 0.06  # outline thickness
 OVERLAP = 0.04  # flat cuts reach this far past the cell edge
@@ -31,6 +32,7 @@ BLOCK_STEP_COUNT = 4
 TOUCH_STEP_COUNT = 2
 BUMP_DEPTH = 0.17  # how far a bump pushes the tip
 HOLE_START = 0.4  # the trailing end's distance from the hole's centre when it lands there
+NECKLACE_BACK = 0.36  # how far behind the tip the head's markers sit
 
 DIRS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
 # The twelve turns: the direction travelled into the cell, then the direction out of it.
@@ -136,10 +138,10 @@ def piece(lines, caps):
     ghosts = []
     for points in lines:
         d = polyline(points)
-        outline.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{fmt(2 * (HALF_WIDTH + INK_WIDTH) * PIXELS)}" '
+        outline.append(f'<path d="{d}" fill="none" stroke="{OUTLINE}" stroke-width="{fmt(2 * (HALF_WIDTH + INK_WIDTH) * PIXELS)}" '
                        'stroke-linecap="butt" stroke-linejoin="round"/>\n')
     for cap in caps:
-        outline.append(f'<path d="{half_disc(cap, HALF_WIDTH + INK_WIDTH, cap_outward(lines, cap))}" fill="{INK}"/>\n')
+        outline.append(f'<path d="{half_disc(cap, HALF_WIDTH + INK_WIDTH, cap_outward(lines, cap))}" fill="{OUTLINE}"/>\n')
     for part, colour in BANDS:
         for points in lines:
             fill.append(f'<path d="{polyline(points)}" fill="none" stroke="{colour}" '
@@ -235,7 +237,12 @@ class Table:
     def frame(self, anim, k, line, caps, tip, direction, is_hole=False):
         fill, outline = piece([line], caps) if line else empty_piece()
         base = f"{anim.lower().replace('_', '-')}-{k}"
+        # The head's markers (key, scissor, time bonus) ride on its neck, behind the eyes, upright.
+        neck = add(tip, direction, -NECKLACE_BACK)
         return {
+            "isNecklace": True,
+            "necklacePosition": [round(neck[0], 3), round(neck[1], 3), 0],
+            "necklaceRotation": [0, 0, 0],
             "isHole": is_hole,
             "sprite": self.picture(base, fill),
             "outline": self.picture(base + "-outline", outline),

@@ -11,10 +11,8 @@ bool ReadContext::Fail(std::string_view reason, const nlohmann::json& value) {
     if (error.empty()) error = "(top)";
     error += ": ";
     error += reason;
-    std::string shown = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
     error += ": ";
-    error += shown;
+    error += JsonPreview(value);
     return false;
 }
 

@@ -4,14 +4,18 @@
 // optional is left out (null reads as absent), a std::map<std::string, V> an object.
 //
 // Reading fills the fields whose members are present, leaves the others as they were and ignores unknown
-// members. A wrong type or an unknown enumeration name is an error that names the field's path
-// ("characters[2].colorType: no such member: \"Pink\"").
+// members. A wrong type, a number out of the field's range or an unknown enumeration name is an error that names
+// the field's path and quotes the value, shortened ("characters[2].colorType: no such member: \"Pink\"").
+// A web reply is read more loosely (ReadReply): there a member that is null, of the wrong type or out of range
+// is taken as absent, and the rest is read. Text is read by ParseJsonText (JsonText.h), within its bounds.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/records/JsonText.h"
 #include "engine/records/Record.h"
 #include "engine/records/RecordText.h"
 
@@ -36,6 +40,7 @@ namespace json {
 struct ReadContext {
     std::vector<std::string> path;
     std::string error;
+    bool lenient = false;  // a member that fails to read is left as it was (web replies)
 
     bool Fail(std::string_view reason, const nlohmann::json& value);
 };
@@ -105,7 +110,17 @@ bool Read(const nlohmann::json& in, T& value, ReadContext& context) {
             if (!ok) return;
             auto it = in.find(field.name);
             if (it == in.end()) return;
+            const std::size_t depth = context.path.size();
             context.path.emplace_back(field.name);
+            using Member = std::remove_cvref_t<decltype(value.*field.pointer)>;
+            if constexpr (std::is_copy_constructible_v<Member>) {
+                if (context.lenient) {
+                    Member member = value.*field.pointer;
+                    if (Read(*it, member, context)) value.*field.pointer = std::move(member);
+                    context.path.resize(depth);
+                    return;
+                }
+            }
             ok = Read(*it, value.*field.pointer, context);
             if (ok) context.path.pop_back();
         });
@@ -134,7 +149,9 @@ bool Read(const nlohmann::json& in, T& value, ReadContext& context) {
             return EnumFromName(in.get_ref<const std::string&>(), value) || context.Fail("no such member", in);
         }
         if (in.is_number_integer()) {
-            value = static_cast<T>(in.get<std::int64_t>());
+            int number = 0;
+            if (!Read(in, number, context)) return false;
+            value = static_cast<T>(number);
             return true;
         }
         return context.Fail("expected a member name", in);
@@ -156,6 +173,13 @@ bool Read(const nlohmann::json& in, T& value, ReadContext& context) {
             value = static_cast<T>(number);
             return true;
         }
+        if (in.is_number_float()) {
+            // A whole number too large for 64 bits reads as a double: past the field's range, that is the fault.
+            const double number = in.get<double>();
+            const bool beyond =
+                !std::isfinite(number) || std::abs(number) > static_cast<double>(std::numeric_limits<T>::max());
+            return context.Fail(beyond ? "integer out of range" : "expected an integer", in);
+        }
         if (!in.is_number_integer()) return context.Fail("expected an integer", in);
         auto number = in.get<std::int64_t>();
         if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
@@ -164,7 +188,10 @@ bool Read(const nlohmann::json& in, T& value, ReadContext& context) {
         return true;
     } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
         if (!in.is_number()) return context.Fail("expected a number", in);
-        value = in.get<T>();
+        const double number = in.get<double>();
+        if (!std::isfinite(number) || std::abs(number) > static_cast<double>(std::numeric_limits<T>::max()))
+            return context.Fail("number out of range", in);
+        value = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!in.is_string()) return context.Fail("expected a string", in);
@@ -193,18 +220,24 @@ bool FromJson(const nlohmann::json& in, T& value, std::string* error = nullptr) 
     return false;
 }
 
+// Reads a web reply into `value`: as FromJson, except that a member that is null, of the wrong type or out of
+// range is left as it was. False only when `in` itself is not of the value's kind (not an object for a record).
+template <class T>
+bool ReadReply(const nlohmann::json& in, T& value, std::string* error = nullptr) {
+    json::ReadContext context;
+    context.lenient = true;
+    if (json::Read(in, value, context)) return true;
+    if (error) *error = std::move(context.error);
+    return false;
+}
+
 // Parses JSON text into a new value (its defaults where the text is silent), or std::nullopt.
 template <class T>
 std::optional<T> ParseJson(std::string_view text, std::string* error = nullptr) {
-    nlohmann::json in;
-    try {
-        in = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& fault) {
-        if (error) *error = fault.what();
-        return std::nullopt;
-    }
+    std::optional<nlohmann::json> in = ParseJsonText(text, error);
+    if (!in) return std::nullopt;
     T value{};
-    if (!FromJson(in, value, error)) return std::nullopt;
+    if (!FromJson(*in, value, error)) return std::nullopt;
     return value;
 }
 

@@ -423,7 +423,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                           Color tint, std::uint64_t pixelsId, const Opacity* opacity) {
+                           Color tint, std::uint64_t pixelsId, bool wholeSize, const Opacity* opacity) {
     if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
     if (height == 0) height = OutputSize().y;
     if (texture == white) pixelsId = kWhitePixels;
@@ -444,6 +444,13 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         // Edges snap to whole pixels, each on its own, so that the pieces of a sliced picture meet without a seam.
         float x0 = std::round(origin.x), x1 = std::round(origin.x + ax.x);
         float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
+        if (wholeSize) {
+            // One size wherever the picture stands: pictures that overlap their neighbours (a Vorn's pieces) would
+            // otherwise be scaled a pixel apart and meet with a step.
+            const float w = std::round(ax.x), h = std::round(ay.y);
+            x0 = std::round(origin.x + (ax.x - w) / 2), x1 = x0 + w;
+            y0 = std::round(height - origin.y - ay.y + (ay.y - h) / 2), y1 = y0 + h;
+        }
         if (x1 <= x0 || y1 <= y0) return;
         c.dst = {x0, y0, x1 - x0, y1 - y0};
         c.bounds = Cover(x0, y0, x1, y1, 0);

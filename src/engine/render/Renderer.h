@@ -61,10 +61,12 @@ class Renderer {
     // space that `toScreen` maps to screen pixels (y up), tinted. `pixelsId`, when not 0, names the texture's
     // pixels (see NewPixelsId): then the software renderer keeps a copy scaled to the drawn size, tinted and
     // turned of what is drawn alike more than once, since its blending of a tinted, scaled or turned texture
-    // takes several times as long as that of a plain one.
+    // takes several times as long as that of a plain one. An upright picture's edges snap to whole pixels each on
+    // its own, so that the pieces of a sliced or tiled picture meet; with `wholeSize` its size is rounded once and
+    // its centre snapped instead, so that the picture is drawn alike wherever it stands (the pieces of a Vorn).
     // `opacity`, when known, tells where the texture is opaque.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                     Color tint, std::uint64_t pixelsId = 0, const Opacity* opacity = nullptr);
+                     Color tint, std::uint64_t pixelsId = 0, bool wholeSize = false, const Opacity* opacity = nullptr);
     // A flat rectangle.
     void FillRect(const Rect& local, const Matrix4& toScreen, Color color);
     // Triangles in local space (three points a triangle), with texture coordinates 0..1 over `uvRect`.

@@ -57,6 +57,13 @@ void StartBattlePassController::Done() {
     PageManager* pages = PageManager::Instance;
     if (!pages) return;
     pages->CloseAllCLosablePopUps();
+    // The season can end over a pop-up that another left on screen (the profile under its editor). Closing all stops
+    // at such a page without closing it, so it would stand on screen owned by nothing but stale back steps: every
+    // pop-up still stacked over the page underneath closes here as well.
+    while (!pages->pageStack.empty() && pages->pageStack.back().type == PageType::PopUp) {
+        if (Page* left = pages->pageStack.back().page.Get()) left->ChangePageState(false, {}, true);
+        pages->pageStack.pop_back();
+    }
     // The page under the season's pages takes over as after any close: the menu counts in what was granted.
     if (Page* under = pages->GetActivePage()) under->FocusOnPage({});
 }

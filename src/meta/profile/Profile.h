@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollRect.h"
 #include "ui/Page.h"
+#include "userdata/SavedRanges.h"
 #include "userdata/configs/ProfileConfigs.h"
 
 namespace vorn {
@@ -71,7 +72,7 @@ class AvatarLayoutComponent : public Component {
 class EditProfileController : public Page {
   public:
     // Long enough for a first and last name, short enough for the rivals' boards.
-    static constexpr int nameLimit = 16;
+    static constexpr int nameLimit = static_cast<int>(saved::userNameLimit);
 
     Image* avatar = nullptr;
     InputField* nameInput = nullptr;

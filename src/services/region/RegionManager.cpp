@@ -9,9 +9,20 @@
 #include "services/ServiceConfig.h"
 
 namespace vorn {
+namespace {
+// The reply's texts go into log lines no longer than this.
+constexpr std::size_t shownBytes = 100;
+// The lookup's limit: a config may shorten it, never lift it.
+constexpr double longestLookupSeconds = 8;
+}  // namespace
 
 void RegionManager::OnCreateSingleton() {
     config = LoadServiceConfig<RegionManagerConfig>("RegionManager");
+    if (!(config.timeoutSeconds > 0 && config.timeoutSeconds <= longestLookupSeconds)) {
+        log::Warning("RegionManager - LoadConfig - timeoutSeconds {} is outside (0, {}]: {} s it is",
+                     config.timeoutSeconds, longestLookupSeconds, longestLookupSeconds);
+        config.timeoutSeconds = longestLookupSeconds;
+    }
 }
 
 void RegionManager::Init(std::function<void()> onDone) {
@@ -55,15 +66,22 @@ Task RegionManager::DetectRegion(RegionManager* self) {
               iranTimeZone ? "True" : "False");
     bool successful = false;
     bool finished = false;
-    co_await CountryLookup(self, [&successful, &finished](bool result) {
-        successful = result;
-        finished = true;
-    });
-    if (!finished) co_await Until([&finished] { return finished; });
+    try {
+        co_await CountryLookup(self, [&successful, &finished](bool result) {
+            successful = result;
+            finished = true;
+        });
+        if (!finished) co_await Until([&finished] { return finished; });
+    } catch (const std::exception& fault) {
+        // Start-up waits for this detection: whatever went wrong, it ends as a failed lookup.
+        log::Error("RegionManager - DetectRegion - Exception: {}", fault.what());
+        successful = false;
+    }
     bool iranCountry = successful && strcasecmp(self->detectedCountryCode.c_str(), "IR") == 0;
     self->userRegion = iranCountry || iranTimeZone ? UserRegion::Iran : UserRegion::Global;
     log::Info("RegionManager - FINAL RESULT: {}\nIP: {}\nCountry: {}\nTimeZone: {}",
-              records::EnumName(self->userRegion), self->detectedIP, self->detectedCountryCode, self->detectedTimeZone);
+              records::EnumName(self->userRegion), records::ShortText(self->detectedIP, shownBytes),
+              records::ShortText(self->detectedCountryCode, shownBytes), self->detectedTimeZone);
     if (self->OnDone) self->OnDone();
 }
 
@@ -83,7 +101,10 @@ Task RegionManager::CountryLookup(RegionManager* self, std::function<void(bool)>
         int id;
         ~Release() { Web::Cancel(id); }
     } release{id};
-    co_await Until([&reply] { return reply.has_value(); });
+    // The web layer ends the request at its time-out; the step does not rely on that alone.
+    const double deadline = Time::unscaledTime + self->config.timeoutSeconds + 1;
+    co_await Until([&reply, deadline] { return reply.has_value() || Time::unscaledTime >= deadline; });
+    if (!reply) reply = WebResponse{false, 0, "", "Timed out: no reply within the lookup's time"};
     const WebResponse& response = *reply;
     if (!response.success) {
         log::Warning("RegionManager - IP request failed: {}", response.error);
@@ -96,26 +117,32 @@ Task RegionManager::CountryLookup(RegionManager* self, std::function<void(bool)>
         co_return;
     }
     std::string error;
-    std::optional<IPWhoIsResponse> parsed = records::ParseJson<IPWhoIsResponse>(response.text, &error);
-    if (!parsed) {
-        // A reply of JSON null maps to no record at all: no line for that.
-        if (nlohmann::json::accept(response.text) && nlohmann::json::parse(response.text).is_null()) {
-            callback(false);
-            co_return;
-        }
+    std::optional<nlohmann::json> tree = records::ParseJsonText(response.text, &error);
+    if (!tree) {
         log::Error("RegionManager - Failed to parse IP response:\n{}", error);
         callback(false);
         co_return;
     }
-    if (!parsed->success) {
+    // A reply of JSON null maps to no record at all: no line for that.
+    if (tree->is_null()) {
+        callback(false);
+        co_return;
+    }
+    IPWhoIsResponse parsed;
+    if (!records::ReadReply(*tree, parsed, &error)) {
+        log::Error("RegionManager - Failed to parse IP response:\n{}", error);
+        callback(false);
+        co_return;
+    }
+    if (!parsed.success) {
         log::Warning("RegionManager - IP API reported failure.");
         callback(false);
         co_return;
     }
-    self->detectedIP = parsed->ip;
-    self->detectedCountryCode = parsed->country_code;
-    log::Info("RegionManager - IP: {} - Country: {} - Country Code: {}", parsed->ip, parsed->country,
-              parsed->country_code);
+    self->detectedIP = parsed.ip;
+    self->detectedCountryCode = parsed.country_code;
+    log::Info("RegionManager - IP: {} - Country: {} - Country Code: {}", records::ShortText(parsed.ip, shownBytes),
+              records::ShortText(parsed.country, shownBytes), records::ShortText(parsed.country_code, shownBytes));
     callback(true);
 }
 

@@ -59,26 +59,25 @@ Task CafeBazaar::GetPackageInfo(CafeBazaar* self, std::string packageName, doubl
     co_await Send(std::move(request), deadline, response);
     if (!response.success) {
         log::Error("CafeBazaar - GetPackageInfo - Package Info Failed\nHTTP: {}\nError: {}\nResponse:\n{}",
-                   response.status, response.error, response.text);
+                   response.status, response.error, records::ShortText(response.text, quotedReplyBytes));
         callback(std::nullopt);
         co_return;
     }
     std::string error;
-    std::optional<BazaarDownloadResponse> reply = records::ParseJson<BazaarDownloadResponse>(response.text, &error);
-    nlohmann::json tree = nlohmann::json::parse(response.text, nullptr, false);
-    bool noRecord = !tree.is_discarded() && tree.is_null();
-    if (!reply && !noRecord) {
+    std::optional<nlohmann::json> tree = records::ParseJsonText(response.text, &error);
+    BazaarDownloadResponse reply;
+    if (!tree || (!tree->is_null() && !records::ReadReply(*tree, reply, &error))) {
         log::Error("CafeBazaar - GetPackageInfo - Response Parse Error:\n{}\n\nRaw Response:\n{}", error,
-                   response.text);
+                   records::ShortText(response.text, quotedReplyBytes));
         callback(std::nullopt);
         co_return;
     }
-    if (!reply || !reply->singleReply || !reply->singleReply->appDownloadInfoReply) {
+    if (tree->is_null() || !reply.singleReply || !reply.singleReply->appDownloadInfoReply) {
         log::Error("CafeBazaar - GetPackageInfo - App Download Info not found");
         callback(std::nullopt);
         co_return;
     }
-    callback(BazaarApplicationInfo{reply->singleReply->appDownloadInfoReply->versionCode});
+    callback(BazaarApplicationInfo{reply.singleReply->appDownloadInfoReply->versionCode});
 }
 
 Task CafeBazaar::Check(CafeBazaar* self, UpdateCallback callback) {

@@ -23,6 +23,8 @@ class Marketplace : public Component {
     // A whole update check ends within this, as a failure when the store has not answered by then: the menu
     // waits for it under the loading screen.
     static constexpr double checkSeconds = 5;
+    // A reply quoted in a log line is cut to this many bytes.
+    static constexpr std::size_t quotedReplyBytes = 2000;
 
     virtual void Init(std::shared_ptr<MarketplaceConfig> config) = 0;
     virtual void Rate() = 0;

@@ -81,20 +81,21 @@ Task MyKet::GetAuthToken(MyKet* self, double deadline) {
         co_return;
     }
     std::string error;
-    std::optional<MyKetAuthResponse> auth = records::ParseJson<MyKetAuthResponse>(response.text, &error);
-    if (!auth) {
+    std::optional<nlohmann::json> tree = records::ParseJsonText(response.text, &error);
+    MyKetAuthResponse auth;
+    if (!tree || (!tree->is_null() && !records::ReadReply(*tree, auth, &error))) {
         log::Error("MyKet - GetAuthToken - Auth JSON Parse Error:\n{}", error);
         co_return;
     }
-    if (auth->token.empty()) {
+    if (auth.token.empty()) {
         log::Error("MyKet - GetAuthToken - Token not found in response");
         co_return;
     }
-    if (!UsableToken(auth->token)) {
+    if (!UsableToken(auth.token)) {
         log::Error("MyKet - GetAuthToken - Token not usable in a header");
         co_return;
     }
-    self->authToken = auth->token;
+    self->authToken = auth.token;
 }
 
 WebRequest MyKet::ApplicationRequest(const std::string& packageName) const {
@@ -123,20 +124,21 @@ Task MyKet::GetPackageInfo(MyKet* self, std::string packageName, double deadline
         callback(std::nullopt);
         co_return;
     }
-    nlohmann::json tree = nlohmann::json::parse(response.text, nullptr, false);
-    if (!tree.is_discarded() && tree.is_null()) {
+    std::string error;
+    std::optional<nlohmann::json> tree = records::ParseJsonText(response.text, &error);
+    MyKetApplicationInfo info;
+    if (!tree || (!tree->is_null() && !records::ReadReply(*tree, info, &error))) {
+        log::Error("MyKet - GetPackageInfo - Response Parse Error:\n{}\n\nRaw Response:\n{}", error,
+                   records::ShortText(response.text, quotedReplyBytes));
+        callback(std::nullopt);
+        co_return;
+    }
+    if (tree->is_null()) {
         log::Error("MyKet - GetPackageInfo - Empty response");
         callback(std::nullopt);
         co_return;
     }
-    std::string error;
-    std::optional<MyKetApplicationInfo> info = records::ParseJson<MyKetApplicationInfo>(response.text, &error);
-    if (!info) {
-        log::Error("MyKet - GetPackageInfo - Response Parse Error:\n{}\n\nRaw Response:\n{}", error, response.text);
-        callback(std::nullopt);
-        co_return;
-    }
-    if (!info->version) log::Warning("MyKet - GetPackageInfo - version object not found");
+    if (!info.version) log::Warning("MyKet - GetPackageInfo - version object not found");
     callback(info);
 }
 

@@ -20,11 +20,12 @@ namespace {
 // A stacked red Vorn and a green one; (3, 2) is free.
 constexpr const char* level = R"({
   "levelNumber": 4, "levelDifficulty": "Easy", "levelTime": 60,
-  "map": ["r..g",
+  "map": ["r.bg",
           "....",
           "....",
           "...."],
   "legend": {"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}},
+             "b": {"cellType": "Hole", "holeCellValue": {"colorType": "Blue"}},
              "g": {"cellType": "Hole", "holeCellValue": {"colorType": "Green"}}},
   "characters": [
     {"normalCharacterValue": {"colorType": "Red", "positions": [[1, 2], [2, 2]]},

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "abuse/DriveProcess.h"
 #include "drive/Driver.h"
 #include "platform/Log.h"
 #include "platform/TempFolder.h"
@@ -143,6 +144,22 @@ TEST(FoundFaults, ARefusedStartLeavesTheDataFolderFree) {
     Driver again(options);
     ASSERT_TRUE(again.Started()) << again.StartError();
     EXPECT_EQ(Play(again, {"until gameState Available"})["level"], 3);
+}
+
+// The headless player's replies are valid JSON whatever bytes they quote: a reply that once quoted bytes that are
+// not UTF-8 ended the player.
+TEST(FoundFaults, TheHeadlessPlayerRepliesInValidJsonWhateverItQuotes) {
+    TempFolder folder;
+    DriveProcess game({"--data", (folder.Path() / "data").string()}, (folder.Path() / "drive.log").string());
+    ASSERT_TRUE(game.Send("tap \xff\xfe\xc0Play"));
+    std::optional<std::string> reply = game.Reply(60);
+    ASSERT_TRUE(reply) << "the player ended";
+    nlohmann::json parsed = nlohmann::json::parse(*reply);  // strict: it throws on bytes that are not UTF-8
+    EXPECT_FALSE(parsed["ok"].get<bool>());
+    EXPECT_NE(parsed["error"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos) << *reply;
+    ASSERT_TRUE(game.Send("state"));
+    EXPECT_TRUE(game.Reply(60)) << "the player goes on after it";
+    EXPECT_EQ(game.Finish(30), 0);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "VornFixture.h"
 #include "creatures/CountedFeatures.h"
+#include "creatures/EndSegment.h"
 #include "creatures/Head.h"
 #include "creatures/MarkerFeatures.h"
+#include "creatures/ScissorTailBooster.h"
 
 namespace vorn {
 namespace {
@@ -283,6 +285,40 @@ TEST_F(VornPickerTest, TheScissorCutsTheBodyNextToTheTail) {
     auto* stacked = V(0).GetBody().back()->Feature<StackedComponent>(VornFeature::Stacked);
     ASSERT_NE(stacked, nullptr);
     EXPECT_TRUE(stacked->secondCore->GetObject().ActiveSelf());
+}
+
+// The cut is shown on the tail's own look: a scissor effect in the tail's pose, in the colour the tail shows (grey
+// while hidden, mud while dirty, also when hidden as well), fill and outline in that colour's two shades.
+TEST_F(VornPickerTest, TheCutShowsOnTheTailInTheColourItShows) {
+    struct Case {
+        const char* fields;
+        ColorType shown;
+    };
+    const Case cases[] = {
+        {R"("isKey": false)", ColorType::Red},
+        {R"("isHidden": true, "hiddenCharacterValue": {"hiddenValue": 2})", ColorType::Gray},
+        {R"("isDirty": true)", ColorType::Dirty},
+        {R"("isHidden": true, "hiddenCharacterValue": {"hiddenValue": 2}, "isDirty": true)", ColorType::Dirty}};
+    for (const Case& c : cases) {
+        Play({"......", "......"}, legend,
+             "[" + With(Records::Vorn("Red", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}), c.fields) + "]");
+        CharacterController& vorn = *roster->characters.back();
+        const auto* tail = dynamic_cast<const EndSegment*>(vorn.GetTail());
+        ASSERT_NE(tail, nullptr);
+        const std::string pose = tail->fillSprite->sprite;
+        vorn.SetScissor();
+        RunFor(0.6);
+        auto* cut = vorn.GetObject().GetInChildren<ScissorTailBooster>();
+        ASSERT_NE(cut, nullptr) << c.fields;
+        const ColorData& colour = *board->FindColor(c.shown);
+        EXPECT_EQ(cut->tailSprite->sprite, pose) << c.fields;
+        EXPECT_EQ(cut->tailSprite->color, colour.color) << c.fields;
+        EXPECT_EQ(cut->outlineSprite->color, colour.colorTwo) << c.fields;
+        EXPECT_EQ(cut->faceSprite->color, colour.colorTwo) << c.fields;
+        RunFor(0.6);
+        EXPECT_EQ(vorn.GetObject().GetInChildren<ScissorTailBooster>(), nullptr) << "the effect ends with the cut";
+        EXPECT_EQ(vorn.GetCells().size(), 4u) << c.fields;
+    }
 }
 
 }  // namespace

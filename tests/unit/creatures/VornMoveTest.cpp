@@ -122,5 +122,74 @@ TEST_F(VornMoveTest, AHeadPushedIntoABlockBumpsAndComesBack) {
     Step();
 }
 
+// A straight Vorn moves only along its axis: a finger that crosses it, beside its head or beside its body, moves
+// nothing however many cells it crosses (the goal projects onto the Vorn itself); along the axis it follows.
+TEST_F(VornMoveTest, AFingerAcrossAStraightVornMovesNothing) {
+    struct Case {
+        Cells cells, across, along, after;
+    };
+    const Case cases[] = {
+        {{{2, 1}, {1, 1}, {0, 1}},
+         {{2, 2}, {1, 2}, {0, 2}, {0, 0}, {1, 0}, {2, 0}},
+         {{4, 1}},
+         {{4, 1}, {3, 1}, {2, 1}}},
+        {{{1, 2}, {1, 1}, {1, 0}},
+         {{0, 2}, {0, 1}, {0, 0}, {2, 0}, {2, 1}, {2, 2}},
+         {{1, 4}},
+         {{1, 4}, {1, 3}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        std::string straight = Vorn("Red", c.cells);
+        straight.insert(straight.size() - 1, R"(, "isStraight": true)");
+        Play({".....", ".....", ".....", ".....", "....."}, holes, "[" + straight + "]");
+        CharacterController& vorn = *roster->characters.back();
+        Cells drag{c.cells.front()};
+        drag.insert(drag.end(), c.across.begin(), c.across.end());
+        Drag(drag);
+        EXPECT_EQ(vorn.GetCells(), c.cells) << "a finger across the axis moved the Vorn";
+        drag = {c.cells.front()};
+        drag.insert(drag.end(), c.along.begin(), c.along.end());
+        Drag(drag);
+        EXPECT_EQ(vorn.GetCells(), c.after);
+    }
+}
+
+// A drag at a busy hole is not lost. While another Vorn goes into the hole, the dragged one takes the free cell
+// beside it and waits there; while the used hole is replaced (a multi-hole taking its next colour) it still waits;
+// then it goes in, the finger never lifted.
+TEST_F(VornMoveTest, ADragAtABusyHoleWaitsBesideItAndGoesInOnceItOpens) {
+    Play({"m....", ".....", "....."},
+         R"({"m": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isMultiHole": true,
+                                                          "multiColorType": ["Red"]}}})",
+         "[" + Vorn("Red", {{1, 0}, {2, 0}, {3, 0}, {4, 0}}) + ", " + Vorn("Red", {{0, 2}, {1, 2}, {2, 2}}) + "]");
+    CharacterController &first = V(0), &second = V(1);
+    Input::PointerDown(Screen({1, 0}));
+    Step();
+    Input::PointerMove(Screen({0, 0}));
+    Step();
+    Input::PointerUp(Screen({0, 0}));
+    Step();
+    ASSERT_EQ(first.pathState, PathState::Hole);
+    // The finger goes straight from the second Vorn's head onto the hole and stays there.
+    Input::PointerDown(Screen({0, 2}));
+    Step();
+    Input::PointerMove(Screen({0, 0}));
+    bool beside = false, replaced = false;
+    for (int frame = 0; frame < 600 && !second.IsDone(); ++frame) {
+        Step();
+        if (!first.IsDone()) {
+            EXPECT_NE(second.pathState, PathState::Hole) << "the hole is the first Vorn's";
+            beside = beside || CellsOf(1).front() == Int2{0, 1};
+        }
+        replaced = replaced || (first.IsDone() && board->GetCellConfig(Int2{0, 0})->isReplacing);
+    }
+    EXPECT_TRUE(beside) << "the second Vorn took the free cell beside the hole";
+    EXPECT_TRUE(replaced) << "the hole was replaced while the finger rested on it";
+    EXPECT_TRUE(second.IsDone()) << "the second Vorn went in without the finger being lifted";
+    Input::PointerUp(Screen({0, 0}));
+    Step();
+    EXPECT_EQ(roster->doneCharacters.size(), 2u);
+}
+
 }  // namespace
 }  // namespace vorn

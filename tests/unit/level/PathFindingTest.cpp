@@ -144,6 +144,14 @@ TEST_F(PathFindingTest, RoutesTowardsTheFinger) {
         EXPECT_EQ(route.isBucket, c.bucket) << c.name;
         EXPECT_FALSE(route.rotation) << c.name;
     }
+    // The start stands under the Vorn (busy): a goal projected onto it is still "stay", and no search for the
+    // nearest walkable cell moves a straight Vorn along its row.
+    Build({"....", "...."}, holes);
+    board->SetCellType(Int2{1, 0}, CellType::Busy);
+    board->SetCellType(Int2{0, 0}, CellType::Busy);
+    PathData stay = board->GetStraightPath(At(1, 0), At(1, 1), ColorType::Red, false, {1, 0}, false);
+    EXPECT_EQ(stay.state, PathState::Path);
+    EXPECT_TRUE(stay.path.empty());
 }
 
 TEST_F(PathFindingTest, NearestWalkableCellInBreadthFirstOrderOfTheAllowedSteps) {

@@ -122,6 +122,43 @@ TEST(SeasonEndAfterQuests, TheSeasonPagesFollowTheQuestPageOnceAndLeadToTheMenu)
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
+// The season ends while the profile's editor stands over the profile: once the season's pages are done the menu is
+// the page on screen and in the state, with no pop-up left behind that only stale back steps would close.
+TEST(SeasonEndAfterQuests, TheSeasonEndingOverAPopUpOfAPopUpLeavesNoneOfThemOnScreen) {
+    TempFolder data;
+    std::filesystem::path save = data.Path() / "save.xml";
+    std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>49</level>"
+                           "</privateData><unlockedData><menuState>true</menuState></unlockedData><preferredData>"
+                           "<language>en</language><rateUs>true</rateUs></preferredData><battlePassData><id>3</id>"
+                           "<isUnlocked>true</isUnlocked><totalKey>16</totalKey><currentTier>3</currentTier>"
+                           "<endTime>2027-01-10T11:00:00</endTime></battlePassData><questData><isUnlocked>true"
+                           "</isUnlocked><questTypes><QuestTypeData><questType>Daily</questType><endTime>"
+                           "2027-01-10T10:30:00</endTime></QuestTypeData><QuestTypeData><questType>Weekly</questType>"
+                           "<endTime>2027-01-12T00:00:00</endTime></QuestTypeData></questTypes></questData></UserData>";
+    Driver::Options options;
+    options.dataFolder = (data.Path() / "store").string();
+    options.saveFile = save.string();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Started());
+    ToMenu(driver);
+    ASSERT_EQ(driver.State()["page"], "Quest");
+    Tap(driver, "Back");
+    Tap(driver, "Profile");
+    Tap(driver, "Edit");
+    Do(driver, "skip 18000");
+    Do(driver, "wait 2");
+    ASSERT_EQ(driver.State()["page"], "EndBattlePass");
+    Tap(driver, "Done");
+    Tap(driver, "Claimed");
+    Tap(driver, "Done", "2");
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "Menu");
+    const nlohmann::json& controls = state["controls"];
+    EXPECT_EQ(std::count(controls.begin(), controls.end(), "Play"), 1) << controls.dump();
+    EXPECT_EQ(std::count(controls.begin(), controls.end(), "Edit"), 0) << controls.dump();
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 TEST(PassQuestWalk, IntroductionsComeOneAtATimeAndEachPageOpensItsFeature) {
     TempFolder data;
     std::filesystem::path save = data.Path() / "save.xml";

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/sdk/PhoneBridge.h"
 #include "services/region/RegionManager.h"
 #include "unit/services/LoopbackServer.h"
@@ -72,6 +74,14 @@ TEST_F(RegionManagerTest, TheRegionRestsOnTheCountryOrTheTimeZone) {
         {R"({"success": true, "country_code": "I)", "Asia/Dubai", UserRegion::Global, ""},
         {R"({"success": "yes", "country_code": "IR"})", "Asia/Dubai", UserRegion::Global, ""},
         {"null", "Asia/Dubai", UserRegion::Global, ""},
+        // A member that is null, mistyped or past a double is taken as absent; the rest of the reply counts.
+        {R"({"success": true, "ip": "1.2.3.4", "country": null, "country_code": "IR"})", "Asia/Dubai", UserRegion::Iran,
+         "RegionManager - IP: 1.2.3.4 - Country:  - Country Code: IR"},
+        {R"({"success": true, "ip": 1e400, "country": ["Iran"], "country_code": "ir"})", "Asia/Dubai", UserRegion::Iran,
+         "RegionManager - IP:  - Country:  - Country Code: ir"},
+        {R"({"success": 1e400, "country_code": "IR"})", "Asia/Tehran", UserRegion::Iran,
+         "RegionManager - IP API reported failure."},
+        {"{\"success\": true, \"country_code\": \"I\xffR\"}", "Asia/Dubai", UserRegion::Global, ""},
     };
     for (const RegionCase& c : cases) {
         SCOPED_TRACE(c.reply ? c.reply : "(time-out)");
@@ -107,6 +117,55 @@ TEST_F(RegionManagerTest, AHugeReplyFailsWithoutBlocking) {
     auto [done, frames] = Detect("Asia/Dubai", server.Url("/"));
     EXPECT_EQ(done, 1);
     EXPECT_EQ(RegionManager::Instance()->GetUserRegion(), UserRegion::Global);
+}
+
+// Replies that never end, or end only slowly, or bury the reader: each detection ends within its time-out.
+TEST_F(RegionManagerTest, EndlessSlowAndDeepRepliesEndWithinTheTimeOut) {
+    using Handler = std::function<void(LoopbackServer&, httplib::Response&)>;
+    const std::pair<const char*, Handler> cases[] = {
+        {"deep nesting",
+         [](LoopbackServer&, httplib::Response& response) {
+             response.set_content(R"({"success": true, "country_code": "IR", "x": )" + std::string(300000, '[') +
+                                      std::string(300000, ']') + "}",
+                                  "application/json");
+         }},
+        {"slow trickle",
+         [](LoopbackServer& on, httplib::Response& response) {
+             response.set_chunked_content_provider("application/json", [&on](std::size_t, httplib::DataSink& sink) {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                 return !on.released && sink.is_writable() && sink.write("{", 1);
+             });
+         }},
+        {"endless stream",
+         [](LoopbackServer& on, httplib::Response& response) {
+             response.set_chunked_content_provider("application/json", [&on](std::size_t, httplib::DataSink& sink) {
+                 const std::string chunk(64 << 10, ' ');
+                 return !on.released && sink.is_writable() && sink.write(chunk.data(), chunk.size());
+             });
+         }},
+        {"endless headers",
+         [](LoopbackServer&, httplib::Response& response) {
+             for (int i = 0; i < 2000; ++i) response.set_header("X-Filler-" + std::to_string(i), std::string(100, 'h'));
+             response.set_content(R"({"success": true, "country_code": "IR"})", "application/json");
+         }},
+    };
+    for (const auto& [name, handler] : cases) {
+        SCOPED_TRACE(name);
+        LoopbackServer own;
+        own.server.Get(
+            "/", [&own, handler](const httplib::Request&, httplib::Response& response) { handler(own, response); });
+        own.Start();
+        const auto began = std::chrono::steady_clock::now();
+        auto [done, frames] = Detect("Asia/Dubai", own.Url("/"), 0.5);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        EXPECT_EQ(done, 1);
+        EXPECT_LT(seconds, 3.0);
+        EXPECT_EQ(RegionManager::Instance()->GetUserRegion(), UserRegion::Global);
+        own.Stop();
+        RegionManager::Destroy();
+        Frame();
+        RegionManager::ResetForTests();
+    }
 }
 
 TEST_F(RegionManagerTest, WithoutANetworkStartUpGoesOnAtOnce) {

@@ -204,8 +204,8 @@ TEST_F(StoreTest, EveryBadReplyEndsInOneEmptyAnswer) {
     const std::vector<std::pair<int, std::string>> badApps = {{200, ""},
                                                               {200, "{\"version\": {\"code\": 1"},
                                                               {200, "[1, 2]"},
-                                                              {200, "{\"version\": {\"code\": \"x\"}}"},
                                                               {200, "null"},
+                                                              {200, "{\"version\": " + std::string(100000, '[')},
                                                               {500, "{}"},
                                                               {200, std::string(Web::maxReplyBytes + 1, ' ')}};
     for (const auto& reply : badApps) {
@@ -226,6 +226,40 @@ TEST_F(StoreTest, EveryBadReplyEndsInOneEmptyAnswer) {
     EXPECT_EQ(result->marketVersionCode, 0);
     EXPECT_FALSE(result->updateAvailable);
     EXPECT_TRUE(Logged("MyKet - GetPackageInfo - version object not found"));
+}
+
+// A member of the reply that is null, mistyped or past a double is taken as absent, and the rest still counts:
+// a null in a member that nothing reads keeps the update notice.
+TEST_F(StoreTest, AReplyMemberThatCannotBeReadIsTakenAsAbsent) {
+    const std::pair<std::string, int> replies[] = {
+        {R"({"version": {"name": "2.0", "code": 101, "isIncompatible": null}, "extra": [null]})", 101},
+        {R"({"version": {"name": null, "code": 102, "isIncompatible": "no"}})", 102},
+        {R"({"version": {"name": "2.0", "code": "101"}})", 0},
+        {R"({"version": {"name": "2.0", "code": 1e400}})", 0},
+    };
+    for (const auto& [reply, code] : replies) {
+        SCOPED_TRACE(reply);
+        server = std::make_unique<LoopbackServer>();
+        ServeMyket({{200, R"({"token": "tok-1", "other": 1e400})"}}, {{200, reply}});
+        auto [calls, result] = Check(MakeMyket());
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->marketVersionCode, code);
+        EXPECT_EQ(result->updateAvailable, code > 100);
+    }
+    // A garbled reply is quoted shortened and as UTF-8 in its error line.
+    server = std::make_unique<LoopbackServer>();
+    ServeMyket({{200, token}}, {{200, "\xff\xfe" + std::string(Marketplace::quotedReplyBytes * 2, '{')}});
+    auto [calls, result] = Check(MakeMyket());
+    EXPECT_FALSE(result);
+    bool quoted = false;
+    for (const std::string& line : logged) {
+        if (!line.starts_with("MyKet - GetPackageInfo - Response Parse Error:")) continue;
+        quoted = true;
+        EXPECT_LT(line.size(), Marketplace::quotedReplyBytes + 300);
+        EXPECT_NE(line.find("\xEF\xBF\xBD\xEF\xBF\xBD{{{"), std::string::npos);
+        EXPECT_NO_THROW(nlohmann::json(line).dump());
+    }
+    EXPECT_TRUE(quoted) << testing::PrintToString(logged);
 }
 
 TEST_F(StoreTest, BadTokensFailTheCheckWithoutAskingForTheApp) {

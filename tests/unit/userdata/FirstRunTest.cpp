@@ -66,7 +66,7 @@ TEST_F(FirstRunTest, SavedValuesAreKeptByTheirRules) {
     DateTime created = User().GetCreateDate();
     SetClock(At(12, 0));
     RestartWithSaved([](UserData& tree) {
-        tree.privateData.level = -3;
+        tree.privateData.level = -1;  // a developer level
         tree.publicData.avatarId = 0;
         tree.preferredData.soundVolume = 0.01f;
         tree.preferredData.musicVolume = 0;
@@ -82,7 +82,7 @@ TEST_F(FirstRunTest, SavedValuesAreKeptByTheirRules) {
         tree.unlockedData.unlockedFeatures = {Feature::Crate};
     });
     std::shared_ptr<const UserData> tree = User().GetUserData();
-    EXPECT_EQ(tree->privateData.level, -3);
+    EXPECT_EQ(tree->privateData.level, -1);
     EXPECT_EQ(tree->publicData.avatarId, 1);
     EXPECT_EQ(tree->preferredData.soundVolume, 0.01f);
     EXPECT_EQ(tree->preferredData.musicVolume, 1);

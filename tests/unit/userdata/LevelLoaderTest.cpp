@@ -72,7 +72,7 @@ TEST(LevelLoader, FaultyLevelsAreRefusedWithTheReason) {
         {"unknown character", LevelText(R"(["...r", ".#q.", "...."])"), "'q' is not in the legend"},
         {"authored Busy",
          LevelText(R"(["...r", ".#b.", "...."])", red + "[[1, 1], [1, 2]]}}]",
-                   R"({"r": {"cellType": "Hole"}, "b": {"cellType": "Busy"}})"),
+                   R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}}, "b": {"cellType": "Busy"}})"),
          "Busy"},
         {"off the board", LevelText(R"(["...r", ".##.", "...."])", red + "[[0, 1], [1, 1]]}}]"), "off the board"},
         {"past the edge", LevelText(R"(["...r", ".##.", "...."])", red + "[[4, 3], [5, 3]]}}]"), "off the board"},
@@ -103,6 +103,81 @@ TEST(LevelLoader, FaultyLevelsAreRefusedWithTheReason) {
         EXPECT_FALSE(LevelLoader::Parse(c.text, nullptr, error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
+}
+
+// Boards and numbers that once got through: each is refused naming the member, and nothing else holds them up.
+TEST(LevelLoader, BrokenBoardsAreRefusedNamingTheMember) {
+    const std::string red = R"([{"normalCharacterValue": {"colorType": "Red", "positions": [[1, 1], [1, 2]]})";
+    const std::string redHole = R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red"}}})";
+    auto rows = [](int count, int width) {
+        nlohmann::json map = nlohmann::json::array();
+        for (int y = 0; y < count; ++y) map.push_back(std::string(static_cast<std::size_t>(width), '.'));
+        map[0] = "r" + map[0].get<std::string>().substr(1);
+        return map.dump();
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;  // a part of the message
+    };
+    const Case cases[] = {
+        {"2000 x 2000", LevelText(rows(2000, 2000)), "map: 2000 rows, more than the 30"},
+        {"1 x 100000", LevelText(rows(1, 100000)), "map[0]: 100000 cells wide, more than the 30"},
+        {"31 rows", LevelText(rows(31, 4)), "map: 31 rows"},
+        {"position past 32 bits",
+         LevelText(R"(["...r", ".##.", "...."])",
+                   R"([{"normalCharacterValue": {"colorType": "Red", "positions": [[4294967297, 1], [1, 2]]}}])"),
+         "characters[0].normalCharacterValue.positions[0]: x and y must be whole numbers within 32 bits"},
+        {"hole without a colour",
+         LevelText(R"(["...r", ".##.", "...."])", red + "}]", R"({"r": {"cellType": "Hole"}})"),
+         "legend.r.holeCellValue.colorType: a hole needs its colour"},
+        {"Vorn without a colour",
+         LevelText(R"(["...r", ".##.", "...."])", R"([{"normalCharacterValue": {"positions": [[1, 1], [1, 2]]}}])"),
+         "characters[0].normalCharacterValue.colorType: a Vorn needs its colour"},
+        {"layer without a colour",
+         LevelText(R"(["...r", ".##.", "...."])",
+                   red + R"(, "isStacked": true, "stackedCharacterValue": [{"colorType": "Red"}, {}]}])"),
+         "characters[0].stackedCharacterValue[1].colorType: a layer needs its colour"},
+        {"chain member without a colour",
+         R"({"levelTime": 60, "map": ["...r", ".##.", "...."], "legend": )" + redHole +
+             R"(, "connectedCharacters": [{"connectedCharacter": [)" + red.substr(1) +
+             R"(}, {"normalCharacterValue": {"positions": [[2, 3], [3, 3]]}}]}]})",
+         "connectedCharacters[0].connectedCharacter[1].normalCharacterValue.colorType: a Vorn needs its colour"},
+        {"no hole for the colour",
+         LevelText(R"(["...r", ".##.", "...."])",
+                   R"([{"normalCharacterValue": {"colorType": "Blue", "positions": [[1, 1], [1, 2]]}}])"),
+         "characters[0].normalCharacterValue.colorType: no hole on the board takes Blue"},
+        {"no hole for a layer",
+         LevelText(R"(["...r", ".##.", "...."])",
+                   red + R"(, "isMultiStacked": true, "stackedCharacterValue": [{"colorType": "Green"}]}])"),
+         "characters[0].stackedCharacterValue[0].colorType: no hole on the board takes Green"},
+        {"deeply nested member",
+         LevelText(R"(["...r", ".##.", "...."])", std::string(100000, '[') + std::string(100000, ']')),
+         "nested deeper than 64"},
+        {"time past a double", R"({"levelTime": 1e400, "map": ["r."], "legend": )" + redHole + "}",
+         "levelTime: integer out of range: inf"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LevelLoader::Parse(c.text, nullptr, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+// A Vorn's colour may be one that a hole only turns to: a multi-hole's later colour, or a permanent hole's.
+TEST(LevelLoader, AColourThatAHoleTurnsToIsReachable) {
+    const std::string legend = R"({"r": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isMultiHole": true,
+                                          "multiColorType": ["Blue"]}},
+                                   "p": {"cellType": "Hole", "holeCellValue": {"colorType": "Green", "isPermanent": true}}})";
+    std::string error;
+    EXPECT_TRUE(
+        LevelLoader::Parse(LevelText(R"(["...r", ".##p", "...."])",
+                                     R"([{"normalCharacterValue": {"colorType": "Blue", "positions": [[1, 1], [1, 2]]}},
+                      {"normalCharacterValue": {"colorType": "Green", "positions": [[2, 3], [3, 3]]},
+                       "isStacked": true, "stackedCharacterValue": [{"colorType": "Red"}]}])",
+                                     legend, R"(["0,0 3,0"])"),
+                           nullptr, error))
+        << error;
 }
 
 TEST(LevelLoader, EveryColourNeedsAPaletteEntry) {

@@ -1,5 +1,6 @@
 // The checked preference store and the saved-game document: digests, tampering, one flush, the kept-aside
 // document, the integrity setting and the golden form of the document.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,10 @@ namespace {
 class SaveStoreTest : public UserDataTest {
   protected:
     EncryptedPlayerPrefs Prefs() { return EncryptedPlayerPrefs(*store, TestSaveConfigs()); }
+    static std::string ReadAll(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 };
 
 TEST_F(SaveStoreTest, EverySaltReadsBackAndTheDigestHasTheDocumentedForm) {
@@ -57,24 +62,50 @@ TEST_F(SaveStoreTest, AValueWithoutAMatchingDigestReadsAsAbsent) {
     EXPECT_FALSE(store->HasKey("K") || store->HasKey("K_encryption_check") || store->HasKey("K_used_key"));
 }
 
-TEST_F(SaveStoreTest, ATamperedSaveStartsAFreshInstall) {
+// A failed check loses nothing: the document goes to a file of its own, with its digest and salt index, named by
+// one warning; the game starts afresh. A later one never takes an earlier one's file.
+TEST_F(SaveStoreTest, ATamperedSaveIsSetAsideAndAFreshInstallStarts) {
     User().SaveCurrency(CurrencyType::Coin, 1000);
     std::string userId = User().GetUserId();
     std::string text = store->GetString("UserData");
     text.replace(text.find("1450"), 4, "9450");  // the player gives himself coins
+    const std::string digest = store->GetString("UserData_encryption_check");
+    const int salt = store->GetInt("UserData_used_key");
     store->SetString("UserData", text);
     store->Flush();
+    std::vector<std::string> warnings;
+    int warningSink = log::AddSink([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
 
     Restart();
     EXPECT_EQ(Coins(), 450);
     EXPECT_NE(User().GetUserId(), userId);
     EXPECT_TRUE(errors.empty()) << "a failed check is no error";
+    const std::filesystem::path first = temp.Path() / "UserData.set-aside-1.txt";
+    EXPECT_EQ(ReadAll(first),
+              "UserData_encryption_check: " + digest + "\nUserData_used_key: " + std::to_string(salt) + "\n\n" + text);
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find(first.string()), std::string::npos) << warnings[0];
+
+    // Another document written under another setting: a second file, the first untouched.
+    EncryptedPlayerPrefs(*store, SaveConfigs{"zyxwvutsrqponmlkjihgfedcba9", TestSaveConfigs().keys})
+        .SetString("UserData", "<UserData/>", 2);
+    store->Flush();
+    Restart();
+    EXPECT_NE(ReadAll(first).find(text), std::string::npos) << "an earlier copy is never overwritten";
+    EXPECT_NE(ReadAll(temp.Path() / "UserData.set-aside-2.txt").find("<UserData/>"), std::string::npos);
+    Restart();
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "UserData.set-aside-3.txt")) << "the fresh game reads";
+    log::RemoveSink(warningSink);
 }
 
 TEST_F(SaveStoreTest, DocumentDigestAndSaltReachTheDiskInOneFlush) {
     User().SaveUserName("before");
     store->SetPageLimitForTest(4);  // the disk is full: the next flush fails as a whole
-    User().SaveUserName(std::string(64 * 1024, 'x'));
+    std::shared_ptr<UserData> large = User().GetUserData();
+    large->privateData.email = std::string(64 * 1024, 'x');
+    User().SaveUserData(*large);
     {
         PreferenceStore onDisk(temp.Path() / "preferences.db");
         std::shared_ptr<UserData> tree = SaveManager(onDisk, TestSaveConfigs()).Load<UserData>("UserData");
@@ -87,23 +118,17 @@ TEST_F(SaveStoreTest, DocumentDigestAndSaltReachTheDiskInOneFlush) {
     EXPECT_EQ(User().GetUserName(), "after");
 }
 
-TEST_F(SaveStoreTest, ADocumentThatPassesItsCheckButDoesNotParseIsKeptAside) {
+TEST_F(SaveStoreTest, ADocumentThatPassesItsCheckButDoesNotParseIsSetAside) {
     const std::string broken = "<UserData><privateData><level>7</privateData>";
-    Prefs().SetString("UserData", broken);
+    Prefs().SetString("UserData", broken, 5);
     store->Flush();
 
     Restart();
+    const std::filesystem::path aside = temp.Path() / "UserData.set-aside-1.txt";
     ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("UserData_unreadable_1"), std::string::npos) << errors.back();
-    EXPECT_EQ(store->GetString("UserData_unreadable_1"), broken);
+    EXPECT_NE(errors.back().find(aside.string()), std::string::npos) << errors.back();
+    EXPECT_NE(ReadAll(aside).find("UserData_used_key: 5\n\n" + broken), std::string::npos) << ReadAll(aside);
     EXPECT_EQ(User().GetLevel(), 1) << "it reads as no saved game, and the start-up builds a first-run tree";
-
-    const std::string second = "<UserData><currencyData><maxHeart>x</maxHeart></currencyData></UserData>";
-    Prefs().SetString("UserData", second);  // the store was reopened
-    store->Flush();
-    Restart();
-    EXPECT_EQ(store->GetString("UserData_unreadable_1"), broken) << "an earlier copy is never overwritten";
-    EXPECT_EQ(store->GetString("UserData_unreadable_2"), second);
 }
 
 TEST_F(SaveStoreTest, TheIntegritySettingIsCheckedAndASaveReadsOnlyUnderItsOwnSetting) {
@@ -146,20 +171,23 @@ TEST_F(SaveStoreTest, ATreeFromBeforeASaveStaysAliveAndTheNextReadHasTheChange) 
     EXPECT_EQ(User().GetUserData(), after) << "no save in between: no new parse";
 }
 
-// Names that must survive a restart unchanged, and names that lose only what XML cannot hold.
+// Names that must survive a restart unchanged, and names that lose only what XML cannot hold or what is past
+// the name field's length.
 TEST_F(SaveStoreTest, NoUserNameCanMakeTheSavedGameUnreadable) {
     struct Case {
         std::string typed;
         std::string kept;
     };
     const Case cases[] = {
-        {"<b>Rostam</b> & \"Sohrab\" 'x' ]]> <!-- --> <![CDATA[",
-         "<b>Rostam</b> & \"Sohrab\" 'x' ]]> <!-- --> <![CDATA["},
+        {"<b>Rostam</b> &", "<b>Rostam</b> &"},
+        {"\"Sohrab\" 'x' ]]>", "\"Sohrab\" 'x' ]]>"},
+        {"<!-- --><![CDATA[", "<!-- --><![CDATA"},  // 17 characters: the last is past the field's length
         {"سهراب\u200cپور ۱۲۳", "سهراب\u200cپور ۱۲۳"},
         {"Star \U0001F31F\U0001F3AE", "Star \U0001F31F\U0001F3AE"},
-        {"  spaced\tname\nline\r\n", "  spaced\tname\nline\r\n"},
+        {" spaced\tname\nl\r\n", " spaced\tname\nl\r\n"},
         {std::string("bell\x07nul") + '\0' + "end\x1B", "bellnulend"},
         {"bad \xFF\xFE utf8 \xEF\xBF\xBE \xED\xA0\x80!", "bad  utf8  !"},
+        {std::string(1 << 20, 'n'), std::string(16, 'n')},
     };
     std::string userId = User().GetUserId();
     for (const Case& c : cases) {

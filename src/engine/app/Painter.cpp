@@ -145,6 +145,7 @@ void Painter::Draw(Renderer& renderer) {
             draw(ui[u++], Matrix4(1));
     }
     renderer.SetClip(std::nullopt);
+    renderer.Finish();
 }
 
 }  // namespace vorn

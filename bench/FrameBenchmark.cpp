@@ -1,7 +1,7 @@
 // What a frame costs at 540 x 960, in the real game run by the headless player: the game logic of every frame,
 // and the picture drawn by SDL's software renderer onto the player's off-screen surface. Three runs: the fullest
 // shipped level won by its recorded solution (the win and its saves included), the longest pages opened from
-// the menu, and the memory over 100 scene changes.
+// the menu, and the memory over 100 scene changes. Every seventh drawn frame is also drawn whole and compared.
 // Run the release build: build/release/bench/vorn_frames [--level FILE] [--no-draw]
 #include <algorithm>
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "LateGameSave.h"
 #include "drive/Driver.h"
 #include "engine/app/Engine.h"
+#include "engine/render/Screen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "userdata/SaveManager.h"
@@ -67,18 +68,48 @@ class FrameMeter {
                     engine.GetPainter().Draw(*engine.GetRenderer());
                 }
                 afterDraw = std::chrono::steady_clock::now();
+                checking = 0;
+                if (draw && ++drawn % kCheckEvery == 0) {
+                    Check();  // not part of the frame
+                    checking = Milliseconds(afterDraw, std::chrono::steady_clock::now());
+                }
                 break;
             case Engine::FramePhase::AfterDraw:
                 break;
             case Engine::FramePhase::End:
                 if (recording)
-                    frames.push_back({Milliseconds(begin, beforeDraw) + Milliseconds(afterDraw, now),
+                    frames.push_back({Milliseconds(begin, beforeDraw) + Milliseconds(afterDraw, now) - checking,
                                       Milliseconds(beforeDraw, afterDraw)});
                 break;
         }
     }
 
+    // A frame drawn only where it changed must be the frame drawn whole: now and then the two are compared.
+    void Check() {
+        // Drawn once more first, so that pictures new in this frame are drawn from their kept copies, as the frame
+        // drawn whole will draw them.
+        Engine& engine = Engine::Instance();
+        engine.GetPainter().Collect();
+        engine.GetPainter().Draw(*engine.GetRenderer());
+        SDL_Renderer* sdl = engine.GetRenderer()->Sdl();
+        SDL_Surface* pieced =
+            SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pieced->pixels, pieced->pitch);
+        SDL_Surface* whole = engine.Capture();
+        ++checked;
+        if (std::memcmp(pieced->pixels, whole->pixels, static_cast<size_t>(pieced->pitch) * pieced->h) != 0) ++differed;
+        SDL_FreeSurface(pieced);
+        SDL_FreeSurface(whole);
+    }
+
+  public:
+    static constexpr int kCheckEvery = 7;
+    static inline int checked = 0, differed = 0;
+
+  private:
     bool draw;
+    int drawn = 0;
+    double checking = 0;
     bool recording = false;
     std::chrono::steady_clock::time_point begin, beforeDraw, afterDraw;
     std::vector<Frame> frames;
@@ -314,5 +345,8 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "level") bench.Level();
     if (only.empty() || only == "pages") bench.Pages();
     if (only.empty() || only == "scenes") bench.SceneChanges();
-    return 0;
+    if (draw)
+        std::printf("\nframes drawn only where they changed, compared with the frame drawn whole: %d of %d differ\n",
+                    vorn::FrameMeter::differed, vorn::FrameMeter::checked);
+    return vorn::FrameMeter::differed == 0 ? 0 : 1;
 }

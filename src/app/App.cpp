@@ -93,6 +93,8 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
             if (!started) app.Shutdown();
         }
     } refusal{*this};
+    // Every run starts with the log on; a developer panel switches it off for its own run only.
+    log::SetEnabled(true);
     log::StartRunFile((folder / "vorn.log").string());
     log::Info("App - Launch - Data Folder: {}", folder.string());
 

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/CameraFitter.h"
 #include "game/CameraShake.h"
 #include "game/DevelopMode.h"
 #include "game/GameManager.h"
@@ -27,10 +28,12 @@
 namespace vorn {
 namespace {
 
-// What every scene has: a camera, the interface canvas with its page manager, and the dusk backdrop.
+// What every scene has: a letterboxed camera, the interface canvas with its page manager, and the dusk backdrop.
 Object& SceneBase(Scene& scene) {
     Camera& camera = scene.CreateObject("Main Camera").Add<Camera>();
     camera.backgroundColor = Color::Rgb(0x2A2A72);
+    // A 9:16 picture on every screen: the board and the interface with it.
+    camera.GetObject().Add<CameraFitter>().camera = &camera;
     // The backdrop has a canvas of its own beneath the board.
     Object& backdropCanvas = scene.CreateObject("BackdropCanvas");
     backdropCanvas.Layout();

@@ -12,30 +12,12 @@ long long SecondsBetween(WallTime from, WallTime to) {
 }
 }  // namespace
 
-TimeUnits TimeUnits::Selected() {
-    TimeUnits units;
-    // A table without the words (a test's, say) keeps the letters.
-    auto word = [](const char* key, std::string& into) {
-        if (auto found = LocalizeSetting::Service().Find("UI", key)) into = *found;
-    };
-    word("TIME_DAY", units.day);
-    word("TIME_HOUR", units.hour);
-    word("TIME_MINUTE", units.minute);
-    word("TIME_SECOND", units.second);
-    return units;
-}
-
-std::string TimerManager::Format(TimerType type, int d, int h, int m, int s, const TimeUnits& units) {
-    auto put = [](const std::string& pattern, long long n) {
-        std::string text = pattern;
-        if (auto at = text.find("{value}"); at != std::string::npos) text.replace(at, 7, std::to_string(n));
-        return text;
-    };
+std::string TimerManager::Format(TimerType type, int d, int h, int m, int s) {
     // Days, hours and minutes carry a trailing blank, seconds none.
-    auto D = [&](long long n) { return put(units.day, n) + " "; };
-    auto H = [&](long long n) { return put(units.hour, n) + " "; };
-    auto M = [&](long long n) { return put(units.minute, n) + " "; };
-    auto S = [&](long long n) { return put(units.second, n); };
+    auto D = [](long long n) { return std::to_string(n) + "d "; };
+    auto H = [](long long n) { return std::to_string(n) + "h "; };
+    auto M = [](long long n) { return std::to_string(n) + "m "; };
+    auto S = [](long long n) { return std::to_string(n) + "s"; };
     switch (type) {
         case TimerType::Auto:
             if (d > 0) return D(d) + (h > 0 ? H(h) : "");
@@ -60,23 +42,13 @@ std::string TimerManager::Format(TimerType type, int d, int h, int m, int s, con
     return "";
 }
 
-std::string TimerManager::ClockText(int days, int hours, int minutes, int seconds) {
-    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(std::max(0, n)); };
-    const int allHours = days * 24 + hours;
-    if (allHours > 0) return std::to_string(allHours) + ":" + two(minutes) + ":" + two(seconds);
-    return std::to_string(std::max(0, minutes)) + ":" + two(seconds);
-}
-
 void TimerManager::SetTimer(int days, int hours, int minutes, int seconds) {
-    std::string text = LocalizeSetting::GetLocalizationNumber(
-        asClock ? ClockText(days, hours, minutes, seconds)
-                : Format(timerType, days, hours, minutes, seconds, TimeUnits::Selected()));
-    if (!textuality.empty()) text = textuality + " " + text;
+    std::string text = LocalizeSetting::GetLocalizationNumber(Format(timerType, days, hours, minutes, seconds));
     if (!timer) return;
-    // Views often fix a time's label left to right; unit words must read in their own language's direction (the
-    // numbers keep theirs either way).
-    timer->direction = text::Direction::Auto;
-    timer->SetText(text);
+    // A time with its Latin unit letters reads left to right in every language ("۲h ۵m", never "m۵ h۲"); a
+    // prefix in the language's own words takes the text's direction from its first letters.
+    timer->direction = textuality.empty() ? text::Direction::LeftToRight : text::Direction::Auto;
+    timer->SetText(textuality.empty() ? text : textuality + " " + text);
 }
 
 void TimerManager::Write(long long total) {
@@ -166,9 +138,9 @@ Task TimerManager::Since(TimerManager* self, int run) {
         long long days = total / 86400, hours = total / 3600 % 24, minutes = std::max(1LL, total / 60 % 60);
         // Only the largest unit: the days, else the hours, else at least one minute.
         const int d = static_cast<int>(days), h = static_cast<int>(hours), m = static_cast<int>(minutes);
-        std::string text = Format(TimerType::Auto, d, d > 0 ? 0 : h, d > 0 || h > 0 ? 0 : m, 0, TimeUnits::Selected());
+        std::string text = Format(TimerType::Auto, d, d > 0 ? 0 : h, d > 0 || h > 0 ? 0 : m, 0);
         if (self->timer) {
-            self->timer->direction = text::Direction::Auto;
+            self->timer->direction = text::Direction::LeftToRight;
             self->timer->SetText(LocalizeSetting::GetLocalizationNumber(text));
         }
         co_await Seconds(60);

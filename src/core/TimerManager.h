@@ -11,13 +11,6 @@ namespace vorn {
 
 enum class TimerType { Auto, DHMS, HMS, MS, S, DHM, DH, D };
 
-// How each unit of a time span is written: "{value}" stands for the number. The letters unless the selected
-// language's "UI" table has words of its own ("TIME_DAY", "TIME_HOUR", "TIME_MINUTE", "TIME_SECOND").
-struct TimeUnits {
-    std::string day = "{value}d", hour = "{value}h", minute = "{value}m", second = "{value}s";
-    static TimeUnits Selected();
-};
-
 class TimerManager : public Component {
   public:
     TimerType timerType = TimerType::Auto;
@@ -26,8 +19,6 @@ class TimerManager : public Component {
     WallTime startTime{};
     std::function<void()> finishCallback;
     std::string textuality;
-    // Written as a clock ("5:59:54", "18:05") in place of units: for a pill too narrow for unit words.
-    bool asClock = false;
 
     // The countdown to `end`.
     void Show(WallTime end, TimerType type, std::function<void()> finish, std::string prefix = "");
@@ -40,11 +31,8 @@ class TimerManager : public Component {
     void ShowSince(WallTime last);
     void SetTimer(int days, int hours, int minutes, int seconds);
 
-    // The text of that span in that format, before digits are localised.
-    static std::string Format(TimerType type, int days, int hours, int minutes, int seconds,
-                              const TimeUnits& units = {});
-    // The span as a clock: hours (days counted in) only when there are any, minutes and seconds two-digit after.
-    static std::string ClockText(int days, int hours, int minutes, int seconds);
+    // The text of that span in that format, with the unit letters d, h, m and s, before digits are localised.
+    static std::string Format(TimerType type, int days, int hours, int minutes, int seconds);
 
   private:
     void Write(long long totalSeconds);

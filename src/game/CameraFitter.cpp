@@ -14,8 +14,14 @@ Rect CameraFitter::ViewportFor(float screenAspect, float targetAspect) {
 void CameraFitter::FitCamera() {
     Camera* target = camera ? camera : GetObject().Get<Camera>();
     if (!target || Screen::height <= 0 || targetAspect <= 0) return;
+    fittedWidth = Screen::width;
+    fittedHeight = Screen::height;
     const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
     target->viewport = ViewportFor(aspect, targetAspect);
+}
+
+void CameraFitter::Update() {
+    if (Screen::width != fittedWidth || Screen::height != fittedHeight) FitCamera();
 }
 
 }  // namespace vorn

@@ -1,13 +1,34 @@
 #pragma once
 // Shakes the board camera when a block or stone breaks: the camera glides to a random target near where it
 // stands, and picks a new one each time `shakeUpdate` seconds of the shake have run down.
+#include <vector>
+
 #include "engine/base/Math.h"
+#include "engine/records/Record.h"
 #include "engine/scene/Component.h"
 
 namespace vorn {
 
 enum class ShakeType { None, Horizontal, Vertical, Directions };
+VORN_ENUM(ShakeType, None, Horizontal, Vertical, Directions)
 enum class ShakeMeasure { None, Small, Medium, Large, Intense };
+VORN_ENUM(ShakeMeasure, None, Small, Medium, Large, Intense)
+
+// A shake preset: how strong it is called, which axes move, for how long and how far.
+struct Shake {
+    ShakeMeasure shakeMeasure = ShakeMeasure::None;
+    ShakeType shakeType = ShakeType::None;
+    float shakeDuration = 0;
+    float shakeAmount = 0;
+};
+VORN_RECORD(Shake, (), (shakeMeasure, shakeType, shakeDuration, shakeAmount))
+
+// A config asset of shake presets, kept for tuning: no operation loads or reads it, and the board's shakes keep
+// their component's own values.
+struct ShakeData {
+    std::vector<Shake> Shakes;
+};
+VORN_RECORD(ShakeData, (), (Shakes))
 
 class CameraShake : public Component {
   public:

@@ -61,6 +61,10 @@ std::optional<double> DevelopMode::ParseTimeScale(const std::string& typed) {
     return value;
 }
 
+void DevelopMode::Awake() {
+    SetLogState(false);
+}
+
 void DevelopMode::InitLoading() {
     if (!isLoading) return;
     if (reporterToggle) reporterToggle->SetIsOn(false, false);

@@ -1,6 +1,7 @@
 #pragma once
 // The developers' panel, present only when the game runs with --develop: clear the saved game, set the
-// player's level, play the developer levels, change the game speed, replay or skip a level, show the log.
+// player's level, play the developer levels, change the game speed, replay or skip a level, show the log viewer.
+// Making it switches the log off for the rest of the run, so the viewer holds what came before.
 #include <any>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ class DevelopMode : public Component {
     void PlayAgain();
     void NextLevel();
 
+    // Made with its scene, the panel switches the log off for the rest of the run.
+    void Awake() override;
     // Leaving a level brings the game back to its normal speed.
     void OnDestroy() override;
 

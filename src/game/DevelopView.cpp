@@ -45,6 +45,27 @@ InputField& Field(Object& column, const std::string& name, const std::string& hi
     return field;
 }
 
+// The log viewer's switch: the whole row takes the tap, the track and its knob show the state.
+Toggle& Switch(Object& column, DevelopMode& panel, const std::string& name, const std::string& key) {
+    Object& row = kit::Element(column, name, itemSize);
+    Image& back = row.Add<Image>();
+    back.sprite = "art/ui/card.svg";
+    back.style.mode = DrawMode::Sliced;
+    Toggle& toggle = row.Add<Toggle>();
+    Label& caption = kit::Key(row, key, 36, kit::palette::Ink, {itemSize.x - 170, itemSize.y - 20}, table);
+    caption.raycastTarget = false;
+    caption.GetObject().Layout().anchoredPosition = {-70, 0};
+    for (bool on : {false, true}) {
+        Image& track = kit::Picture(row, on ? "ui/toggle-on" : "ui/toggle-off", {112, 58});
+        track.GetObject().Layout().anchoredPosition = {itemSize.x / 2 - 76, 0};
+        Image& knob = kit::Picture(track.GetObject(), "ui/toggle-knob", {58, 58});
+        knob.GetObject().Layout().anchoredPosition = {on ? 27.0f : -27.0f, 0};
+        (on ? toggle.checkmark : toggle.offMark) = &track.GetObject();
+    }
+    toggle.onValueChanged.Connect(panel, [p = &panel](bool) { p->Reporter(); });
+    return toggle;
+}
+
 }  // namespace
 
 void DevelopPanel(Object& canvas, const std::string& scene) {
@@ -72,7 +93,9 @@ void DevelopPanel(Object& canvas, const std::string& scene) {
     Object& column = kit::Column(root, "Shortcuts", itemSize.x, 14);
     if (scene == "Loading") {
         panel.isLoading = true;
+        panel.reporterToggle = &Switch(column, panel, "Reporter", "DEV_LOGS");
         Item(column, panel, "ClearData", "DEV_CLEAR_DATA", &DevelopMode::ClearData);
+        panel.InitLoading();
     } else if (scene == "Menu") {
         panel.isMenu = true;
         panel.inputField = &Field(column, "levelInput", "DEV_LEVEL_HINT");

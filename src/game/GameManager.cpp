@@ -93,8 +93,8 @@ float GameManager::CameraSizeFor(float aspect, Int2 mapSize) {
 
 void GameManager::SetCameraOrthographicSize() {
     if (!mainCamera || !mapManager || Screen::height <= 0) return;
-    const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
-    mainCamera->orthographicSize = CameraSizeFor(aspect, mapManager->GetMapSize());
+    // The shape of the picture the board is drawn in: the screen's, or 9:16 on a letterboxed camera.
+    mainCamera->orthographicSize = CameraSizeFor(mainCamera->Aspect(), mapManager->GetMapSize());
     // The board stands in the middle of the room the level page leaves it, not of the screen: the camera goes
     // down by the page's rise, in world units.
     const float rise = gameUIController && runtimeLevel ? gameUIController->BoardRise(*runtimeLevel) : 0;

@@ -190,6 +190,13 @@ write("list-row.svg", svg(300, 110,
       rect(22, 12, 256, 10, 5, 'fill="#FFFFFF" fill-opacity="0.7"'),
       lg("r", 5, 97, [(0, "#FFFDF6"), (1, "#FFF1D6")])), (34, 34, 32, 38))
 
+# The chosen row of a list: the same row in white and greys, tinted by whoever shows it.
+write("list-row-selected.svg", svg(300, 110,
+      rect(3, 3, 294, 104, 26, f'fill="#A8A8A8" stroke="{INK}" stroke-width="5"') +
+      rect(5, 5, 290, 92, 24, 'fill="url(#r)"') +
+      rect(22, 12, 256, 10, 5, 'fill="#FFFFFF" fill-opacity="0.7"'),
+      lg("r", 5, 97, [(0, "#FFFFFF"), (1, "#E4E4E4")])), (34, 34, 32, 38))
+
 # Dim behind pop-ups (9:16, stretched or drawn at screen size).
 write("dim.svg", svg(90, 160, '<rect x="0" y="0" width="90" height="160" fill="#0E0A24" fill-opacity="0.72"/>\n'))
 

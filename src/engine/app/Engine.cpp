@@ -1,6 +1,13 @@
 #include "engine/app/Engine.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include "engine/async/Scheduler.h"
 #include "engine/async/Time.h"
@@ -20,6 +27,73 @@ namespace vorn {
 namespace {
 Engine* current = nullptr;
 constexpr size_t kTextureBudget = 48u << 20;
+
+// The name OpenGL gives its driver, asked in a child process so that this one never loads a driver it may not
+// use (one that draws on the CPU takes some 70 MiB). The answer is read later by Answer(), while the window opens.
+class GraphicsProbe {
+  public:
+    GraphicsProbe() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid = fork();
+        if (pid < 0) {
+            close(fds[0]);
+            close(fds[1]);
+            return;
+        }
+        if (pid == 0) {
+            close(fds[0]);
+            std::string name;
+            if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+                SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+                using GetString = const unsigned char* (*)(unsigned);
+                auto get = context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+                constexpr unsigned kGlRenderer = 0x1F01;
+                if (const unsigned char* text = get ? get(kGlRenderer) : nullptr)
+                    name = reinterpret_cast<const char*>(text);
+            }
+            ssize_t written = write(fds[1], name.data(), name.size());
+            _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+        }
+        close(fds[1]);
+        fd = fds[0];
+    }
+    ~GraphicsProbe() {
+        if (fd >= 0) close(fd);
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    // The driver's name, or "" when none answered within the time.
+    std::string Answer() {
+        std::string name;
+        if (fd < 0) return name;
+        constexpr int kWaitMs = 3000;  // a driver that hangs is not one to draw with
+        char buffer[256];
+        for (pollfd p{fd, POLLIN, 0}; poll(&p, 1, kWaitMs) > 0;) {
+            ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n <= 0) break;
+            name.append(buffer, static_cast<size_t>(n));
+        }
+        close(fd);
+        fd = -1;
+        return name;
+    }
+
+  private:
+    pid_t pid = -1;
+    int fd = -1;
+};
+
+// Whether the driver draws on the CPU: Mesa's llvmpipe, softpipe and swrast, or any that calls itself software.
+bool Emulated(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
 
 Engine::Engine() = default;
@@ -47,6 +121,9 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     quitRequested = minimised = false;
     focused = true;
     Time::Reset();  // a game started again in this process (the developer panel's clear) runs at its own pace
+    // Asked before SDL starts here, so that the child shares nothing of it (its display connection above all).
+    std::optional<GraphicsProbe> probe;
+    if (options.window && !options.softwareRenderer) probe.emplace();
     Uint32 systems = options.window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         error = std::string("Vorn needs a graphical display to open its window: ") + SDL_GetError();
@@ -61,12 +138,6 @@ bool Engine::Init(const Options& wanted, std::string& error) {
                 "WAYLAND_DISPLAY set?)";
             return false;
         }
-        if (options.softwareRenderer) {
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-            // Else SDL shows the drawn surface through an OpenGL texture, which loads a GL driver (with the
-            // CPU's, some 70 MiB and 0.1 s more) only to copy each frame once more.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        }
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
@@ -74,8 +145,33 @@ bool Engine::Init(const Options& wanted, std::string& error) {
             return false;
         }
         SDL_SetWindowMinimumSize(window, 270, 360);
-        sdlRenderer = SDL_CreateRenderer(window, -1, options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0);
-        if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        bool software = options.softwareRenderer;
+        std::string why = "--software asks for it";
+        if (probe) {
+            // Drawing on the CPU, SDL's own software renderer is several times lighter than a graphics card
+            // emulated there.
+            std::string name = probe->Answer();
+            probe.reset();
+            software = name.empty() || Emulated(name);
+            why = name.empty() ? "no OpenGL driver answered"
+                  : software   ? "the graphics driver \"" + name + "\" draws on the CPU"
+                               : "the graphics driver is \"" + name + "\"";
+        }
+        if (software) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            // Else SDL shows the drawn surface through an OpenGL texture, which loads a GL driver (with the
+            // CPU's, some 70 MiB and 0.1 s more) only to copy each frame once more.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+        sdlRenderer = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0);
+        if (!sdlRenderer) {
+            why += ", and the graphics card's renderer failed: " + std::string(SDL_GetError());
+            sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        SDL_RendererInfo info{};
+        if (sdlRenderer && SDL_GetRendererInfo(sdlRenderer, &info) == 0)
+            log::Info("Engine - Renderer - {} ({}): {}", info.name ? info.name : "?",
+                      info.flags & SDL_RENDERER_SOFTWARE ? "drawn on the CPU" : "drawn by the graphics card", why);
         SDL_StopTextInput();
     } else {
         surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -201,9 +297,16 @@ bool Engine::PumpEvents() {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                         minimised = false;
+                        if (renderer) renderer->Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        // The window system lost what was shown, or the frame was not shown in full yet.
+                        if (renderer) renderer->Invalidate();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         SyncScreenSize();
+                        if (renderer) renderer->Invalidate();
                         break;
                 }
                 break;
@@ -268,8 +371,10 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     if (draw && !minimised) {
         painter.Collect();
         painter.Draw(*renderer);
-        if (window) SDL_RenderPresent(sdlRenderer);
-        ++framesDrawn;
+        if (const auto& changed = renderer->Changed(); !changed.empty()) {
+            if (window) Present(changed);
+            ++framesDrawn;
+        }
     }
     if (onFramePhase) onFramePhase(FramePhase::AfterDraw);
     Scheduler::Instance().RunEndOfFrame();
@@ -279,9 +384,33 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     if (onFramePhase) onFramePhase(FramePhase::End);
 }
 
+// What changed reaches the window; the software renderer's window surface keeps the rest as it was shown.
+void Engine::Present(const std::vector<SDL_Rect>& changed) {
+    const SDL_Rect& first = changed.front();
+    bool whole =
+        changed.size() == 1 && first.x == 0 && first.y == 0 && first.w == Screen::width && first.h == Screen::height;
+    if (whole || !renderer->Software()) {
+        SDL_RenderPresent(sdlRenderer);
+        return;
+    }
+    SDL_RenderFlush(sdlRenderer);
+    // The window surface counts in window points, the renderer in pixels; they differ on a dense display.
+    std::vector<SDL_Rect> points;
+    float k = Screen::dpiScale > 0 ? Screen::dpiScale : 1;
+    for (const SDL_Rect& r : changed) {
+        int x0 = static_cast<int>(std::floor(r.x / k)), y0 = static_cast<int>(std::floor(r.y / k));
+        int x1 = static_cast<int>(std::ceil((r.x + r.w) / k)), y1 = static_cast<int>(std::ceil((r.y + r.h) / k));
+        points.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (SDL_UpdateWindowSurfaceRects(window, points.data(), static_cast<int>(points.size())) != 0)
+        SDL_RenderPresent(sdlRenderer);
+}
+
 SDL_Surface* Engine::Capture() {
     painter.Collect();
+    renderer->Invalidate();  // a picture is read whole, never pieced from frames before
     painter.Draw(*renderer);
+    if (window) renderer->Invalidate();  // the window may not have shown this frame: it is given it whole next
     if (surface) return SDL_DuplicateSurface(surface);
     int w = Screen::width, h = Screen::height;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -292,7 +421,13 @@ SDL_Surface* Engine::Capture() {
 void Engine::Run() {
     double frame = 1.0 / std::max(1, options.framesPerSecond);
     double last = DeviceClock().Monotonic();
-    while (!quitRequested) {
+    // Pictures, kept copies and text images are large and come and go: each is given its own pages, which go
+    // back to the system when it is freed, and what the heap holds free is given back now and then, so that the
+    // game's memory follows what it shows rather than the most it ever showed.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    constexpr int kTrimEvery = 120;
+    for (int frames = 1; !quitRequested; ++frames) {
+        if (frames % kTrimEvery == 0) malloc_trim(0);
         if (!PumpEvents()) break;
         double now = DeviceClock().Monotonic();
         double dt = std::min(now - last, 0.1);  // a stall is not a leap in game time

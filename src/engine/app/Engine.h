@@ -83,6 +83,7 @@ class Engine {
   private:
     void UpdateComponents();
     void SyncScreenSize();
+    void Present(const std::vector<SDL_Rect>& changed);
 
     Options options;
     SDL_Window* window = nullptr;

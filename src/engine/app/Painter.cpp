@@ -17,8 +17,8 @@ std::optional<Rect> Narrow(std::optional<Rect> clip, const Rect& by) {
 void Painter::GatherWorld(Object& object, std::optional<Rect> clip, const Matrix4& toScreen) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     if (auto* canvas = object.Get<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
-        canvases.push_back({canvas, std::nullopt, 1, true, SortingLayers::IndexOf(canvas->sortingLayer),
-                            canvas->sortingOrder, sequence++});
+        canvases.push_back(
+            {canvas, clip, 1, true, SortingLayers::IndexOf(canvas->sortingLayer), canvas->sortingOrder, sequence++});
         return;
     }
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled()) clip = Narrow(clip, mask->ScreenRect(toScreen));
@@ -64,9 +64,14 @@ void Painter::Collect() {
     sequence = 0;
     Camera* camera = Camera::Main();
     Matrix4 toScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
+    // A letterboxed camera's picture holds everything: nothing is drawn on its bars.
+    std::optional<Rect> picture;
+    if (camera &&
+        (camera->viewport.x > 0 || camera->viewport.y > 0 || camera->viewport.width < 1 || camera->viewport.height < 1))
+        picture = camera->PixelViewport();
     SceneManager::Instance().ForEachScene([&](Scene& scene) {
         Object& root = scene.Root();
-        for (size_t i = 0; i < root.ChildCount(); ++i) GatherWorld(root.Child(i), std::nullopt, toScreen);
+        for (size_t i = 0; i < root.ChildCount(); ++i) GatherWorld(root.Child(i), picture, toScreen);
     });
     if (!camera) world.clear();
     std::stable_sort(world.begin(), world.end(), [](const Item& a, const Item& b) {
@@ -140,6 +145,7 @@ void Painter::Draw(Renderer& renderer) {
             draw(ui[u++], Matrix4(1));
     }
     renderer.SetClip(std::nullopt);
+    renderer.Finish();
 }
 
 }  // namespace vorn

@@ -28,7 +28,8 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
     if (!raster.texture) return;
     float w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
     if (style.mode != DrawMode::Filled || style.fillAmount >= 1) {
-        context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id, true);
+        context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id, true,
+                                     raster.opacity.get());
         return;
     }
     float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);
@@ -38,13 +39,15 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
         part.width = local.width * amount;
         float sx = 0, sw = w * amount;
         if (style.fillOrigin == 1) part.x = local.XMax() - part.width, sx = w - sw;
-        context.renderer.DrawTexture(raster.texture, {sx, 0, sw, h}, part, toScreen, tint, raster.id);
+        context.renderer.DrawTexture(raster.texture, {sx, 0, sw, h}, part, toScreen, tint, raster.id, false,
+                                     raster.opacity.get());
     } else if (style.fillMethod == FillMethod::Vertical) {
         Rect part = local;
         part.height = local.height * amount;
         float sy = h - h * amount, sh = h * amount;  // texture rows run downwards
         if (style.fillOrigin == 1) part.y = local.YMax() - part.height, sy = 0;
-        context.renderer.DrawTexture(raster.texture, {0, sy, w, sh}, part, toScreen, tint, raster.id);
+        context.renderer.DrawTexture(raster.texture, {0, sy, w, sh}, part, toScreen, tint, raster.id, false,
+                                     raster.opacity.get());
     } else {
         // A fan of thin triangles from the centre, starting at the origin side.
         constexpr float kPi = std::numbers::pi_v<float>;
@@ -67,7 +70,7 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
             at(start + sweep * i / steps);
             at(start + sweep * (i + 1) / steps);
         }
-        context.renderer.DrawTriangles(raster.texture, points, uvs, toScreen, tint);
+        context.renderer.DrawTriangles(raster.texture, points, uvs, toScreen, tint, raster.id);
     }
 }
 
@@ -92,7 +95,8 @@ void DrawSliced(DrawContext& context, const std::string& path, const Rect& local
             Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             SDL_FRect src{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
             if (dst.width <= 0 || dst.height <= 0 || src.w <= 0 || src.h <= 0) continue;
-            context.renderer.DrawTexture(raster.texture, src, dst, toScreen, tint, raster.id);
+            context.renderer.DrawTexture(raster.texture, src, dst, toScreen, tint, raster.id, false,
+                                         raster.opacity.get());
         }
     }
 }
@@ -113,7 +117,8 @@ void DrawTiled(DrawContext& context, const std::string& path, const Rect& local,
             float w = std::min(tileW, local.width - x * tileW), h = std::min(tileH, local.height - y * tileH);
             Rect dst{local.x + x * tileW, local.y + y * tileH, w, h};
             SDL_FRect src{0, raster.height * (1 - h / tileH), raster.width * (w / tileW), raster.height * (h / tileH)};
-            context.renderer.DrawTexture(raster.texture, src, dst, toScreen, tint, raster.id);
+            context.renderer.DrawTexture(raster.texture, src, dst, toScreen, tint, raster.id, false,
+                                         raster.opacity.get());
         }
     }
 }

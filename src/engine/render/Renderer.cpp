@@ -16,7 +16,91 @@ Vector2 Apply(const Matrix4& m, float x, float y) {
     return {p.x, p.y};
 }
 
+std::uint32_t Pack(Color c) {
+    return static_cast<std::uint32_t>(Channel(c.r)) << 24 | static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+           static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
+}
+
+// The white pixel's name: it never changes.
+constexpr std::uint64_t kWhitePixels = ~std::uint64_t{0};
+
+bool Empty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+// The whole pixels that a box of these corners touches, `margin` more on every side.
+SDL_Rect Cover(float x0, float y0, float x1, float y1, int margin) {
+    int left = static_cast<int>(std::floor(x0)) - margin, top = static_cast<int>(std::floor(y0)) - margin;
+    int right = static_cast<int>(std::ceil(x1)) + margin, bottom = static_cast<int>(std::ceil(y1)) + margin;
+    return {left, top, right - left, bottom - top};
+}
+
+// Joins rectangles that overlap or nearly touch, so that few remain.
+void Merge(std::vector<SDL_Rect>& rects) {
+    constexpr int kNear = 8;
+    constexpr size_t kMost = 48;
+    if (rects.size() > kMost) {
+        SDL_Rect all = rects.front();
+        for (const SDL_Rect& r : rects) all = Union(all, r);
+        rects = {all};
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size() && !joined; ++i)
+            for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+                SDL_Rect grown{rects[i].x - kNear, rects[i].y - kNear, rects[i].w + 2 * kNear, rects[i].h + 2 * kNear};
+                if (!Overlap(grown, rects[j])) continue;
+                rects[i] = Union(rects[i], rects[j]);
+                rects.erase(rects.begin() + static_cast<long>(j));
+                joined = true;
+            }
+    }
+}
+
 }  // namespace
+
+std::shared_ptr<const Opacity> Opacity::Of(const SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4 || !surface->format->Amask) return nullptr;
+    auto map = std::make_shared<Opacity>();
+    map->width = surface->w;
+    map->height = surface->h;
+    map->columns = (surface->w + kBlock - 1) / kBlock;
+    map->rows = (surface->h + kBlock - 1) / kBlock;
+    map->blocks.assign(static_cast<size_t>(map->columns) * map->rows, true);
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask)
+                map->blocks[static_cast<size_t>(y / kBlock) * map->columns + x / kBlock] = false;
+    }
+    return map;
+}
+
+bool Opacity::Opaque(const SDL_Rect& r) const {
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > width || r.y + r.h > height) return false;
+    for (int by = r.y / kBlock; by <= (r.y + r.h - 1) / kBlock; ++by)
+        for (int bx = r.x / kBlock; bx <= (r.x + r.w - 1) / kBlock; ++bx)
+            if (!blocks[static_cast<size_t>(by) * columns + bx]) return false;
+    return true;
+}
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
@@ -52,14 +136,15 @@ std::uint64_t Renderer::NewPixelsId() {
 // general per-pixel path: each several times slower than blending a plain picture at its size. Most pictures keep
 // their size and tint from frame to frame, so the copy is made once: the pixels scaled and multiplied by the tint,
 // alpha included, with no blending.
-SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
+const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity) {
     constexpr long kLargest = 1024 * 1024;
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
     auto [it, fresh] = scaled.try_emplace(key);
     ScaledCopy& copy = it->second;
     bool steady = !fresh && copy.lastFrame >= frame - kKeepFrames;
     copy.lastFrame = frame;
-    if (copy.texture || !steady) return copy.texture;
+    if (copy.texture) return &copy;
+    if (!steady) return nullptr;
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     const int boxWidth = key.BoxWidth(), boxHeight = key.BoxHeight();
@@ -86,13 +171,19 @@ SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key) {
     SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     copy.texture = made;
+    copy.pixels = NewPixelsId();
+    // Scaled smoothly, a pixel of the copy mixes pixels of the part and its edge.
+    copy.opaque = (key.tint & 0xFF) == 0xFF && opacity && opacity->Opaque({key.x - 1, key.y - 1, key.w + 2, key.h + 2});
     scaledBytes += static_cast<size_t>(boxWidth) * boxHeight * 4;
-    return made;
+    return &copy;
 }
 
 // A copy lives while its picture is drawn at that size, tint and turn now and then (the frames of the Vorns'
 // animations come back again and again), within a budget; what is least recently drawn goes first.
 void Renderer::DropUnusedCopies() {
+    // Looked over every few frames: a frame at rest is cheap, and a copy lasting a few frames more costs little.
+    constexpr int kEvery = 8;
+    if (frame % kEvery != 0 && scaledBytes <= kCopyBudget) return;
     int keepFrom = frame - kKeepFrames;
     if (scaledBytes > kCopyBudget) {
         std::vector<int> frames;
@@ -121,10 +212,12 @@ Vector2 Renderer::OutputSize() const {
 }
 
 void Renderer::Clear(Color color) {
-    height = OutputSize().y;
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderClear(sdl);
+    Vector2 size = OutputSize();
+    width = static_cast<int>(size.x);
+    height = size.y;
+    background = Pack(color);
+    commands.clear();
+    vertices.clear();
     drawCalls = 0;
     clipRect.reset();
     ++frame;
@@ -133,33 +226,219 @@ void Renderer::Clear(Color color) {
 
 void Renderer::SetClip(std::optional<Rect> clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(sdl, nullptr);
         clipRect.reset();
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height - clip->YMax())),
                static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
-    SDL_RenderSetClipRect(sdl, &r);
     clipRect = r;
 }
 
+void Renderer::Record(Command c) {
+    ++drawCalls;
+    if (clipRect) {
+        c.clipped = true;
+        c.clip = *clipRect;
+        c.bounds = Meet(c.bounds, c.clip);
+    }
+    c.bounds = Meet(c.bounds, {0, 0, width, static_cast<int>(height)});
+    commands.push_back(c);
+}
+
+bool Renderer::Same(const Command& a, const Command& b) const {
+    if (a.kind != b.kind || a.pixels != b.pixels || a.pixels == 0 || a.tint != b.tint || a.clipped != b.clipped ||
+        a.mirrored != b.mirrored || a.angle != b.angle || a.vertexCount != b.vertexCount)
+        return false;
+    auto same = [](const SDL_Rect& x, const SDL_Rect& y) {
+        return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h;
+    };
+    if (!same(a.src, b.src) || (a.clipped && !same(a.clip, b.clip))) return false;
+    if (a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h) return false;
+    for (size_t i = 0; i < a.vertexCount; ++i) {
+        const SDL_Vertex &x = vertices[a.firstVertex + i], &y = previousVertices[b.firstVertex + i];
+        if (x.position.x != y.position.x || x.position.y != y.position.y || x.tex_coord.x != y.tex_coord.x ||
+            x.tex_coord.y != y.tex_coord.y)
+            return false;
+    }
+    return true;
+}
+
+size_t Renderer::Hash(const Command& c) {
+    size_t h = std::hash<std::uint64_t>()(c.pixels) * 31 + static_cast<size_t>(c.kind);
+    for (float v : {c.dst.x, c.dst.y, c.dst.w, c.dst.h}) h = h * 1000003u ^ std::hash<float>()(v);
+    return h * 1000003u ^ c.tint;
+}
+
+// Pairs this frame's calls with the last frame's in the same order; every pixel that no unpaired call of either
+// frame may touch is covered by the same calls in the same order, so it is as it was. What a call that is not
+// exact under a narrower clip touches is drawn again whole, or not at all.
+bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
+    rects.clear();
+    std::unordered_map<size_t, std::vector<size_t>> before;
+    for (size_t i = previous.size(); i-- > 0;) before[Hash(previous[i])].push_back(i);  // earliest last
+    std::vector<bool> paired(previous.size(), false);
+    std::vector<long> pairOf(commands.size(), -1);  // the last frame's call that each of this frame's pairs with
+    long last = -1;
+    for (size_t n = 0; n < commands.size(); ++n) {
+        const Command& now = commands[n];
+        if (auto it = before.find(Hash(now)); it != before.end()) {
+            auto& candidates = it->second;
+            for (size_t k = candidates.size(); k-- > 0;) {
+                size_t index = candidates[k];
+                if (static_cast<long>(index) < last) {
+                    candidates.erase(candidates.begin() + static_cast<long>(k));  // passed: it cannot pair any more
+                    continue;
+                }
+                if (!Same(now, previous[index])) continue;
+                paired[index] = true;
+                pairOf[n] = static_cast<long>(index);
+                last = static_cast<long>(index);
+                candidates.erase(candidates.begin() + static_cast<long>(k));
+                break;
+            }
+        }
+    }
+    // A change that an opaque call of both frames covers afterwards does not show: every pixel it may touch is
+    // then that call's, and what follows it is alike in both frames.
+    struct Covering {
+        size_t now;
+        long before;
+        SDL_Rect bounds;
+    };
+    std::vector<Covering> covers;
+    for (size_t n = 0; n < commands.size(); ++n)
+        if (pairOf[n] >= 0 && commands[n].opaque && !Empty(commands[n].bounds))
+            covers.push_back({n, pairOf[n], commands[n].bounds});
+    auto hidden = [&](const SDL_Rect& bounds, bool inThisFrame, long index) {
+        for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
+            long at = inThisFrame ? static_cast<long>(it->now) : it->before;
+            if (at <= index) break;  // the covers stand in the same order in both frames
+            if (Inside(bounds, it->bounds)) return true;
+        }
+        return false;
+    };
+    for (size_t n = 0; n < commands.size(); ++n)
+        if (pairOf[n] < 0 && !Empty(commands[n].bounds) && !hidden(commands[n].bounds, true, static_cast<long>(n)))
+            rects.push_back(commands[n].bounds);
+    for (size_t i = 0; i < previous.size(); ++i)
+        if (!paired[i] && !Empty(previous[i].bounds) && !hidden(previous[i].bounds, false, static_cast<long>(i)))
+            rects.push_back(previous[i].bounds);
+    Merge(rects);
+    for (int pass = 0;; ++pass) {
+        if (pass == 8) return false;
+        bool grown = false;
+        for (const Command& c : commands) {
+            if (c.exact || Empty(c.bounds)) continue;
+            for (SDL_Rect& r : rects)
+                if (Overlap(c.bounds, r) && !Inside(c.bounds, r)) {
+                    r = Union(r, c.bounds);
+                    grown = true;
+                }
+        }
+        if (!grown) break;
+        Merge(rects);
+    }
+    long area = 0;
+    for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
+    return area * 2 < static_cast<long>(width) * static_cast<long>(height);
+}
+
+void Renderer::UseClip(const SDL_Rect* clip) {
+    if (!clip && !sdlClipped) return;
+    if (clip && sdlClipped && clip->x == sdlClip.x && clip->y == sdlClip.y && clip->w == sdlClip.w &&
+        clip->h == sdlClip.h)
+        return;
+    SDL_RenderSetClipRect(sdl, clip);
+    sdlClipped = clip != nullptr;
+    if (clip) sdlClip = *clip;
+}
+
+void Renderer::Issue(const Command& c, const SDL_Rect* within) {
+    if (Empty(c.bounds) || (within && !Overlap(c.bounds, *within))) return;
+    SDL_Rect clip = c.clip;
+    if (within) clip = c.clipped ? Meet(c.clip, *within) : *within;
+    if (within && Empty(clip)) return;
+    UseClip(within || c.clipped ? &clip : nullptr);
+    Uint8 r = c.tint >> 24, g = (c.tint >> 16) & 0xFF, b = (c.tint >> 8) & 0xFF, a = c.tint & 0xFF;
+    switch (c.kind) {
+        case Command::Kind::Fill:
+            SDL_SetRenderDrawColor(sdl, r, g, b, a);
+            SDL_RenderFillRectF(sdl, &c.dst);
+            break;
+        case Command::Kind::Copy:
+            SDL_SetTextureColorMod(c.texture, r, g, b);
+            SDL_SetTextureAlphaMod(c.texture, a);
+            SDL_RenderCopyF(sdl, c.texture, &c.src, &c.dst);
+            break;
+        case Command::Kind::Turned:
+            SDL_SetTextureColorMod(c.texture, r, g, b);
+            SDL_SetTextureAlphaMod(c.texture, a);
+            SDL_RenderCopyExF(sdl, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                              c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            break;
+        case Command::Kind::Triangles:
+            SDL_RenderGeometry(sdl, c.texture, vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+                               nullptr, 0);
+            break;
+    }
+}
+
+void Renderer::Finish() {
+    changed.clear();
+    const int h = static_cast<int>(height);
+    bool drawWhole =
+        whole || !software || background != previousBackground || width != previousWidth || h != previousHeight;
+    if (!drawWhole && !Differences(changed)) drawWhole = true;
+    Uint8 r = background >> 24, g = (background >> 16) & 0xFF, b = (background >> 8) & 0xFF, a = background & 0xFF;
+    if (drawWhole) {
+        // A frame as the last one (a scene at rest) is not drawn again, unless the target has lost it.
+        bool same = !whole && background == previousBackground && width == previousWidth && h == previousHeight &&
+                    commands.size() == previous.size();
+        for (size_t i = 0; same && i < commands.size(); ++i) same = Same(commands[i], previous[i]);
+        if (!same) {
+            changed.push_back({0, 0, width, h});
+            UseClip(nullptr);
+            SDL_SetRenderDrawColor(sdl, r, g, b, a);
+            SDL_RenderClear(sdl);
+            for (const Command& c : commands) Issue(c, nullptr);
+        }
+    } else {
+        for (const SDL_Rect& area : changed) {
+            UseClip(&area);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);  // the background as a clear leaves it
+            SDL_SetRenderDrawColor(sdl, r, g, b, a);
+            SDL_RenderFillRect(sdl, &area);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            for (const Command& c : commands) Issue(c, &area);
+        }
+    }
+    UseClip(nullptr);
+    whole = false;
+    std::swap(previous, commands);
+    std::swap(previousVertices, vertices);
+    previousBackground = background;
+    previousWidth = width;
+    previousHeight = h;
+}
+
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                           Color tint, std::uint64_t pixelsId, bool wholeSize) {
+                           Color tint, std::uint64_t pixelsId, bool wholeSize, const Opacity* opacity) {
     if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
     if (height == 0) height = OutputSize().y;
+    if (texture == white) pixelsId = kWhitePixels;
     Vector2 origin = Apply(toScreen, local.x, local.y);
     Vector2 ax = Apply(toScreen, local.XMax(), local.y) - origin;  // the local x edge on screen
     Vector2 ay = Apply(toScreen, local.x, local.YMax()) - origin;  // the local y edge on screen
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                  static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
     if (src.w <= 0 || src.h <= 0) return;
-    ++drawCalls;
-    const std::uint32_t packed = static_cast<std::uint32_t>(Channel(tint.r)) << 24 |
-                                 static_cast<std::uint32_t>(Channel(tint.g)) << 16 |
-                                 static_cast<std::uint32_t>(Channel(tint.b)) << 8 | Channel(tint.a);
+    const std::uint32_t packed = Pack(tint);
+    Command c;
+    c.texture = texture;
+    c.pixels = pixelsId;
+    c.src = src;
+    c.tint = packed;
     constexpr float kFlat = 1e-3f;
     if (std::abs(ax.y) < kFlat && std::abs(ay.x) < kFlat && ax.x > 0 && ay.y > 0) {
         // Edges snap to whole pixels, each on its own, so that the pieces of a sliced picture meet without a seam.
@@ -173,26 +452,31 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             y0 = std::round(height - origin.y - ay.y + (ay.y - h) / 2), y1 = y0 + h;
         }
         if (x1 <= x0 || y1 <= y0) return;
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        if (clipRect && (x1 <= clipRect->x || x0 >= clipRect->x + clipRect->w || y1 <= clipRect->y ||
-                         y0 >= clipRect->y + clipRect->h))
-            return;  // scrolled out of its list
+        c.dst = {x0, y0, x1 - x0, y1 - y0};
+        c.bounds = Cover(x0, y0, x1, y1, 0);
         if (texture == white && software) {
             // A flat colour: SDL fills it directly, where a stretched texture would take the slow way.
-            SDL_SetRenderDrawColor(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
-            SDL_RenderFillRectF(sdl, &dst);
-            return;
+            c.kind = Command::Kind::Fill;
+            c.exact = true;
+            c.opaque = (packed & 0xFF) == 0xFF;
+            return Record(c);
         }
-        int drawnWidth = static_cast<int>(dst.w), drawnHeight = static_cast<int>(dst.h);
+        int drawnWidth = static_cast<int>(c.dst.w), drawnHeight = static_cast<int>(c.dst.h);
         if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h || packed != 0xFFFFFFFFu)) {
             ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed};
-            if (SDL_Texture* copy = Scaled(texture, key)) {
-                SDL_RenderCopyF(sdl, copy, nullptr, &dst);  // the tint is in its pixels
-                return;
+            if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
+                // The tint is in its pixels.
+                c.texture = copy->texture;
+                c.pixels = copy->pixels;
+                c.src = {0, 0, drawnWidth, drawnHeight};
+                c.tint = 0xFFFFFFFFu;
+                c.opaque = copy->opaque;
             }
         }
-        SDL_RenderCopyF(sdl, texture, &src, &dst);
-        return;
+        c.exact = c.dst.w == c.src.w && c.dst.h == c.src.h;
+        if (c.exact && c.texture == texture && c.tint == 0xFFFFFFFFu && opacity) c.opaque = opacity->Opaque(src);
+        c.bounds = Cover(x0, y0, x1, y1, c.exact ? 0 : 1);
+        return Record(c);
     }
     // Rotated or mirrored: SDL mirrors first and then turns about the centre.
     float det = ax.x * ay.y - ax.y * ay.x;
@@ -212,13 +496,25 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         SDL_FRect box{std::round(center.x - boxWidth / 2), std::round(height - center.y - boxHeight / 2), boxWidth,
                       boxHeight};
         if (drawnWidth > 0 && drawnHeight > 0)
-            if (SDL_Texture* copy = Scaled(texture, key)) {
-                SDL_RenderCopyF(sdl, copy, nullptr, &box);
-                return;
+            if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
+                c.texture = copy->texture;
+                c.pixels = copy->pixels;
+                c.opaque = copy->opaque;
+                c.src = {0, 0, key.BoxWidth(), key.BoxHeight()};
+                c.tint = 0xFFFFFFFFu;
+                c.dst = box;
+                c.exact = true;
+                c.bounds = Cover(box.x, box.y, box.x + box.w, box.y + box.h, 0);
+                return Record(c);
             }
     }
-    SDL_FRect dst{center.x - w / 2, height - center.y - h / 2, w, h};
-    SDL_RenderCopyExF(sdl, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    c.kind = Command::Kind::Turned;
+    c.dst = {center.x - w / 2, height - center.y - h / 2, w, h};
+    c.angle = degrees;
+    c.mirrored = mirrored;
+    float reach = std::sqrt(w * w + h * h) / 2;  // the turned box lies within the circle about its centre
+    c.bounds = Cover(center.x - reach, height - center.y - reach, center.x + reach, height - center.y + reach, 2);
+    Record(c);
 }
 
 void Renderer::FillRect(const Rect& local, const Matrix4& toScreen, Color color) {
@@ -226,19 +522,30 @@ void Renderer::FillRect(const Rect& local, const Matrix4& toScreen, Color color)
 }
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
-                             const Matrix4& toScreen, Color tint) {
+                             const Matrix4& toScreen, Color tint, std::uint64_t pixelsId) {
     if (points.size() < 3 || tint.a <= 0) return;
     if (height == 0) height = OutputSize().y;
-    std::vector<SDL_Vertex> vertices(points.size());
     SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    Command c;
+    c.kind = Command::Kind::Triangles;
+    c.texture = texture ? texture : white;
+    c.pixels = texture ? pixelsId : kWhitePixels;
+    c.tint = Pack(tint);
+    c.firstVertex = vertices.size();
+    c.vertexCount = points.size();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t i = 0; i < points.size(); ++i) {
         Vector2 p = Apply(toScreen, points[i].x, points[i].y);
-        vertices[i].position = {p.x, height - p.y};
-        vertices[i].color = color;
-        vertices[i].tex_coord = i < uvs.size() ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
+        SDL_Vertex v;
+        v.position = {p.x, height - p.y};
+        v.color = color;
+        v.tex_coord = i < uvs.size() ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
+        vertices.push_back(v);
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
-    ++drawCalls;
-    SDL_RenderGeometry(sdl, texture ? texture : white, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    c.bounds = Cover(x0, y0, x1, y1, 2);
+    Record(c);
 }
 
 }  // namespace vorn

@@ -1,8 +1,11 @@
 #pragma once
-// Draws textured quads through SDL's 2D renderer, on a window or on an off-screen surface.
+// Draws textured quads through SDL's 2D renderer, on a window or on an off-screen surface. A frame is gathered
+// first and drawn at its end, and only where it differs from the frame before: a frame in which nothing moved
+// draws nothing, and one in which a little moved draws again only the rectangles around what moved.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +14,21 @@
 #include "engine/base/Math.h"
 
 namespace vorn {
+
+// Which parts of a picture are wholly opaque, in blocks of 8 x 8 pixels. What an opaque picture covers on screen
+// no change beneath it can show through, so a frame need not draw such a change again.
+class Opacity {
+  public:
+    // Of a 32-bit surface with alpha; nullptr for any other.
+    static std::shared_ptr<const Opacity> Of(const SDL_Surface* surface);
+    // Whether every pixel of the rectangle (picture pixels, y down) is opaque.
+    bool Opaque(const SDL_Rect& r) const;
+
+  private:
+    static constexpr int kBlock = 8;
+    int width = 0, height = 0, columns = 0, rows = 0;
+    std::vector<bool> blocks;
+};
 
 class Renderer {
   public:
@@ -21,12 +39,20 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* Sdl() const { return sdl; }
+    bool Software() const { return software; }
     // The drawing surface in pixels.
     Vector2 OutputSize() const;
 
+    // Begins a frame on a background of `color`.
     void Clear(Color color);
-    // A clip rectangle in screen pixels with y up (the engine's screen space); nothing clears it.
+    // A clip rectangle in screen pixels with y up (the engine's screen space) for what follows in the frame.
     void SetClip(std::optional<Rect> clip);
+    // Draws the gathered frame where it differs from the last one drawn. The rectangles drawn again (pixels, y
+    // down) are then in Changed(): none when the frame is as the last, the whole target when it was drawn whole.
+    void Finish();
+    const std::vector<SDL_Rect>& Changed() const { return changed; }
+    // The next frame is drawn whole: the target lost its pixels (a new window surface), or is read.
+    void Invalidate() { whole = true; }
 
     // A fresh name for a texture's pixels, never given twice in the life of the program.
     static std::uint64_t NewPixelsId();
@@ -38,13 +64,14 @@ class Renderer {
     // takes several times as long as that of a plain one. An upright picture's edges snap to whole pixels each on
     // its own, so that the pieces of a sliced or tiled picture meet; with `wholeSize` its size is rounded once and
     // its centre snapped instead, so that the picture is drawn alike wherever it stands (the pieces of a Vorn).
+    // `opacity`, when known, tells where the texture is opaque.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
-                     Color tint, std::uint64_t pixelsId = 0, bool wholeSize = false);
+                     Color tint, std::uint64_t pixelsId = 0, bool wholeSize = false, const Opacity* opacity = nullptr);
     // A flat rectangle.
     void FillRect(const Rect& local, const Matrix4& toScreen, Color color);
     // Triangles in local space (three points a triangle), with texture coordinates 0..1 over `uvRect`.
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
-                       const Matrix4& toScreen, Color tint);
+                       const Matrix4& toScreen, Color tint, std::uint64_t pixelsId = 0);
 
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
@@ -53,6 +80,32 @@ class Renderer {
     size_t ScaledBytes() const { return scaledBytes; }
 
   private:
+    // One call to SDL, kept until the end of the frame and, without its texture, for the next frame to compare.
+    struct Command {
+        enum class Kind : std::uint8_t { Fill, Copy, Turned, Triangles };
+        Kind kind = Kind::Copy;
+        SDL_Texture* texture = nullptr;  // alive during its own frame only
+        std::uint64_t pixels = 0;        // names the texture's pixels; 0: unnamed, unlike those of any other frame
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        bool mirrored = false;
+        std::uint32_t tint = 0;  // RGBA, 8 bits each
+        bool clipped = false;
+        SDL_Rect clip{};
+        size_t firstVertex = 0, vertexCount = 0;
+        SDL_Rect bounds{};    // the pixels it may touch, clip and target included
+        bool exact = false;   // drawn under a narrower clip, it gives the same pixels inside that clip
+        bool opaque = false;  // every pixel of its bounds takes the texture's (or the fill's) colour
+    };
+    bool Same(const Command& now, const Command& before) const;
+    static size_t Hash(const Command& c);
+    void Record(Command command);
+    // The rectangles where this frame differs from the last one, or false when it must be drawn whole.
+    bool Differences(std::vector<SDL_Rect>& rects) const;
+    void Issue(const Command& c, const SDL_Rect* within);
+    void UseClip(const SDL_Rect* clip);
+
     // The drawn size of a part of a picture.
     struct ScaledKey {
         std::uint64_t pixelsId;
@@ -71,13 +124,15 @@ class Renderer {
     };
     struct ScaledCopy {
         SDL_Texture* texture = nullptr;
+        std::uint64_t pixels = 0;
         int lastFrame = 0;
+        bool opaque = false;
     };
     // How long a copy (or the sight of a draw that may get one) lasts undrawn, and the most all copies may take.
     static constexpr int kKeepFrames = 30;
     static constexpr size_t kCopyBudget = 32u << 20;
     // The copy at that size, tint and turn once it has been asked for twice within kKeepFrames, else nullptr.
-    SDL_Texture* Scaled(SDL_Texture* texture, const ScaledKey& key);
+    const ScaledCopy* Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity);
     void DropUnusedCopies();
 
     SDL_Renderer* sdl;
@@ -85,8 +140,19 @@ class Renderer {
     bool software = false;
     int drawCalls = 0;
     float height = 0;
+    int width = 0;
     std::optional<SDL_Rect> clipRect;
     int frame = 0;
+    // This frame and the last one drawn, with their backgrounds, target sizes and triangles.
+    std::vector<Command> commands, previous;
+    std::vector<SDL_Vertex> vertices, previousVertices;
+    std::uint32_t background = 0, previousBackground = 0;
+    int previousWidth = -1, previousHeight = -1;
+    bool whole = true;
+    std::vector<SDL_Rect> changed;
+    // The clip SDL holds while a frame is drawn.
+    bool sdlClipped = false;
+    SDL_Rect sdlClip{};
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled;
     size_t scaledBytes = 0;
 };

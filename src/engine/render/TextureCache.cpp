@@ -117,7 +117,7 @@ RasterTexture TextureCache::Rasterise(const std::string& path, const SvgInfo& in
         return {};
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    RasterTexture result{texture, surface->w, surface->h, Renderer::NewPixelsId()};
+    RasterTexture result{texture, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};
     SDL_FreeSurface(surface);
     if (!texture) {
         log::Error("TextureCache - Rasterise - {}: {}", path, SDL_GetError());

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/base/Math.h"
+#include "engine/render/Renderer.h"
 
 namespace vorn {
 
@@ -28,6 +30,7 @@ struct RasterTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // pixels
     std::uint64_t id = 0;       // these pixels, never given to another raster (see Renderer::DrawTexture)
+    std::shared_ptr<const Opacity> opacity;
 };
 
 class TextureCache {

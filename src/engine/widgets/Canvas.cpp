@@ -2,13 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 namespace vorn {
 
+namespace {
+// The part of the screen the interface covers: the main camera's picture, so that a letterboxed camera keeps
+// the interface inside its bars; the whole screen without a camera.
+Rect InterfaceArea() {
+    if (const Camera* camera = Camera::Main()) return camera->PixelViewport();
+    return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
+}  // namespace
+
 float Canvas::ScaleFactor() const {
     // Every canvas of the screen shares the root's scale.
-    return std::min(Screen::width / referenceResolution.x, Screen::height / referenceResolution.y);
+    const Rect area = InterfaceArea();
+    return std::min(area.width / referenceResolution.x, area.height / referenceResolution.y);
 }
 
 bool Canvas::IsRoot() const {
@@ -24,11 +35,12 @@ void Canvas::Awake() {
 void Canvas::FitToScreen() {
     if (!IsRoot()) return;
     Object& o = GetObject();
+    const Rect area = InterfaceArea();
     float scale = ScaleFactor();
     RectLayout& layout = o.Layout();
     layout.anchorMin = layout.anchorMax = layout.pivot = {0.5f, 0.5f};
-    layout.sizeDelta = {Screen::width / scale, Screen::height / scale};
-    layout.anchoredPosition = {Screen::width / 2.0f, Screen::height / 2.0f};
+    layout.sizeDelta = {area.width / scale, area.height / scale};
+    layout.anchoredPosition = {area.x + area.width / 2, area.y + area.height / 2};
     o.localScale = {scale, scale, 1};
     o.localRotation = Quaternion(1, 0, 0, 0);
 }

@@ -5,8 +5,9 @@
 
 namespace vorn {
 
-// The root of an interface: its rectangle covers the screen in canvas units, which are screen pixels scaled so
-// that the reference resolution fits the screen (the longer side gets the extra room). A canvas below another
+// The root of an interface: its rectangle covers the main camera's picture (the whole screen unless the camera is
+// letterboxed) in canvas units, which are screen pixels scaled so that the reference resolution fits that picture
+// (the longer side gets the extra room). A canvas below another
 // one with `overrideSorting` draws in its own sorting layer and order instead of in hierarchy order.
 class Canvas : public Component {
   public:

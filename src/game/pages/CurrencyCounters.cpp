@@ -24,12 +24,14 @@ HeartController& HeartCounter(Object& parent, Vector2 size) {
     controller.heartText = &count;
     Image& infinite = kit::Picture(icon, "icons/heart-infinite", {size.y * 1.1f, size.y * 1.1f});
     controller.infinityHeartObject = &infinite.GetObject();
-    // The pill's own text is the timer; "Full" takes its place while the hearts are full.
+    // The pill's own text is the timer; "Full" takes its place while the hearts are full. Unlimited hearts count
+    // down in minutes and seconds ("359m 54s"), the pill's longest text: it may shrink further than a count.
+    hearts.value.minFontSize = size.y * 0.17f;
+    Object& value = hearts.value.GetObject();
+    value.SetSize(value.Size() + Vector2{14, 0});
     TimerManager& timer = hearts.value.GetObject().Add<TimerManager>();
     timer.timer = &hearts.value;
-    timer.asClock = true;  // unit words ("359 minutes 54 seconds") do not fit the pill
     controller.heartTimer = &timer;
-    Object& value = hearts.value.GetObject();
     Label& full = kit::Key(hearts.object, "HEARTS_FULL", size.y * 0.42f, colors::White, value.Size());
     full.GetObject().Layout().anchoredPosition = value.Layout().anchoredPosition;
     kit::Outlined(full, 5);

@@ -3,6 +3,7 @@
 #include "engine/widgets/Canvas.h"
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
+#include "game/pages/HoldButtonDisableObject.h"
 #include "game/powerups/PowerUpViews.h"
 #include "meta/currency/CoinController.h"
 #include "ui/kit/Kit.h"
@@ -110,6 +111,13 @@ DifficultyData Difficulty(Object& content, LevelDifficulty difficulty, const std
     Label& note = kit::Key(panel, key + "_LEVEL_DESCRIPTION", 46, colors::White, {900, 80});
     note.GetObject().Layout().anchoredPosition = {0, -150};
     kit::Outlined(note, 5);
+    // Held, the panel fades away so that the board beneath can be seen; it comes back when the finger lets go.
+    Image& catcher = panel.Add<Image>();
+    catcher.color = colors::Clear;
+    Button& hold = panel.Add<Button>();
+    hold.pressedScale = 1;
+    HoldButtonDisableObject& peek = panel.Add<HoldButtonDisableObject>();
+    peek.canvasGroup = {&panel.Add<CanvasGroup>()};
     panel.SetActive(false);
     data.startPanel = &panel;
     return data;

@@ -1,5 +1,7 @@
 #include "game/pages/HoldButtonDisableObject.h"
 
+#include "engine/input/Input.h"
+
 namespace vorn {
 
 void HoldButtonDisableObject::OnPointerDown() {
@@ -20,7 +22,8 @@ void HoldButtonDisableObject::OnPointerUp() {
 
 void HoldButtonDisableObject::LateUpdate() {
     Button* button = Get<Button>();
-    bool pressed = button && button->IsPressed();
+    Graphic* area = Get<Graphic>();
+    bool pressed = button && button->IsPressed() && (!area || area->Contains(Input::pointer));
     if (pressed && !held)
         OnPointerDown();
     else if (!pressed && held)

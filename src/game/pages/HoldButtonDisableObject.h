@@ -1,6 +1,6 @@
 #pragma once
-// Hides parts of the interface while its button is held (a power-up held down to peek at the board), and shows
-// them again when the finger lifts or slides off.
+// Hides parts of the interface while its button is held (the start panel of a hard level, held to peek at the
+// board beneath), and shows them again when the finger lifts or slides off.
 #include <vector>
 
 #include "engine/widgets/Canvas.h"
@@ -17,7 +17,8 @@ class HoldButtonDisableObject : public Component {
     void OnPointerUp();
     void OnPointerExit() { OnPointerUp(); }
 
-    // The button on this object takes the pointer; its pressed state says when the finger is down on it.
+    // The button on this object takes the pointer; its pressed state says when the finger is down on it, and the
+    // finger's place whether it is still over it.
     void LateUpdate() override;
 
   private:

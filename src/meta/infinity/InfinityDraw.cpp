@@ -13,11 +13,11 @@ int Number(const LevelData& entry) {
 
 }  // namespace
 
-int InfinityDraw::Draw(const Levels& levels, const std::vector<int>& played, Random& random) {
+int InfinityDraw::Draw(const Levels& levels, const std::vector<int>& played, int level, Random& random) {
     std::vector<int> fresh, recent, any;
     for (size_t i = 0; i < levels.levels.size(); ++i) {
         const int number = Number(levels.levels[i]);
-        if (number == 0) continue;
+        if (number == 0 || number >= level) continue;  // a level not yet passed is no replay
         any.push_back(number);
         if (static_cast<int>(i) < firstDrawnIndex || levels.levels[i].level->levelDifficulty == LevelDifficulty::Easy)
             continue;

@@ -9,6 +9,9 @@
 #include "userdata/configs/InfinityGameConfigs.h"
 
 namespace vorn {
+namespace {
+constexpr float infoButtonSize = 120;  // the smallest touch target
+}  // namespace
 
 int InfinityRequireCoin() {
     auto configs = UserManager::Instance().GetInfinityGameConfigs();
@@ -71,6 +74,7 @@ void InfinityGameButton::ShowInfinityTutorial(bool state) {
     if (infinityObject && infinityParent) {
         infinityObject->SetParent(infinityParent, true);
         infinityObject->SetPosition(objectPosition);
+        infinityObject->SetAsFirstSibling();  // back beneath its caption and its information button
     }
 }
 
@@ -84,6 +88,14 @@ void InfinityGameController::ShowPage(const PageData&) {
         user.UnlockInfinityGame();
         EventManager::Instance().SendGlobalEvent("UpdateInfinity");
     }
+}
+
+void InfinityInfoButton(Object& cell, InfinityGameButton& button) {
+    kit::ButtonRef info = kit::RoundButton(cell, "ShowInfo", kit::Tone::Blue, "info", infoButtonSize);
+    // On the corner facing the island, clear of the fee's badge and of the screen's edge.
+    info.object.Layout().anchorMin = info.object.Layout().anchorMax = {0, 1};
+    info.object.Layout().anchoredPosition = {infoButtonSize / 2 - 30, -infoButtonSize / 2 + 20};
+    info.OnClick(button, &InfinityGameButton::ShowInfo);
 }
 
 Object& InfinityGameView(Object& parent) {

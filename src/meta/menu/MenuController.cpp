@@ -225,7 +225,8 @@ void MenuController::InfinityGame() {
         Open("Shop");
     } else {
         auto levels = user.GetLevels();
-        PlayInfinityGame(levels ? InfinityDraw::Draw(*levels, user.GetPlayedInfinityLevel(), GameRandom()) : 0);
+        PlayInfinityGame(
+            levels ? InfinityDraw::Draw(*levels, user.GetPlayedInfinityLevel(), user.GetLevel(), GameRandom()) : 0);
     }
 }
 

@@ -116,6 +116,7 @@ void Infinity(MenuController& page, Object& content, Object& slot) {
     infinity.infinityObject = cell.FindChild("InfinityGame");
     infinity.infinityParent = &cell;
     infinity.count = &kit::Badge(*infinity.infinityObject, "10");
+    InfinityInfoButton(cell, infinity);
     // The introduction: a dim over the menu, the button lifted above it, a hand pointing at it.
     Object& overlay = kit::Element(content, "InfinityTutorial", {1080, 1920});
     overlay.Stretch();

@@ -101,12 +101,10 @@ TaskText TaskText::Of(const TaskValue& task, const TaskData& data, int level) {
     else
         text.description =
             LocalizeSetting::GetLocalizationString("QUEST", key, {{"{value}", value}, {"{count}", count}});
-    if (task.taskType == TaskType::PlayLevelForTime) {
-        // Minutes with two decimals, the same in every language before digits are localised.
-        text.figure = fmt::format("{:.2f}/{}", points / 60.0, task.playLevelForTimeTask.timeMinutes);
-    } else {
-        text.figure = fmt::format("{}/{}", points, goal);
-    }
+    // The figure is the points counted; time is counted in seconds and shown as minutes with two decimals, the
+    // same in every language before digits are localised.
+    text.figure =
+        task.taskType == TaskType::PlayLevelForTime ? fmt::format("{:.2f}", points / 60.0) : std::to_string(points);
     text.fill = Fraction(points, goal);
     return text;
 }

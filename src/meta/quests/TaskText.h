@@ -12,7 +12,7 @@ struct TaskText {
     std::string description;  // rich text: values in <color=#RRGGBB> spans
     bool hasBar = true;       // ReachLevel and SpentAllHeart show no bar
     float fill = 0;           // 0..1
-    std::string figure;       // the progress as a number: "3/5", "2.50/10"
+    std::string figure;       // the points counted: "3"; minutes for a time task: "2.50"
 
     // `level` is the player's level, which ReachLevel counts from.
     static TaskText Of(const TaskValue& task, const TaskData& data, int level);

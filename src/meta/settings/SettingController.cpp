@@ -52,16 +52,19 @@ std::string LanguageName(const std::string& code) {
 
 // --- Language rows -------------------------------------------------------------------------------------------
 
-void LanguageItem::Init(const std::string& localeCode, std::function<void(const std::string&)> close) {
-    code = localeCode;
+void LanguageItem::Init(const std::string& code, std::function<void(const std::string&)> close) {
+    languageCode = code;
     closeAction = std::move(close);
-    if (title) title->SetText(LanguageName(code));
-    if (selected) selected->SetActive(code == LocalizeSetting::GetLocalizationCode());
+    if (languageText) languageText->SetText(LanguageName(languageCode));
+    if (!back) return;
+    const bool current = languageCode == LocalizeSetting::GetLocalizationCode();
+    back->sprite = current ? selectedBack : defaultBack;
+    back->color = current ? selectedColor : colors::White;
 }
 
-void LanguageItem::Select() {
+void LanguageItem::SelectLanguage() {
     Sound("SFX_Correct_Button");
-    const std::string chosen = code;  // the close action destroys this row
+    const std::string chosen = languageCode;  // the close action destroys this row
     LocalizeSetting::SelectNow(chosen);
     auto close = closeAction;
     std::string upper = chosen;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/EventManager.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollRect.h"
 #include "ui/Page.h"
@@ -15,13 +16,17 @@ namespace vorn {
 // One row of the language list.
 class LanguageItem : public Component {
   public:
-    std::string code;
-    Label* title = nullptr;
-    Object* selected = nullptr;
+    std::string languageCode;
+    Label* languageText = nullptr;
     std::function<void(const std::string&)> closeAction;
+    Image* back = nullptr;
+    std::string selectedBack;  // the row of the current language
+    std::string defaultBack;   // the other rows
+    // The tint of the current language's row.
+    static constexpr Color selectedColor{0, 191 / 255.0f, 1, 1};
 
-    void Init(const std::string& localeCode, std::function<void(const std::string&)> close);
-    void Select();
+    void Init(const std::string& code, std::function<void(const std::string&)> close);
+    void SelectLanguage();
 };
 
 class SettingController : public Page {

@@ -27,16 +27,14 @@ Object& Switch(Object& parent, SettingController& page, const std::string& opera
 Object& LanguageItemView(Object& parent) {
     Object& row = kit::Element(parent, "LanguageItem", {bodyWidth - 80, 110});
     Image& back = row.Add<Image>();
-    back.sprite = "art/ui/list-row.svg";
     back.style.mode = DrawMode::Sliced;
     LanguageItem& item = row.Add<LanguageItem>();
+    item.back = &back;
+    item.defaultBack = back.sprite = "art/ui/list-row.svg";
+    item.selectedBack = "art/ui/list-row-selected.svg";
     Button& select = row.Add<Button>();
-    select.onClick.Connect(item, [i = &item] { i->Select(); });
-    item.title = &kit::Plain(row, "", 48, kit::palette::Ink, {bodyWidth - 260, 80});
-    Image& mark = kit::Picture(row, "icons/check-green", {70, 70});
-    mark.GetObject().Layout().anchorMin = mark.GetObject().Layout().anchorMax = {1, 0.5f};
-    mark.GetObject().Layout().anchoredPosition = {-60, 0};
-    item.selected = &mark.GetObject();
+    select.onClick.Connect(item, [i = &item] { i->SelectLanguage(); });
+    item.languageText = &kit::Plain(row, "", 48, kit::palette::Ink, {bodyWidth - 160, 80});
     return row;
 }
 

@@ -1,5 +1,6 @@
 // The seeded random player on early and late saves, the shipped levels, the developer levels and boards with
 // every feature. A short run of each is part of every test run; VORN_ABUSE_FRAMES=N runs LongRun.* for N frames.
+// Each game is shut down at the end of its run, and nothing of it may be left for the next game in the process.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -10,7 +11,14 @@
 
 #include "abuse/AbuseBoards.h"
 #include "abuse/RandomPlayer.h"
+#include "engine/async/Scheduler.h"
+#include "engine/tween/Tween.h"
+#include "game/GameManager.h"
+#include "game/tutorials/TutorialManager.h"
 #include "platform/TempFolder.h"
+#include "platform/Web.h"
+#include "platform/sdk/SdkSlot.h"
+#include "ui/PageManager.h"
 
 namespace vorn {
 namespace {
@@ -81,18 +89,30 @@ std::vector<std::string> Abuse(const Start& start, std::uint64_t seed, long fram
         options.levelFile = (folder.Path() / "level.json").string();
         std::ofstream(options.levelFile) << start.level;
     }
-    Driver driver(options);
-    if (!driver.Started()) return {"did not start: " + driver.StartError()};
-    RandomPlayer player(driver, seed);
-    std::string why;
-    if (!player.BackToPlayableLevel(why)) player.Checks().Fault("no playable level at the start", why);
-    player.Play(frames);
-    if (!player.BackToPlayableLevel(why)) player.Checks().Fault("no way back to a playable level", why);
-    if (driver.Failed()) player.Checks().Fault("the game ended itself", "exit status not 0");
-    if (played) *played = player.Frames();
-    if (acts)
-        for (const auto& [act, count] : player.Acts()) *acts += fmt::format("{} {}, ", count, act);
-    return player.Checks().Faults();
+    std::vector<std::string> faults;
+    {
+        Driver driver(options);
+        if (!driver.Started()) return {"did not start: " + driver.StartError()};
+        RandomPlayer player(driver, seed);
+        std::string why;
+        if (!player.BackToPlayableLevel(why)) player.Checks().Fault("no playable level at the start", why);
+        player.Play(frames);
+        if (!player.BackToPlayableLevel(why)) player.Checks().Fault("no way back to a playable level", why);
+        if (driver.Failed()) player.Checks().Fault("the game ended itself", "exit status not 0");
+        if (played) *played = player.Frames();
+        if (acts)
+            for (const auto& [act, count] : player.Acts()) *acts += fmt::format("{} {}, ", count, act);
+        faults = player.Checks().Faults();
+    }
+    // Whatever the game that shut down left waiting would run in the next one, among objects it never knew.
+    const size_t waiting = Scheduler::Instance().WaitingCount(), tweens = TweenManager::Instance().Count(),
+                 posted = sdk::PostedCount(), requests = Web::Pending();
+    if (waiting + tweens + posted + requests > 0)
+        faults.push_back(fmt::format("left after shut-down: {} coroutines, {} tweens, {} SDK answers, {} web requests",
+                                     waiting, tweens, posted, requests));
+    if (GameManager::Instance || PageManager::Instance || TutorialManager::Instance)
+        faults.push_back("a manager of the game that shut down is still reachable");
+    return faults;
 }
 
 void PrintTo(const Start& start, std::ostream* out) {

@@ -63,40 +63,29 @@ TEST_F(TimedTextTest, ACountdownRefreshesOnceASecondAndFinishesOnce) {
     EXPECT_EQ(timer.timer->Text(), "۰m ۰s");
 }
 
-TEST_F(TimedTextTest, APersianCountdownWritesItsUnitsInWordsAndEnglishKeepsTheLetters) {
-    text::Localization& service = LocalizeSetting::Service();
-    service.SetTable("UI", "fa-IR",
-                     {{"TIME_DAY", "{value} روز"},
-                      {"TIME_HOUR", "{value} ساعت"},
-                      {"TIME_MINUTE", "{value} دقیقه"},
-                      {"TIME_SECOND", "{value} ثانیه"}});
-    service.SetTable("UI", "en", {{"TIME_DAY", "{value}d"}, {"TIME_HOUR", "{value}h"}, {"TIME_MINUTE", "{value}m"}});
+TEST_F(TimedTextTest, EveryLanguageWritesTheUnitLettersLeftToRightWithItsOwnDigits) {
     Object& o = MakeRect(*canvasObject, "Timer", {300, 80});
     TimerManager& timer = o.Add<TimerManager>();
     timer.timer = &o.Add<Label>();
+    timer.timer->direction = text::Direction::RightToLeft;  // a view's right-to-left label
     LocalizeSetting::Service().SelectLocale("fa-IR");
     timer.Show(clock->Now() + std::chrono::seconds(125), TimerType::Auto, nullptr);
-    EXPECT_EQ(timer.timer->Text(), "۲ دقیقه ۵ ثانیه");
+    EXPECT_EQ(timer.timer->Text(), "۲m ۵s");
+    EXPECT_EQ(timer.timer->direction, text::Direction::LeftToRight) << "read as ۲m ۵s, not s۵ m۲";
     timer.Show(clock->Now() + std::chrono::seconds(2 * 86400 + 3 * 3600 + 50), TimerType::Auto, nullptr);
-    EXPECT_EQ(timer.timer->Text(), "۲ روز ۳ ساعت ");
-    timer.Show(clock->Now() + std::chrono::seconds(3 * 3600 + 4 * 60 + 5), TimerType::MS, nullptr);
-    EXPECT_EQ(timer.timer->Text(), "۱۸۴ دقیقه ۵ ثانیه");
+    EXPECT_EQ(timer.timer->Text(), "۲d ۳h ");
+    timer.Show(clock->Now() + std::chrono::seconds(5 * 3600 + 59 * 60 + 54), TimerType::MS, nullptr);
+    EXPECT_EQ(timer.timer->Text(), "۳۵۹m ۵۴s");
     timer.ShowSince(clock->Now() - std::chrono::seconds(30));
-    EXPECT_EQ(timer.timer->Text(), "۱ دقیقه ") << "under two minutes reads one minute";
+    EXPECT_EQ(timer.timer->Text(), "۱m ") << "under two minutes reads one minute";
+    // A prefix in the language's own words sets the direction by its letters; the time inside keeps its order.
+    timer.Show(clock->Now() + std::chrono::seconds(65), TimerType::S, nullptr, "پایان");
+    EXPECT_EQ(timer.timer->Text(), "پایان ۶۵s");
+    EXPECT_EQ(timer.timer->direction, text::Direction::Auto);
     LocalizeSetting::Service().SelectLocale("en");
     timer.Show(clock->Now() + std::chrono::seconds(3600 + 5 * 60), TimerType::Auto, nullptr);
     EXPECT_EQ(timer.timer->Text(), "1h 5m ");
-    timer.Show(clock->Now() + std::chrono::seconds(65), TimerType::S, nullptr);
-    EXPECT_EQ(timer.timer->Text(), "65s") << "a table without a unit's word keeps its letter";
-    // A narrow pill writes a clock in place of the units, whatever the format.
-    timer.asClock = true;
-    timer.Show(clock->Now() + std::chrono::seconds(5 * 3600 + 59 * 60 + 54), TimerType::MS, nullptr);
-    EXPECT_EQ(timer.timer->Text(), "5:59:54");
-    LocalizeSetting::Service().SelectLocale("fa-IR");
-    timer.Show(clock->Now() + std::chrono::seconds(18 * 60 + 5), TimerType::Auto, nullptr);
-    EXPECT_EQ(timer.timer->Text(), "۱۸:۰۵");
-    timer.Show(clock->Now() + std::chrono::seconds(86400 + 60), TimerType::Auto, nullptr);
-    EXPECT_EQ(timer.timer->Text(), "۲۴:۰۱:۰۰") << "days count in the hours";
+    EXPECT_EQ(timer.timer->direction, text::Direction::LeftToRight);
 }
 
 TEST_F(TimedTextTest, TextsAndNumbersFollowTheLanguage) {

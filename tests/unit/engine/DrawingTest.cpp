@@ -4,8 +4,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 
 namespace vorn {
 namespace {
@@ -61,6 +65,93 @@ TEST_F(DrawingTest, PicturesAreRasterisedInFewSizesAndKept) {
     for (float px = 100; px < 108; px += 0.5f) ASSERT_TRUE(cache.Get("art/icons/coin.svg", px, px).texture);
     EXPECT_EQ(cache.RasterCount(), before + 1) << "a growing picture is rasterised once per step";
     EXPECT_EQ(cache.Info("art/none.svg"), nullptr);
+}
+
+// A frame is drawn again only where it changed; that must give the frame drawn whole, pixel for pixel, whatever
+// moves: pictures that slide, grow, fade, turn by any angle or a quarter, fill radially or pass under a clip, over
+// and under pictures that stay. A frame in which nothing changed draws nothing.
+TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+    Scene& scene = *SceneManager::Instance().Active();
+    auto make = [&](const char* name, const char* picture, Vector2 size, Vector3 at) -> SpriteRenderer& {
+        Object& o = scene.CreateObject(name);
+        o.SetLocalPosition(at);
+        SpriteRenderer& s = o.Add<SpriteRenderer>();
+        s.sprite = picture;
+        s.size = size;
+        return s;
+    };
+    make("Backdrop", "art/ui/button-green.svg", {5.4f, 9}, {0, 0, 0}).color = Color{0.6f, 0.7f, 1, 1};
+    SpriteRenderer& sliding = make("Sliding", "art/ui/button-red.svg", {1.5f, 0.8f}, {-2, 3, 0});
+    SpriteRenderer& turning = make("Turning", "art/icons/coin.svg", {1.2f, 1.2f}, {1, 2, 0});
+    SpriteRenderer& filling = make("Filling", "art/icons/coin.svg", {1.4f, 1.4f}, {-1, -1, 0});
+    filling.style.mode = DrawMode::Filled;
+    filling.style.fillMethod = FillMethod::Radial360;
+    SpriteRenderer& above = make("Above", "art/ui/button-red.svg", {2, 1}, {-1.5f, 3, 0});
+    above.sortingOrder = 5;
+    above.color = Color{1, 1, 1, 0.5f};
+    Object& window = scene.CreateObject("Window");
+    window.SetLocalPosition({1.5f, -3, 0});
+    window.Add<RectMask>().size = {1.5f, 1.5f};
+    Object& behind = window.AddChild("Behind");
+    SpriteRenderer& clipped = behind.Add<SpriteRenderer>();
+    clipped.sprite = "art/ui/button-green.svg";
+    clipped.size = {2, 1};
+
+    Renderer& renderer = *engine.GetRenderer();
+    auto read = [](SDL_Surface* shot) {
+        std::vector<uint8_t> pixels(static_cast<uint8_t*>(shot->pixels),
+                                    static_cast<uint8_t*>(shot->pixels) + shot->pitch * shot->h);
+        SDL_FreeSurface(shot);
+        return pixels;
+    };
+    auto drawAsTheGameDoes = [&] {
+        engine.GetPainter().Collect();
+        engine.GetPainter().Draw(renderer);
+        SDL_Surface* shot =
+            SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(renderer.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+        return read(shot);
+    };
+    read(engine.Capture());
+    int partly = 0;
+    for (int step = 0; step < 16; ++step) {
+        sliding.GetObject().SetLocalPosition({-2 + 0.23f * step, 3 - 0.05f * step, 0});
+        turning.GetObject().localRotation = EulerDegrees(0, 0, step % 4 == 3 ? 90.0f * step : 7.0f * step);
+        filling.style.fillAmount = 0.1f + 0.05f * step;
+        above.color.a = 0.5f + 0.03f * step;
+        behind.SetLocalPosition({-1 + 0.17f * step, 0.3f, 0});
+        if (step == 8) sliding.size = {1.7f, 0.9f};
+        if (step == 12) turning.GetObject().SetActive(false);
+        // Drawn twice, as frames go: a picture at a new size or tint is drawn from its kept copy from its second
+        // frame on, and the frame drawn whole after it draws the same.
+        long area = 0;
+        drawAsTheGameDoes();
+        for (const SDL_Rect& r : renderer.Changed()) area += static_cast<long>(r.w) * r.h;
+        if (area < static_cast<long>(Screen::width) * Screen::height) ++partly;
+        std::vector<uint8_t> pieced = drawAsTheGameDoes();
+        EXPECT_GT(area, 0) << "step " << step;
+        EXPECT_TRUE(pieced == read(engine.Capture())) << "step " << step << ": differs from the frame drawn whole";
+    }
+    EXPECT_GE(partly, 12) << "most of these frames change a few small places";
+    drawAsTheGameDoes();
+    EXPECT_TRUE(renderer.Changed().empty()) << "nothing moved, nothing is drawn";
+
+    // Beneath an opaque band of the interface a change does not show, and is not drawn; beside it, it is.
+    Object& cover = scene.CreateObject("Cover");
+    cover.Add<Canvas>();
+    MakeRect(cover, "Band", {1080, 400}).Add<Image>().color = colors::Black;
+    SpriteRenderer& beneath = make("Beneath", "art/icons/coin.svg", {0.5f, 0.5f}, {0, 0, 0});
+    read(engine.Capture());
+    read(engine.Capture());
+    beneath.GetObject().SetLocalPosition({0.3f, 0.2f, 0});
+    std::vector<uint8_t> pieced = drawAsTheGameDoes();
+    EXPECT_TRUE(renderer.Changed().empty()) << "the band covers the move";
+    EXPECT_TRUE(pieced == read(engine.Capture()));
+    beneath.GetObject().SetLocalPosition({0.3f, 1.5f, 0});
+    pieced = drawAsTheGameDoes();
+    EXPECT_FALSE(renderer.Changed().empty()) << "out from under the band";
+    pieced = drawAsTheGameDoes();
+    EXPECT_TRUE(pieced == read(engine.Capture()));
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndEndAndAnimatorsPlayStatesByName) {

@@ -10,6 +10,7 @@
 #include "engine/records/JsonRecord.h"
 #include "engine/render/Camera.h"
 #include "level/LevelLoader.h"
+#include "platform/Log.h"
 #include "platform/TempFolder.h"
 
 namespace vorn {
@@ -103,6 +104,8 @@ TEST_P(DevelopLevelReplayTest, ItsSolutionWins) {
     options.develop = true;
     Driver driver(options);
     ASSERT_TRUE(driver.Started()) << driver.StartError();
+    // The panel switches the log off when each scene makes it; this replay still wants to hear of every error.
+    driver.afterFrame = [](double) { log::SetEnabled(true); };
     const std::string tap = std::string("tap ") + GetParam().control;
     Vector3 cameraAtStart{};
     // The developer button starts the level through the menu's play step: the booster page first.

@@ -24,25 +24,28 @@ Levels MakeLevels(int count, bool (*hard)(int)) {
     return levels;
 }
 
-TEST(InfinityDrawRule, DrawsBeyondTheFirstTwentyAndFallsBackInsteadOfSpinning) {
+TEST(InfinityDrawRule, ReplaysAPassedLevelBeyondTheFirstTwentyAndFallsBackInsteadOfSpinning) {
     Random random(3);
     Levels levels = MakeLevels(30, [](int n) { return n % 2 == 0; });  // hard: 22, 24, ..., 30 past index 20
-    std::vector<int> played = {22, 24, 26};
+    std::vector<int> played = {22, 24};
     for (int i = 0; i < 200; ++i) {
-        int drawn = InfinityDraw::Draw(levels, played, random);
-        EXPECT_TRUE(drawn == 28 || drawn == 30) << drawn << ": fresh, hard and past the first twenty";
+        int drawn = InfinityDraw::Draw(levels, played, 29, random);
+        EXPECT_TRUE(drawn == 26 || drawn == 28) << drawn << ": fresh, hard, past the first twenty and passed at 29";
     }
-    played = {22, 24, 26, 28, 30};
+    played = {22, 24, 26, 28};
     for (int i = 0; i < 50; ++i) {
-        int drawn = InfinityDraw::Draw(levels, played, random);
-        EXPECT_TRUE(drawn >= 22 && drawn % 2 == 0) << drawn << ": with none fresh, a recently played one";
+        int drawn = InfinityDraw::Draw(levels, played, 29, random);
+        EXPECT_TRUE(drawn >= 22 && drawn <= 28 && drawn % 2 == 0) << drawn << ": with none fresh, a recent one";
     }
     Levels few = MakeLevels(11, [](int) { return true; });  // the whole list lies in the first twenty
     for (int i = 0; i < 50; ++i) {
-        int drawn = InfinityDraw::Draw(few, {}, random);
-        EXPECT_TRUE(drawn >= 1 && drawn <= 11) << drawn << ": with none qualifying, any level";
+        int drawn = InfinityDraw::Draw(few, {}, 6, random);
+        EXPECT_TRUE(drawn >= 1 && drawn <= 5) << drawn << ": with none qualifying, any passed level";
     }
-    EXPECT_EQ(InfinityDraw::Draw(Levels{}, {}, random), 0);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_LE(InfinityDraw::Draw(levels, {}, 400, random), 30) << "past the last level every level is passed";
+    EXPECT_EQ(InfinityDraw::Draw(levels, {}, 1, random), 0) << "nothing passed yet";
+    EXPECT_EQ(InfinityDraw::Draw(Levels{}, {}, 29, random), 0);
 }
 
 TEST(MenuStartUp, TheFirstRowWithItsFlagSetAndItsTestTrueIsChosenAndClearedFlagsSkipTheirTests) {

@@ -6,8 +6,10 @@
 
 #include "drive/DriveSteps.h"
 #include "drive/Driver.h"
+#include "engine/scene/SceneManager.h"
 #include "meta/battle_pass/BattlePassButton.h"
 #include "meta/rewards/RewardReceiver.h"
+#include "meta/settings/SettingController.h"
 #include "platform/TempFolder.h"
 #include "ui/PageManager.h"
 #include "userdata/UserManager.h"
@@ -88,7 +90,7 @@ TEST_P(MenuWalk, EveryPageOpensFromTheMenuAndLeadsBackWithNoErrorLogged) {
     EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu"));
 }
 
-TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInTheLanguagesWordsAndLeadBack) {
+TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInUnitLettersAndLeadBack) {
     const std::string language = GetParam();
     MenuRun run(20, language,
                 "<currencyData><isInfinityHeart>true</isInfinityHeart><infinityHeartTime>2027-01-10T12:30:00"
@@ -100,9 +102,9 @@ TEST_P(MenuWalk, UnlimitedHeartsOpenTheirOwnPageWithTheTimeLeftInTheLanguagesWor
     EXPECT_EQ(state["page"], "InfinityHeart");
     Shot(driver, "InfinityHeart-" + language);
     // The saved end is universal time: 12:30 is six hours after the launch's ten o'clock at +03:30.
-    EXPECT_TRUE(Shows(state, language == "en" ? "5h 59m" : "۵ ساعت ۵۹ دقیقه")) << state["texts"].dump();
-    EXPECT_TRUE(Shows(state, language == "en" ? "5:59:5" : "۵:۵۹:۵"))
-        << "the heart pill's clock: " << state["texts"].dump();
+    EXPECT_TRUE(Shows(state, language == "en" ? "5h 59m" : "۵h ۵۹m")) << state["texts"].dump();
+    EXPECT_TRUE(Shows(state, language == "en" ? "359m 5" : "۳۵۹m ۵"))
+        << "the heart pill's minutes and seconds: " << state["texts"].dump();
     TapBack(driver);
     EXPECT_TRUE(OnPageWithNoErrors(driver.State(), "Menu"));
 }
@@ -139,12 +141,34 @@ TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBack
         TapBack(driver);
     }
     EXPECT_EQ(driver.State()["page"], "Menu") << testing::PrintToString(offered);
+    // The heart pill's time to the next heart: the largest units in their letters, the digits the language's own.
+    auto unitTime = [&](const std::string& text) {
+        std::string units;
+        bool ownDigits = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool persianDigit = i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xDB &&
+                                      static_cast<unsigned char>(text[i + 1]) >= 0xB0 &&
+                                      static_cast<unsigned char>(text[i + 1]) <= 0xB9;
+            if (persianDigit || std::isdigit(static_cast<unsigned char>(text[i]))) {
+                ownDigits = ownDigits || persianDigit == (language == "fa-IR");
+                i += persianDigit ? 1 : 0;
+                continue;
+            }
+            units += text[i];
+        }
+        return ownDigits && (units == "h m " || units == "m s" || units == "h " || units == "m " || units == "s");
+    };
+    const nlohmann::json texts = driver.State()["texts"];
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const nlohmann::json& t) { return unitTime(t.get<std::string>()); }))
+        << "the heart pill's time in unit letters: " << texts.dump();
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Quest"), offered.end()) << testing::PrintToString(offered);
     EXPECT_NE(std::find(offered.begin(), offered.end(), "RateUs"), offered.end()) << testing::PrintToString(offered);
     Shot(driver, "menu-far-" + language);
     // Each path: the taps that lead in, and the page each tap must show; the way back passes them in reverse.
     const std::vector<std::vector<std::pair<std::string, std::string>>> paths = {
         {{"InfinityGame", "InfinityGame"}},  // its first opening unlocks the mode
+        {{"ShowInfo", "InfinityGame"}},      // and its own button opens it again
         {{"BattlePass", "BattlePass"}},
         {{"Quest", "Quest"}},
         {{"BuyHeart", "BuyHeart"}},
@@ -166,7 +190,10 @@ TEST_P(FarOnMenuWalk, ThePopUpsOfAVisitCloseOneByOneAndEveryFeaturePageLeadsBack
         }
     }
     Tap(driver, "InfinityGame");
-    EXPECT_EQ(driver.State()["page"], "Booster") << "once unlocked, the mode plays: hearts and coins are there";
+    nlohmann::json state = driver.State();
+    EXPECT_EQ(state["page"], "Booster") << "once unlocked, the mode plays: hearts and coins are there";
+    EXPECT_LT(state["userData"]["runtimeData"]["runtimeLevel"].get<int>(), 260) << "a replay of a passed level";
+    EXPECT_TRUE(state["userData"]["runtimeData"]["isInfinityLevel"].get<bool>());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FarOnMenuWalk, testing::Values("fa-IR", "en"));
@@ -179,13 +206,38 @@ TEST(MenuRules, ThePlayButtonShowsTheDifficultyAndTheLevelAndALanguageChangeShow
     EXPECT_TRUE(Shows(state, "مرحلهٔ ۵")) << state["texts"].dump();
     Tap(driver, "Setting");
     Tap(driver, "OpenLanguagePanel", "0.5");
-    // The rows are the store's languages in order: Persian, then English.
+    Shot(driver, "language-rows-fa-IR");
+    // The rows are the store's languages in order: Persian, then English; the current one is highlighted.
+    auto rows = [] {
+        std::vector<LanguageItem*> found;
+        SceneManager::Instance().ForEachScene([&](Scene& scene) {
+            for (LanguageItem* row : scene.Root().GetAllInChildren<LanguageItem>()) found.push_back(row);
+        });
+        return found;
+    };
+    auto highlighted = [](const LanguageItem& row) {
+        const Color c = row.back->color;
+        return row.back->sprite == row.selectedBack && c.r == 0 && c.g == 191 / 255.0f && c.b == 1 && c.a == 1;
+    };
+    std::vector<LanguageItem*> shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->languageCode, "fa-IR");
+    EXPECT_TRUE(highlighted(*shown[0]));
+    EXPECT_FALSE(highlighted(*shown[1]));
+    EXPECT_EQ(shown[1]->back->sprite, shown[1]->defaultBack);
+    EXPECT_EQ(shown[1]->back->color, colors::White);
     Tap(driver, "LanguageItem#1", "0.5");
     state = driver.State();
     EXPECT_TRUE(Shows(state, "Settings")) << "the open page changes language at once: " << state["texts"].dump();
     EXPECT_TRUE(Shows(state, "Level 5")) << "and so does the menu beneath it";
     EXPECT_EQ(state["userData"]["preferredData"]["language"], "en");
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    Tap(driver, "OpenLanguagePanel", "0.5");
+    Shot(driver, "language-rows-en");
+    shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(highlighted(*shown[0]));
+    EXPECT_TRUE(highlighted(*shown[1])) << "the chosen language's row";
 }
 
 TEST(MenuRules, ATypedNameIsShownAsTypedNeverAsMarkupAndKeepsToItsLimit) {

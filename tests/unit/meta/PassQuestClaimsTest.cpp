@@ -204,12 +204,12 @@ TEST_F(QuestGiftsTest, TaskTextsColourTheirValuesAndCountAsTheirKindDoes) {
     leftTime.beatLevelLeftTimeTask.timeColor = Color::Rgb(0x5CC8FF);
     TaskText text = TaskText::Of(leftTime, {QuestType::Daily, 4, 1, TaskState::Active}, 40);
     EXPECT_NE(text.description.find("<color=#5CC8FF>+30</color>"), std::string::npos) << text.description;
-    EXPECT_EQ(text.figure, "1/2");
+    EXPECT_EQ(text.figure, "1") << "the figure is the points, the bar their share of the goal";
     EXPECT_FLOAT_EQ(text.fill, 0.5f);
 
     TaskValue time = Task(12, TaskType::PlayLevelForTime, 5);
     text = TaskText::Of(time, {QuestType::Daily, 12, 150, TaskState::Active}, 40);
-    EXPECT_EQ(text.figure, "2.50/5");
+    EXPECT_EQ(text.figure, "2.50") << "150 seconds counted read as minutes";
     EXPECT_FLOAT_EQ(text.fill, 0.5f);
 
     // The level to reach stays put while the player's level and the points rise together.

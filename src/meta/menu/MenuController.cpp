@@ -225,8 +225,15 @@ void MenuController::InfinityGame() {
         Open("Shop");
     } else {
         auto levels = user.GetLevels();
-        PlayInfinityGame(
-            levels ? InfinityDraw::Draw(*levels, user.GetPlayedInfinityLevel(), user.GetLevel(), GameRandom()) : 0);
+        const int drawn =
+            levels ? InfinityDraw::Draw(*levels, user.GetPlayedInfinityLevel(), user.GetLevel(), GameRandom()) : 0;
+        // With no passed level to replay (a mode opened at level 1 by its config) nothing starts: level 0 is a
+        // developer level, not a replay.
+        if (drawn < 1) {
+            log::Warning("MenuController - InfinityGame - No passed level to replay");
+            return;
+        }
+        PlayInfinityGame(drawn);
     }
 }
 

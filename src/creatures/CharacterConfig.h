@@ -25,11 +25,45 @@ struct MovementStep {
     bool isNecklace = false;
     Vector3 necklacePosition{0, 0, 0};
     Vector3 necklaceRotation{0, 0, 0};
+    // The stack marker of the body next to each end follows the end's frames: which layer pieces show and where
+    // (local to the piece's parent). "First" is the body next to the head, "Last" the body next to the tail;
+    // "Straight" the pieces of a straight body, "Rotate" those of a bent one, "Two" the second layer's.
     bool isStack = false;
+    bool isFirstStraightState = true;
+    Vector3 firstStraightPosition{0, 0, 0};
+    bool isFirstStraightCircleState = true;
+    Vector3 firstStraightCirclePosition{0, 0, 0};
+    bool isFirstStraightTwoState = true;
+    bool isFirstRotateState = true;
+    std::string firstRotateSprite;
+    bool isFirstRotateCircleState = true;
+    Vector3 firstRotateCirclePosition{0, 0, 0};
+    Vector3 firstRotateCircleRotation{0, 0, 0};
+    bool isFirstRotateTwoState = true;
+    bool isFirstRotateTwoCircleState = true;
+    bool isLastStraightState = true;
+    bool isLastStraightTwoState = true;
+    Vector3 lastStraightPosition{0, 0, 0};
+    bool isLastStraightTwoCircleState = true;
+    Vector3 lastStraightTwoCirclePosition{0, 0, 0};
+    bool isLastRotateTwoState = true;
+    std::string lastRotateTwoSprite;
+    bool isLastRotateTwoCircleState = true;
+    Vector3 lastRotateTwoCirclePosition{0, 0, 0};
+    Vector3 lastRotateTwoCircleRotation{0, 0, 0};
+    std::string lastRotateSprite;
+    Vector3 lastRotateScale{-1, 1, 1};
+    Vector3 lastRotateRotation{0, 0, 90};
 };
 VORN_RECORD(MovementStep, (),
             (isHole, isSprite, sprite, outline, facePosition, tailPosition, tailRotation, isHidden, hiddenPosition,
-             isNecklace, necklacePosition, necklaceRotation, isStack))
+             isNecklace, necklacePosition, necklaceRotation, isStack, isFirstStraightState, firstStraightPosition,
+             isFirstStraightCircleState, firstStraightCirclePosition, isFirstStraightTwoState, isFirstRotateState,
+             firstRotateSprite, isFirstRotateCircleState, firstRotateCirclePosition, firstRotateCircleRotation,
+             isFirstRotateTwoState, isFirstRotateTwoCircleState, isLastStraightState, isLastStraightTwoState,
+             lastStraightPosition, isLastStraightTwoCircleState, lastStraightTwoCirclePosition, isLastRotateTwoState,
+             lastRotateTwoSprite, isLastRotateTwoCircleState, lastRotateTwoCirclePosition, lastRotateTwoCircleRotation,
+             lastRotateSprite, lastRotateScale, lastRotateRotation))
 
 struct MovementData {
     std::string movementName;

@@ -24,6 +24,7 @@ SpriteRenderer& Sprite(Object& object, const std::string& picture, int order, Ve
     sprite.size = size;
     sprite.sortingLayer = Segment::layer;
     sprite.sortingOrder = order;
+    sprite.style.exactSize = size == pieceSize;  // the pieces meet their neighbours to the pixel at any turn
     return sprite;
 }
 

@@ -21,7 +21,11 @@ OUTLINE = "#FFFFFF"  # tinted with the Vorn colour's second shade
 HALF_WIDTH = 0.31  # half the tube's width
 INK_WIDTH = 0.06  # outline thickness
 OVERLAP = 0.04  # flat cuts reach this far past the cell edge
-GHOST = 0.07  # and fade out over this much more
+# Where a piece is cut flat it lies over its neighbour, which draws the same bands there. Each band reaches a
+# little further than the band under it, so that every cut's soft edge lies either under an opaque band of its
+# own piece or, for the top band in each stripe, alone, in its own colour, over the neighbour's same colour. Cut
+# together, the bands' soft edges would stack (each partly covering the one under it) into a darker line.
+BAND_STAGGER = 0.02
 BEND = 0.5  # radius of a bend's centre line
 SPAN = 2.0  # a picture is SPAN x SPAN cells
 PIXELS = 100  # view box units per cell
@@ -130,55 +134,40 @@ def half_disc(centre, radius, outward, samples=16):
     return "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in (to_svg(p) for p in points)) + " Z"
 
 
+def reach_past_cuts(points, caps, extra):
+    """The centre line with each end that is not capped drawn `extra` further along its way out."""
+    if extra <= 0:
+        return points
+    points = list(points)
+    for index, inner in ((0, 1), (len(points) - 1, len(points) - 2)):
+        end = points[index]
+        if any(abs(end[0] - c[0]) < 1e-6 and abs(end[1] - c[1]) < 1e-6 for c in caps):
+            continue
+        dx, dy = end[0] - points[inner][0], end[1] - points[inner][1]
+        length = math.hypot(dx, dy)
+        if length > 1e-9:
+            points[index] = (end[0] + dx / length * extra, end[1] + dy / length * extra)
+    return points
+
+
 def piece(lines, caps):
     """The two pictures (fill, outline) of centre lines (each a list of points) with round caps at `caps`."""
     size = SPAN * PIXELS
     head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(size)}" height="{fmt(size)}" viewBox="0 0 {fmt(size)} {fmt(size)}">\n'
     fill, outline = [head], [head]
-    ghosts = []
     for points in lines:
         d = polyline(points)
         outline.append(f'<path d="{d}" fill="none" stroke="{OUTLINE}" stroke-width="{fmt(2 * (HALF_WIDTH + INK_WIDTH) * PIXELS)}" '
                        'stroke-linecap="butt" stroke-linejoin="round"/>\n')
     for cap in caps:
         outline.append(f'<path d="{half_disc(cap, HALF_WIDTH + INK_WIDTH, cap_outward(lines, cap))}" fill="{OUTLINE}"/>\n')
-    for part, colour in BANDS:
+    for band, (part, colour) in enumerate(BANDS):
         for points in lines:
-            fill.append(f'<path d="{polyline(points)}" fill="none" stroke="{colour}" '
-                        f'stroke-width="{fmt(2 * HALF_WIDTH * part * PIXELS)}" stroke-linecap="butt" stroke-linejoin="round"/>\n')
-            # A flat cut fades out past its end: the picture's filtering would otherwise blend the cut's last
-            # pixels with the empty (black) ones beyond and draw a dark line across the tube where it lies over
-            # its neighbour. Each band fades on its own stripes, so that no band is seen through another.
-            for end, inner in ((points[0], points[1]), (points[-1], points[-2])):
-                if any(abs(end[0] - c[0]) < 1e-6 and abs(end[1] - c[1]) < 1e-6 for c in caps):
-                    continue
-                ghosts.append((end, inner, part, colour))
+            fill.append(f'<path d="{polyline(reach_past_cuts(points, caps, band * BAND_STAGGER))}" fill="none" '
+                        f'stroke="{colour}" stroke-width="{fmt(2 * HALF_WIDTH * part * PIXELS)}" stroke-linecap="butt" '
+                        'stroke-linejoin="round"/>\n')
         for cap in caps:
             fill.append(f'<path d="{half_disc(cap, HALF_WIDTH * part, cap_outward(lines, cap))}" fill="{colour}"/>\n')
-    inner_parts = [b[0] for b in BANDS[1:]] + [0.0]
-    for index, (end, inner, part, colour) in enumerate(ghosts):
-        band = [b[0] for b in BANDS].index(part)
-        inside = inner_parts[band]
-        dx, dy = end[0] - inner[0], end[1] - inner[1]
-        length = math.hypot(dx, dy) or 1.0
-        ux, uy = dx / length, dy / length
-        far = (end[0] + ux * GHOST, end[1] + uy * GHOST)
-        x0, y0 = to_svg(end)
-        x1, y1 = to_svg(far)
-        gid = f"g{index}"
-        fill.append(f'<defs><linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{fmt(x0)}" y1="{fmt(y0)}" '
-                    f'x2="{fmt(x1)}" y2="{fmt(y1)}"><stop offset="0" stop-color="{colour}" stop-opacity="1"/>'
-                    f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></linearGradient></defs>\n')
-        outer_r, inner_r = HALF_WIDTH * part, HALF_WIDTH * inside
-        stripes = [0.0] if inside == 0 else [(outer_r + inner_r) / 2, -(outer_r + inner_r) / 2]
-        thickness = 2 * outer_r if inside == 0 else outer_r - inner_r
-        for offset in stripes:
-            nx, ny = -uy * offset, ux * offset
-            # The fade starts a little inside the cut, so that the cut's own soft edge lies under it.
-            a0 = (end[0] - ux * 0.02 + nx, end[1] - uy * 0.02 + ny)
-            a1 = (far[0] + nx, far[1] + ny)
-            fill.append(f'<path d="{polyline([a0, a1])}" fill="none" stroke="url(#{gid})" '
-                        f'stroke-width="{fmt(thickness * PIXELS)}" stroke-linecap="butt"/>\n')
     fill.append("</svg>\n")
     outline.append("</svg>\n")
     return "".join(fill), "".join(outline)

@@ -23,11 +23,13 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
             local.height = h;
         }
     }
-    RasterTexture raster =
-        TextureCache::Instance().Get(path, std::abs(local.width) * ppu, std::abs(local.height) * ppu);
+    const float pixelWidth = std::abs(local.width) * ppu, pixelHeight = std::abs(local.height) * ppu;
+    const bool whole = style.mode != DrawMode::Filled || style.fillAmount >= 1;
+    RasterTexture raster = style.exactSize && whole ? TextureCache::Instance().GetExact(path, pixelWidth, pixelHeight)
+                                                    : TextureCache::Instance().Get(path, pixelWidth, pixelHeight);
     if (!raster.texture) return;
     float w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
-    if (style.mode != DrawMode::Filled || style.fillAmount >= 1) {
+    if (whole) {
         context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id, true,
                                      raster.opacity.get());
         return;

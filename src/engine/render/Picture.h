@@ -20,6 +20,10 @@ struct PictureStyle {
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
+    // Rasterised at the size it is drawn, not at the nearest of the shared steps: pictures that overlap their
+    // neighbours at any quarter turn (a Vorn's pieces) then meet to the pixel, since a picture scaled again is not
+    // the mirror image of itself turned.
+    bool exactSize = false;
 };
 
 // Draws the picture at `path` into `local` (a rectangle of the space that `toScreen` maps to the screen).

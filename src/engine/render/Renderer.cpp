@@ -495,7 +495,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         float boxWidth = static_cast<float>(key.BoxWidth()), boxHeight = static_cast<float>(key.BoxHeight());
         SDL_FRect box{std::round(center.x - boxWidth / 2), std::round(height - center.y - boxHeight / 2), boxWidth,
                       boxHeight};
-        if (drawnWidth > 0 && drawnHeight > 0)
+        if (drawnWidth > 0 && drawnHeight > 0) {
             if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
                 c.texture = copy->texture;
                 c.pixels = copy->pixels;
@@ -507,6 +507,17 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                 c.bounds = Cover(box.x, box.y, box.x + box.w, box.y + box.h, 0);
                 return Record(c);
             }
+            // Until its copy is kept, the picture is turned into the same whole pixels as the copy would fill: at
+            // its unrounded place it would land a pixel apart from a neighbour drawn from a copy.
+            c.kind = Command::Kind::Turned;
+            c.dst = {box.x + static_cast<float>((key.BoxWidth() - drawnWidth) / 2),
+                     box.y + static_cast<float>((key.BoxHeight() - drawnHeight) / 2), static_cast<float>(drawnWidth),
+                     static_cast<float>(drawnHeight)};
+            c.angle = 90.0 * key.quarterTurns;
+            c.mirrored = mirrored;
+            c.bounds = Cover(box.x, box.y, box.x + box.w, box.y + box.h, 2);
+            return Record(c);
+        }
     }
     c.kind = Command::Kind::Turned;
     c.dst = {center.x - w / 2, height - center.y - h / 2, w, h};

@@ -88,8 +88,22 @@ RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float
 RasterTexture TextureCache::GetAtScale(const std::string& path, float pixelsPerUnit) {
     const SvgInfo* info = Info(path);
     if (!info || !renderer || !(pixelsPerUnit > 0)) return {};
+    return GetAtStep(path, *info, RasterStep(std::max(info->width, info->height) * pixelsPerUnit));
+}
+
+RasterTexture TextureCache::GetExact(const std::string& path, float pixelWidth, float pixelHeight) {
+    const SvgInfo* info = Info(path);
+    if (!info || !renderer || info->width <= 0 || info->height <= 0) return {};
+    const float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
+    const long longest = std::lround(std::max(info->width, info->height) * scale);
+    if (longest < 1) return {};
+    return GetAtStep(path, *info, static_cast<int>(longest));
+}
+
+RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& svg, int step) {
+    const SvgInfo* info = &svg;
+    step = std::min(step, 4096);
     float longest = std::max(info->width, info->height);
-    int step = std::min(RasterStep(longest * pixelsPerUnit), 4096);
     float scale = step / longest;
     int width = std::max(1, static_cast<int>(std::lround(info->width * scale)));
     int height = std::max(1, static_cast<int>(std::lround(info->height * scale)));

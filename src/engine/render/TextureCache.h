@@ -45,6 +45,9 @@ class TextureCache {
     RasterTexture Get(const std::string& path, float pixelWidth, float pixelHeight);
     // Rasterised at exactly this many pixels per picture unit (rounded to the same steps).
     RasterTexture GetAtScale(const std::string& path, float pixelsPerUnit);
+    // Rasterised at the whole number of pixels nearest to `pixelWidth` x `pixelHeight` (at its own aspect), so that
+    // it is drawn without being scaled again.
+    RasterTexture GetExact(const std::string& path, float pixelWidth, float pixelHeight);
 
     // Frees the least recently used textures above the budget.
     void Trim(size_t budgetBytes);
@@ -60,6 +63,7 @@ class TextureCache {
         RasterTexture raster;
         std::list<std::string>::iterator use;
     };
+    RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step);
     RasterTexture Rasterise(const std::string& path, const SvgInfo& info, int width, int height);
     void LoadSlices(const std::string& folder);
 

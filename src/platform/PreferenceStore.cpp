@@ -48,9 +48,10 @@ void PreferenceStore::Close() {
 bool PreferenceStore::Open() {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    bool setAside = false, alone = false;
+    while (true) {
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        LoadResult result = rc == SQLITE_OK ? Load() : IsCorrupt(rc) ? LoadResult::Corrupt : LoadResult::Failed;
+        LoadResult result = rc == SQLITE_OK ? Load(alone) : IsCorrupt(rc) ? LoadResult::Corrupt : LoadResult::Failed;
         if (result == LoadResult::Ok) {
             // A game that started without reading the file (a full disk, say) would write a fresh save over the
             // one it holds: that one is copied aside first, and nothing is written until the copy stands.
@@ -64,8 +65,16 @@ bool PreferenceStore::Open() {
         std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         Close();
         // A file that is not a readable database is set aside and a fresh one started, once.
-        if (attempt == 0 && result == LoadResult::Corrupt) {
+        if (!setAside && result == LoadResult::Corrupt) {
+            setAside = true;
             SetAside();
+            continue;
+        }
+        // A full disk has no room for the shared-memory index that the journal keeps beside the file. The game
+        // is alone with its folder (the instance lock sees to that), so it can hold the file for itself and do
+        // without the index: the saved game is read, and only the writes wait for room.
+        if (!alone && result == LoadResult::Failed) {
+            alone = true;
             continue;
         }
         // Said once: a store that stays closed is tried again at every flush, silently.
@@ -75,15 +84,16 @@ bool PreferenceStore::Open() {
         failing = true;
         return false;
     }
-    return false;
 }
 
-PreferenceStore::LoadResult PreferenceStore::Load() {
+PreferenceStore::LoadResult PreferenceStore::Load(bool alone) {
     auto failure = [this] {
         return IsCorrupt(sqlite3_extended_errcode(db)) ? LoadResult::Corrupt : LoadResult::Failed;
     };
     std::string error;
     sqlite3_busy_timeout(db, 100);
+    // Set before the journal's first use, this keeps the index in memory.
+    if (alone && !Exec(db, "PRAGMA locking_mode=EXCLUSIVE", error)) return failure();
     // journal_mode is the first read of the file: it fails on one that is not a database.
     if (!Exec(db, "PRAGMA journal_mode=WAL", error) || !Exec(db, "PRAGMA synchronous=NORMAL", error)) return failure();
     sqlite3_stmt* check = nullptr;

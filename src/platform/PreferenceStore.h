@@ -6,6 +6,8 @@
 // when the process is killed in the middle of one.
 // - A file that is not a readable database is set aside as "<name>.broken-N.db" (never deleted), logged, and
 //   a fresh store is started.
+// - On a disk too full for the journal's shared-memory index, the file is opened for this process alone
+//   (without that index), so that it is still read; its writes wait for room as below.
 // - A failed write (disk full, read-only file, ...) is logged once, however many flushes fail after it; the
 //   file keeps the last good flush, the changes stay in memory and every later Flush() tries again. The
 //   first flush that succeeds again says so.
@@ -66,7 +68,8 @@ class PreferenceStore {
     enum class LoadResult { Ok, Corrupt, Failed };
 
     bool Open();
-    LoadResult Load();
+    // `alone`: without the shared-memory index beside the file (see Open).
+    LoadResult Load(bool alone);
     void Close();
     void SetAside();
     bool KeepUnreadCopy();

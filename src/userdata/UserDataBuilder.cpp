@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "core/RandomCreator.h"
 #include "level/Level.h"
@@ -74,18 +75,25 @@ void CutText(std::string& text, std::size_t limit, std::string_view field) {
     if (saved::CutToCharacters(text, limit)) Repaired(field, "a text of " + std::to_string(bytes) + " bytes");
 }
 
-// Keeps the first entry of each key, and at most `limit` entries.
+// Keeps the first entry of each key, and at most `limit` entries; one pass, however long the list.
 template <class T, class Key>
 void UniqueAndAtMost(std::vector<T>& list, std::size_t limit, Key key, std::string_view field) {
     std::size_t before = list.size();
     std::vector<T> kept;
+    std::set<decltype(key(list.front()))> seen;
     for (T& item : list) {
         if (kept.size() >= limit) break;
-        if (std::none_of(kept.begin(), kept.end(), [&](const T& k) { return key(k) == key(item); }))
-            kept.push_back(std::move(item));
+        if (seen.insert(key(item)).second) kept.push_back(std::move(item));
     }
     list = std::move(kept);
     if (list.size() != before) Repaired(field, "a list of " + std::to_string(before) + " entries");
+}
+
+// The document may give an enumeration as a number, which need not name a member: such a value means nothing
+// to the game, as None does.
+template <class E>
+bool NoMember(E value) {
+    return records::EnumName(value).empty();
 }
 
 template <class T>
@@ -180,6 +188,8 @@ CurrencyData UserDataBuilder::CreateCurrencyData(const UserData* saved) {
     // The clock is set at most one refill ahead; the window grows by grants, never far.
     NotAfter(record.reloadHeartTime, now.AddSeconds(record.reloadHeartMinutes * 60.0), "reloadHeartTime");
     NotAfter(record.infinityHeartTime, now.AddDays(saved::infinityHeartDays), "infinityHeartTime");
+    DropIf(
+        record.currencies, [](const Currency& c) { return NoMember(c.type); }, "currencies");
     // The document cannot tell an empty list from a missing one; an empty list is refilled.
     if (record.currencies.empty())
         record.currencies = {{CurrencyType::Heart, config.maxHeart}, {CurrencyType::Coin, config.starterCoin}};
@@ -195,16 +205,18 @@ CurrencyData UserDataBuilder::CreateCurrencyData(const UserData* saved) {
 UnlockedData UserDataBuilder::CreateUnlockedData(const UserData* saved) {
     UnlockedData record = saved ? saved->unlockedData : UnlockedData{};
     DropIf(
-        record.unlockedFeatures, [](Feature f) { return f == Feature::None; }, "unlockedFeatures");
+        record.unlockedFeatures, [](Feature f) { return f == Feature::None || NoMember(f); }, "unlockedFeatures");
     UniqueAndAtMost(
         record.unlockedFeatures, record.unlockedFeatures.size(), [](Feature f) { return f; }, "unlockedFeatures");
     DropIf(
-        record.unlockedPowerUps, [](const PowerUpData& p) { return p.type == PowerUp::None; }, "unlockedPowerUps");
+        record.unlockedPowerUps, [](const PowerUpData& p) { return p.type == PowerUp::None || NoMember(p.type); },
+        "unlockedPowerUps");
     UniqueAndAtMost(
         record.unlockedPowerUps, record.unlockedPowerUps.size(), [](const PowerUpData& p) { return p.type; },
         "unlockedPowerUps");
     DropIf(
-        record.unlockedBooster, [](const BoosterData& b) { return b.type == Booster::None; }, "unlockedBooster");
+        record.unlockedBooster, [](const BoosterData& b) { return b.type == Booster::None || NoMember(b.type); },
+        "unlockedBooster");
     UniqueAndAtMost(
         record.unlockedBooster, record.unlockedBooster.size(), [](const BoosterData& b) { return b.type; },
         "unlockedBooster");
@@ -345,6 +357,8 @@ AncientClimbData UserDataBuilder::CreateAncientClimbData(const UserData* saved) 
 QuestData UserDataBuilder::CreateQuestData(const UserData* saved) {
     QuestData record = saved ? saved->questData : QuestData{};
     std::shared_ptr<const QuestConfigs> config = GetQuestConfigs();
+    DropIf(
+        record.questTypes, [](const QuestTypeData& q) { return NoMember(q.questType); }, "questTypes");
     UniqueAndAtMost(
         record.questTypes, 2, [](const QuestTypeData& q) { return q.questType; }, "questTypes");
     const DateTime latest = DateTime::Now().AddDays(saved::questPeriodDays);

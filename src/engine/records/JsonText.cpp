@@ -274,7 +274,6 @@ class TextReader {
             return Fail("not a JSON value");
         }
         bool whole = true;
-        bool smallExponent = false;
         if (Next('.')) {
             ++at;
             if (!Digits()) return Fail("expected a digit after the decimal point");
@@ -282,7 +281,6 @@ class TextReader {
         }
         if (Next('e') || Next('E')) {
             ++at;
-            smallExponent = Next('-');
             if (Next('+') || Next('-')) ++at;
             if (!Digits()) return Fail("expected a digit in the exponent");
             whole = false;
@@ -308,11 +306,10 @@ class TextReader {
         double value = 0;
         auto [end, fault] = std::from_chars(first, last, value);
         if (fault == std::errc::result_out_of_range) {
-            // Too large or too small for a double: which one the exponent's sign tells, or, without one, whether
-            // the whole part is zero.
+            // Too large or too small for a double: the power of ten of its first significant digit tells which
+            // (0.1e400 is large, 1000e-400 small).
             const bool negative = token.front() == '-';
-            const bool tiny = smallExponent || token.substr(negative ? 1 : 0).starts_with("0");
-            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+            value = PowerOfTen(token.substr(negative ? 1 : 0)) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
             if (negative) value = -value;
         } else if (fault != std::errc() || end != last) {
             at = start;
@@ -320,6 +317,25 @@ class TextReader {
         }
         out = value;
         return true;
+    }
+
+    // The power of ten of the first digit that is not 0 in a JSON number without its sign; the exponent's own
+    // digits are read only as far as they matter.
+    static long long PowerOfTen(std::string_view number) {
+        const std::size_t e = number.find_first_of("eE");
+        const std::string_view mantissa = number.substr(0, e);
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_of("123456789");
+        if (first == std::string_view::npos) return 0;
+        long long power =
+            first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+        if (e == std::string_view::npos) return power;
+        std::string_view exponent = number.substr(e + 1);
+        const bool below = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+        long long shift = 0;
+        for (char digit : exponent) shift = std::min(shift * 10 + (digit - '0'), 1'000'000'000LL);
+        return below ? power - shift : power + shift;
     }
 
     std::string_view text;

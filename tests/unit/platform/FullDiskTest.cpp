@@ -148,9 +148,9 @@ TEST(FullDisk, TheGamePlaysOnAndWritesItsSavesOnceThereIsRoom) {
                                                         << testing::PrintToString(errors);
 }
 
-// A disk already full when the game starts: the store cannot be opened, so the run begins without the saved game.
-// Once there is room, what the file held is copied aside before this run's changes are written over it.
-TEST(FullDisk, AStoreThatCouldNotBeReadAtStartKeepsWhatItHeldBeforeWritingOverIt) {
+// A disk already full when the game starts: the store still reads the saved game, and only its writes wait
+// for room.
+TEST(FullDisk, AStoreOnADiskFullAtStartReadsItsFile) {
     TempFolder temp;
     TinyDisk disk(temp.Path() / "disk");
     if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
@@ -163,11 +163,35 @@ TEST(FullDisk, AStoreThatCouldNotBeReadAtStartKeepsWhatItHeldBeforeWritingOverIt
     disk.Fill();
     {
         PreferenceStore store(file);
-        ASSERT_TRUE(store.IsFailing()) << "the full disk let the store open: the test proves nothing";
+        EXPECT_EQ(store.GetString("UserData"), "<UserData>level 120</UserData>");
+        store.SetString("UserData", "<UserData>level 121</UserData>");
+        EXPECT_FALSE(store.Flush()) << "the full disk took a write: the test proves nothing";
+        disk.Free();
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(PreferenceStore(file).GetString("UserData"), "<UserData>level 121</UserData>");
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path() / "preferences.unread-1.db"));
+}
+
+// A store that cannot be opened at start (here a folder stands where its journal goes) begins without the
+// saved game. Once it opens, what the file held is copied aside before this run's changes are written over it.
+TEST(FullDisk, AStoreThatCouldNotBeReadAtStartKeepsWhatItHeldBeforeWritingOverIt) {
+    TempFolder temp;
+    const std::filesystem::path file = temp.Path() / "preferences.db";
+    const std::filesystem::path journal = temp.Path() / "preferences.db-wal";
+    {
+        PreferenceStore store(file);
+        store.SetString("UserData", "<UserData>level 120</UserData>");
+        ASSERT_TRUE(store.Flush());
+    }
+    std::filesystem::create_directory(journal);
+    {
+        PreferenceStore store(file);
+        ASSERT_TRUE(store.IsFailing()) << "the store opened: the test proves nothing";
         EXPECT_EQ(store.GetString("UserData"), "");
         store.SetString("UserData", "<UserData>level 1</UserData>");
         EXPECT_FALSE(store.Flush());
-        disk.Free();
+        std::filesystem::remove(journal);
         EXPECT_TRUE(store.Flush());
     }
     EXPECT_EQ(PreferenceStore(file).GetString("UserData"), "<UserData>level 1</UserData>");

@@ -55,7 +55,7 @@ TEST(JsonText, HostileTextIsRefusedWithItsPlace) {
 TEST(JsonText, NumbersPastADoubleReadAsInfinities) {
     std::optional<nlohmann::json> value = records::ParseJsonText(
         R"([1e400, -1e400, 1e-400, 99999999999999999999, -9223372036854775808, 18446744073709551615,
-                                   "\ud83d\ude00", 0.5e1])");
+                                   "\ud83d\ude00", 0.5e1, 0.1e400, -0.0001e315, 1000e-400, 0.0e999])");
     ASSERT_TRUE(value);
     const nlohmann::json& v = *value;
     EXPECT_TRUE(std::isinf(v[0].get<double>()) && v[0].get<double>() > 0);
@@ -66,6 +66,10 @@ TEST(JsonText, NumbersPastADoubleReadAsInfinities) {
     EXPECT_EQ(v[5].get<std::uint64_t>(), std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(v[6], "\xF0\x9F\x98\x80");
     EXPECT_EQ(v[7].get<double>(), 5.0);
+    EXPECT_TRUE(std::isinf(v[8].get<double>()) && v[8].get<double>() > 0) << "a fraction with a large exponent";
+    EXPECT_TRUE(std::isinf(v[9].get<double>()) && v[9].get<double>() < 0);
+    EXPECT_EQ(v[10].get<double>(), 0.0) << "many digits with a small exponent";
+    EXPECT_EQ(v[11].get<double>(), 0.0);
 }
 
 // Every JSON file the game ships reads to the same value as the library's parser makes of it.

@@ -21,7 +21,17 @@ constexpr const char* allThree = R"({"analyticsTypeConfig": [
 
 class AnalyticsTest : public ServicesTest {
   protected:
+    // A test of another kind may have sent an event and so made a manager on its own folder and configs: these
+    // tests start from none.
+    void SetUp() override {
+        ServicesTest::SetUp();
+        EndAnalytics();
+    }
     void TearDown() override {
+        EndAnalytics();
+        ServicesTest::TearDown();
+    }
+    void EndAnalytics() {
         AnalyticsManager::Destroy();
         Frame();
         AnalyticsManager::ResetForTests();
@@ -31,7 +41,6 @@ class AnalyticsTest : public ServicesTest {
         sdk::GameAnalyticsSdkSlot::Reset();
         sdk::FirebaseMessaging::Reset();
         AnalyticsManager::observer = nullptr;
-        ServicesTest::TearDown();
     }
     // The lines a stand-in wrote, with the bookkeeping calls left out.
     std::vector<json> Lines(const std::string& sdkName, const std::string& call) {

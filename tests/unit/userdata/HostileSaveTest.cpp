@@ -186,6 +186,26 @@ TEST_F(HostileSaveTest, EverySavedValueIsBroughtIntoItsRangeAtStart) {
              ASSERT_EQ(t.questData.questTypes.size(), 1u);
              EXPECT_EQ(t.questData.questTypes[0].tasks.size(), 1u) << "100 tasks of one id";
          }},
+        {"numbers that name no member, many of them",
+         [](UserData& t) {
+             t.currencyData.currencies = {{static_cast<CurrencyType>(99), 5}, {CurrencyType::Coin, 8}};
+             for (int i = 0; i < 20000; ++i) {
+                 t.unlockedData.unlockedFeatures.push_back(static_cast<Feature>(1000 + i));
+                 t.unlockedData.unlockedBooster.push_back({static_cast<Booster>(1000 + i), 1, 1});
+             }
+             t.unlockedData.unlockedFeatures.push_back(Feature::Crate);
+             t.unlockedData.unlockedPowerUps = {{static_cast<PowerUp>(-4), 3, 1}, {PowerUp::Hammer, 2, 1}};
+             t.questData.questTypes = {{static_cast<QuestType>(7), {}, 3, QuestStep::Nune, std::vector<TaskData>(9)}};
+         },
+         [](const UserData& t) {
+             ASSERT_EQ(t.currencyData.currencies.size(), 1u);
+             EXPECT_EQ(Amount(t, CurrencyType::Coin), 8);
+             EXPECT_EQ(t.unlockedData.unlockedFeatures, std::vector<Feature>{Feature::Crate});
+             EXPECT_TRUE(t.unlockedData.unlockedBooster.empty());
+             ASSERT_EQ(t.unlockedData.unlockedPowerUps.size(), 1u);
+             EXPECT_EQ(t.unlockedData.unlockedPowerUps[0].type, PowerUp::Hammer);
+             EXPECT_TRUE(t.questData.questTypes.empty());
+         }},
     };
     const UserData original = *User().GetUserData();
     for (const Case& c : cases) {

@@ -27,6 +27,7 @@ namespace vorn {
 namespace {
 Engine* current = nullptr;
 constexpr size_t kTextureBudget = 48u << 20;
+constexpr int kTextureIdleFrames = 120;  // two seconds
 
 // The name OpenGL gives its driver, asked in a child process so that this one never loads a driver it may not
 // use (one that draws on the CPU takes some 70 MiB). The answer is read later by Answer(), while the window opens.
@@ -379,6 +380,7 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     if (onFramePhase) onFramePhase(FramePhase::AfterDraw);
     Scheduler::Instance().RunEndOfFrame();
     SceneManager::Instance().Advance();
+    TextureCache::Instance().EndFrame(kTextureIdleFrames);
     TextureCache::Instance().Trim(kTextureBudget);
     Input::BeginFrame();
     if (onFramePhase) onFramePhase(FramePhase::End);

@@ -111,12 +111,13 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& sv
     auto it = rasters.find(key);
     if (it != rasters.end()) {
         uses.splice(uses.begin(), uses, it->second.use);
+        it->second.lastFrame = frame;
         return it->second.raster;
     }
     RasterTexture raster = Rasterise(path, *info, width, height);
     if (!raster.texture) return {};
     uses.push_front(key);
-    rasters[key] = {raster, uses.begin()};
+    rasters[key] = {raster, uses.begin(), frame};
     bytes += static_cast<size_t>(raster.width) * raster.height * 4;
     ++rasterCount;
     return raster;
@@ -145,6 +146,20 @@ RasterTexture TextureCache::Rasterise(const std::string& path, const SvgInfo& in
 void TextureCache::Trim(size_t budgetBytes) {
     while (bytes > budgetBytes && !uses.empty()) {
         auto it = rasters.find(uses.back());
+        uses.pop_back();
+        if (it == rasters.end()) continue;
+        bytes -= static_cast<size_t>(it->second.raster.width) * it->second.raster.height * 4;
+        SDL_DestroyTexture(it->second.raster.texture);
+        rasters.erase(it);
+    }
+}
+
+void TextureCache::EndFrame(int idleFrames) {
+    ++frame;
+    // The list runs from the most recently used: the idle ones are at its end.
+    while (!uses.empty()) {
+        auto it = rasters.find(uses.back());
+        if (it != rasters.end() && it->second.lastFrame >= frame - idleFrames) break;
         uses.pop_back();
         if (it == rasters.end()) continue;
         bytes -= static_cast<size_t>(it->second.raster.width) * it->second.raster.height * 4;

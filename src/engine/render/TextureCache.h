@@ -51,6 +51,10 @@ class TextureCache {
 
     // Frees the least recently used textures above the budget.
     void Trim(size_t budgetBytes);
+    // Called once a frame: frees the textures not asked for over the last `idleFrames` frames (those of pages
+    // that closed, and the in-between sizes of a picture that grew or shrank), so that the cache holds what is
+    // shown rather than all that was.
+    void EndFrame(int idleFrames);
     void Clear();
     size_t Bytes() const { return bytes; }
     size_t RasterCount() const { return rasterCount; }
@@ -62,6 +66,7 @@ class TextureCache {
     struct Entry {
         RasterTexture raster;
         std::list<std::string>::iterator use;
+        long lastFrame = 0;
     };
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step);
     RasterTexture Rasterise(const std::string& path, const SvgInfo& info, int width, int height);
@@ -75,6 +80,7 @@ class TextureCache {
     std::list<std::string> uses;  // most recent first
     size_t bytes = 0;
     size_t rasterCount = 0;
+    long frame = 0;
 };
 
 // The step of sizes that pictures are rasterised at: the smallest of them at or above `pixels`.

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 
@@ -33,7 +34,9 @@ std::unique_ptr<OpenAlSoundBackend> OpenAlSoundBackend::Open(const std::string& 
                                     : "the sound device " + deviceName + " could not be opened";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // The game's sounds go to no effects: without sends, each voice the library keeps ready is smaller.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
         whyNot = "the sound device gave no context";
         if (context != nullptr) alcDestroyContext(context);

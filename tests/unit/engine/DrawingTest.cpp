@@ -65,6 +65,19 @@ TEST_F(DrawingTest, PicturesAreRasterisedInFewSizesAndKept) {
     for (float px = 100; px < 108; px += 0.5f) ASSERT_TRUE(cache.Get("art/icons/coin.svg", px, px).texture);
     EXPECT_EQ(cache.RasterCount(), before + 1) << "a growing picture is rasterised once per step";
     EXPECT_EQ(cache.Info("art/none.svg"), nullptr);
+
+    // A picture still asked for stays; one no longer shown goes once it has been idle for the frames given.
+    cache.Clear();
+    RasterTexture kept = cache.Get("art/icons/coin.svg", 40, 40);
+    cache.Get("art/ui/button-red.svg", 40, 20);
+    for (int frame = 0; frame < 5; ++frame) {
+        cache.EndFrame(3);
+        EXPECT_EQ(cache.Get("art/icons/coin.svg", 40, 40).id, kept.id) << "kept while shown";
+    }
+    EXPECT_EQ(cache.Bytes(), static_cast<size_t>(kept.width) * kept.height * 4) << "the idle one is freed";
+    for (int frame = 0; frame < 4; ++frame) cache.EndFrame(3);
+    EXPECT_EQ(cache.Bytes(), 0u);
+    EXPECT_NE(cache.Get("art/icons/coin.svg", 40, 40).id, kept.id) << "rasterised anew when shown again";
 }
 
 // A frame is drawn again only where it changed; that must give the frame drawn whole, pixel for pixel, whatever

@@ -5,7 +5,9 @@
 // Run the release build: build/release/bench/vorn_frames [--level FILE] [--no-draw]
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -97,9 +99,32 @@ class FrameMeter {
         SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pieced->pixels, pieced->pitch);
         SDL_Surface* whole = engine.Capture();
         ++checked;
-        if (std::memcmp(pieced->pixels, whole->pixels, static_cast<size_t>(pieced->pitch) * pieced->h) != 0) ++differed;
+        if (std::memcmp(pieced->pixels, whole->pixels, static_cast<size_t>(pieced->pitch) * pieced->h) != 0) {
+            ++differed;
+            Describe(pieced, whole);
+        }
         SDL_FreeSurface(pieced);
         SDL_FreeSurface(whole);
+    }
+
+    // Where and how much a pieced frame differs, so that a difference can be found again.
+    static void Describe(const SDL_Surface* pieced, const SDL_Surface* whole) {
+        int pixels = 0, largest = 0, left = pieced->w, top = pieced->h, right = -1, bottom = -1;
+        for (int y = 0; y < pieced->h; ++y) {
+            const auto* a = static_cast<const std::uint8_t*>(pieced->pixels) + y * pieced->pitch;
+            const auto* b = static_cast<const std::uint8_t*>(whole->pixels) + y * whole->pitch;
+            for (int x = 0; x < pieced->w; ++x) {
+                int most = 0;
+                for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(a[x * 4 + c] - b[x * 4 + c]));
+                if (most == 0) continue;
+                ++pixels;
+                largest = std::max(largest, most);
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        }
+        std::printf("\na pieced frame differs in %d pixels, by at most %d levels, within x %d-%d, y %d-%d\n", pixels,
+                    largest, left, right, top, bottom);
     }
 
   public:

@@ -151,6 +151,8 @@ bool Read(const nlohmann::json& in, T& value, ReadContext& context) {
         if (in.is_number_integer()) {
             int number = 0;
             if (!Read(in, number, context)) return false;
+            // A number stands for the member of that value; one that names none is as wrong as an unknown name.
+            if (EnumName(static_cast<T>(number)).empty()) return context.Fail("no such member", in);
             value = static_cast<T>(number);
             return true;
         }

@@ -71,6 +71,7 @@ TEST(JsonRecord, FaultsNameTheField) {
              Case{R"({"levelTime": true})", "levelTime: expected a number: true"},
              Case{R"({"legend": {"r": {"type": "Pink"}}})", "legend.r.type: no such member: \"Pink\""},
              Case{R"({"feature": 7.5})", "feature: expected a member name: 7.5"},
+             Case{R"({"feature": 123})", "feature: no such member: 123"},
              Case{R"([1])", "(top): expected an object: [1]"},
          }) {
         std::string error;

@@ -29,8 +29,4 @@ std::string JsonPreview(const nlohmann::json& value, std::size_t limit = 80);
 // counted ("... (1048576 bytes in all)").
 std::string ShortText(std::string_view text, std::size_t limit);
 
-// The length of the well-formed UTF-8 sequence that starts at `text[at]` (1 for ASCII), or 0 when it is broken,
-// overlong, a surrogate or past U+10FFFF.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
-
 }  // namespace vorn::records

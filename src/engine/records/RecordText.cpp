@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/text/Unicode.h"
+
 namespace vorn::records {
 namespace {
 
@@ -133,22 +135,9 @@ void AppendXmlText(std::string& out, std::string_view text) {
             continue;
         }
         // A UTF-8 sequence: kept whole when well formed and allowed in XML, else its first byte is dropped.
-        std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-        bool valid = length != 0 && c < 0xF5 && i + length <= size;
         char32_t code = 0;
-        if (valid) {
-            code = c & (0x7Fu >> length);
-            for (std::size_t k = 1; k < length && valid; ++k) {
-                unsigned char next = bytes[i + k];
-                valid = (next & 0xC0u) == 0x80u;
-                code = (code << 6) | (next & 0x3Fu);
-            }
-        }
-        if (valid) {
-            static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-            valid = code >= smallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) &&
-                    code != 0xFFFE && code != 0xFFFF;
-        }
+        const std::size_t length = vorn::text::Utf8SequenceLength(text, i, &code);
+        const bool valid = length != 0 && code != 0xFFFE && code != 0xFFFF;
         if (valid) {
             out.append(text.data() + i, length);
             i += length;

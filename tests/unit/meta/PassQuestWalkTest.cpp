@@ -84,23 +84,34 @@ TEST_P(SeasonEndWalk, LeftRewardsArePaidOnceEvenWhenTheGameClosesBeforeTheNextSe
 
 INSTANTIATE_TEST_SUITE_P(Languages, SeasonEndWalk, testing::Values("fa-IR", "en"));
 
+// A player at level 49 with the pass and the quests open, the season and the two quest rounds ending at the
+// given times; the device's clock stands at 2027-01-10 10:00.
+struct SeasonAndQuestsRun {
+    TempFolder data;
+    Driver::Options options;
+    SeasonAndQuestsRun(const std::string& seasonEnd, const std::string& dailyEnd, const std::string& weeklyEnd) {
+        std::filesystem::path save = data.Path() / "save.xml";
+        std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>49</level>"
+                               "</privateData><unlockedData><menuState>true</menuState></unlockedData><preferredData>"
+                               "<language>en</language><rateUs>true</rateUs></preferredData><battlePassData><id>3</id>"
+                               "<isUnlocked>true</isUnlocked><totalKey>16</totalKey><currentTier>3</currentTier>"
+                               "<endTime>"
+                            << seasonEnd
+                            << "</endTime></battlePassData><questData><isUnlocked>true</isUnlocked><questTypes>"
+                               "<QuestTypeData><questType>Daily</questType><endTime>"
+                            << dailyEnd
+                            << "</endTime></QuestTypeData><QuestTypeData><questType>Weekly</questType><endTime>"
+                            << weeklyEnd << "</endTime></QuestTypeData></questTypes></questData></UserData>";
+        options.dataFolder = (data.Path() / "store").string();
+        options.saveFile = save.string();
+    }
+};
+
 // The quests' roll-over comes first on the menu; once their page is closed the season's pages follow, each the
 // page the state names, and the new season's Done ends them for good.
 TEST(SeasonEndAfterQuests, TheSeasonPagesFollowTheQuestPageOnceAndLeadToTheMenu) {
-    TempFolder data;
-    std::filesystem::path save = data.Path() / "save.xml";
-    std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>49</level>"
-                           "</privateData><unlockedData><menuState>true</menuState></unlockedData><preferredData>"
-                           "<language>en</language><rateUs>true</rateUs></preferredData><battlePassData><id>3</id>"
-                           "<isUnlocked>true</isUnlocked><totalKey>16</totalKey><currentTier>3</currentTier>"
-                           "<endTime>2027-01-03T10:00:00</endTime></battlePassData><questData><isUnlocked>true"
-                           "</isUnlocked><questTypes><QuestTypeData><questType>Daily</questType><endTime>"
-                           "2027-01-09T00:00:00</endTime></QuestTypeData><QuestTypeData><questType>Weekly</questType>"
-                           "<endTime>2027-01-05T00:00:00</endTime></QuestTypeData></questTypes></questData></UserData>";
-    Driver::Options options;
-    options.dataFolder = (data.Path() / "store").string();
-    options.saveFile = save.string();
-    Driver driver(options);
+    SeasonAndQuestsRun run("2027-01-03T10:00:00", "2027-01-09T00:00:00", "2027-01-05T00:00:00");
+    Driver driver(run.options);
     ASSERT_TRUE(driver.Started());
     ToMenu(driver);
     ASSERT_EQ(driver.State()["page"], "Quest");
@@ -125,20 +136,8 @@ TEST(SeasonEndAfterQuests, TheSeasonPagesFollowTheQuestPageOnceAndLeadToTheMenu)
 // The season ends while the profile's editor stands over the profile: once the season's pages are done the menu is
 // the page on screen and in the state, with no pop-up left behind that only stale back steps would close.
 TEST(SeasonEndAfterQuests, TheSeasonEndingOverAPopUpOfAPopUpLeavesNoneOfThemOnScreen) {
-    TempFolder data;
-    std::filesystem::path save = data.Path() / "save.xml";
-    std::ofstream(save) << "<?xml version=\"1.0\" encoding=\"utf-16\"?><UserData><privateData><level>49</level>"
-                           "</privateData><unlockedData><menuState>true</menuState></unlockedData><preferredData>"
-                           "<language>en</language><rateUs>true</rateUs></preferredData><battlePassData><id>3</id>"
-                           "<isUnlocked>true</isUnlocked><totalKey>16</totalKey><currentTier>3</currentTier>"
-                           "<endTime>2027-01-10T11:00:00</endTime></battlePassData><questData><isUnlocked>true"
-                           "</isUnlocked><questTypes><QuestTypeData><questType>Daily</questType><endTime>"
-                           "2027-01-10T10:30:00</endTime></QuestTypeData><QuestTypeData><questType>Weekly</questType>"
-                           "<endTime>2027-01-12T00:00:00</endTime></QuestTypeData></questTypes></questData></UserData>";
-    Driver::Options options;
-    options.dataFolder = (data.Path() / "store").string();
-    options.saveFile = save.string();
-    Driver driver(options);
+    SeasonAndQuestsRun run("2027-01-10T11:00:00", "2027-01-10T10:30:00", "2027-01-12T00:00:00");
+    Driver driver(run.options);
     ASSERT_TRUE(driver.Started());
     ToMenu(driver);
     ASSERT_EQ(driver.State()["page"], "Quest");

@@ -1,8 +1,10 @@
 #include "platform/Log.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,11 +54,23 @@ int Open(const std::string& path, int mode) {
 
 // Appends the whole line or nothing of it: a disk that fills up part-way through loses the line, and the part
 // already written is taken back, so the file never ends in half a line (the next line would run on from it).
-void AppendLine(int file, const std::string& text) {
+// The pieces go out together, uncopied: a line may be long (a hostile saved name).
+void AppendLine(int file, std::array<std::string_view, 3> pieces) {
     const off_t end = ::lseek(file, 0, SEEK_END);
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(file, text.data() + written, text.size() - written);
+    size_t total = 0, written = 0;
+    for (std::string_view piece : pieces) total += piece.size();
+    while (written < total) {
+        std::array<iovec, 3> parts{};
+        int count = 0;
+        for (size_t skip = written; std::string_view piece : pieces) {
+            if (skip >= piece.size()) {
+                skip -= piece.size();
+                continue;
+            }
+            parts[count++] = {const_cast<char*>(piece.data() + skip), piece.size() - skip};
+            skip = 0;
+        }
+        const ssize_t n = ::writev(file, parts.data(), count);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (written > 0 && end >= 0 && ::ftruncate(file, end) != 0)
@@ -123,7 +137,7 @@ void Write(Level level, std::string_view line) {
     {
         std::lock_guard lock(state.mutex);
         if (!state.enabled) return;
-        if (state.file >= 0) AppendLine(state.file, fmt::format("[{}] {}\n", LevelName(level), line));
+        if (state.file >= 0) AppendLine(state.file, {fmt::format("[{}] ", LevelName(level)), line, "\n"});
         if (level != Level::Info || state.verbose)
             std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
         sinks = state.sinks;

@@ -28,7 +28,7 @@ struct StackCase {
 class VornStackTest : public VornFixture, public testing::WithParamInterface<StackCase> {
   protected:
     const ColorData& Colour(ColorType c) { return *board->FindColor(c); }
-    // A segment's stacked marker: `core` shows the next layer, `secondCore` (the "2" pieces) the one after it.
+    // A segment's stacked marker.
     static const StackedComponent* Marker(const Segment& s) {
         return s.Feature<StackedComponent>(VornFeature::Stacked);
     }
@@ -61,19 +61,18 @@ TEST_P(VornStackTest, EachLayerAppearsInTurnAndTheLevelWaitsForTheLast) {
         const size_t below = colours.size() - 1 - i;
         EXPECT_EQ(top.GetHead()->IsStacked(), below > 0);
         if (below > 0) {
-            // Every body shows the next layer; the last body's "2" pieces the one after it, when there is one.
+            // Every body's stripe shows the next layer; the last body's tail side (its "2" pieces) the one after
+            // it, when there is one.
             for (Segment* b : top.GetBody()) {
                 const StackedComponent* marker = Marker(*b);
                 ASSERT_NE(marker, nullptr);
                 EXPECT_TRUE(marker->GetObject().ActiveSelf());
-                EXPECT_EQ(marker->core->color, Colour(colours[i + 1]).color);
+                EXPECT_EQ(marker->sprite1->color, Colour(colours[i + 1]).color);
             }
             const StackedComponent* last = Marker(*top.GetBody().back());
-            EXPECT_EQ(last->secondCore->GetObject().ActiveSelf(), below > 1);
-            if (below > 1) {
-                EXPECT_EQ(last->secondCore->color, Colour(colours[i + 2]).color);
-            }
-            EXPECT_FALSE(Marker(*top.GetBody().front())->secondCore->GetObject().ActiveSelf());
+            EXPECT_EQ(last->sprite2->color, Colour(colours[i + (below > 1 ? 2 : 1)]).color);
+            EXPECT_EQ(last->rotateSprite2Circle->color, last->sprite2->color);
+            EXPECT_EQ(Marker(*top.GetBody().front())->sprite2->color, Colour(colours[i + 1]).color);
         }
         EXPECT_NE(level->gameState, GameState::Winning) << "won before the last layer";
 

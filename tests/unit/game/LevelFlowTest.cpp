@@ -219,7 +219,7 @@ TEST_F(LevelFlowTest, AWinIsNotUndoneByLeavingDuringItsPause) {
 }
 
 // A blue Vorn beside its hole starts the clock; a red one of twenty cells, its head beside its own hole, takes
-// about a second to pour in.
+// most of a second to pour in.
 constexpr const char* longPourLevel = R"({
   "levelNumber": 4, "levelDifficulty": "Easy", "levelTime": 2,
   "map": ["r..........",

@@ -115,6 +115,7 @@ void Painter::Collect() {
 }
 
 void Painter::Draw(Renderer& renderer) {
+    TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
     Camera* camera = Camera::Main();
     renderer.Clear(camera ? camera->backgroundColor : Color::Rgb(0x2A2A72));
     DrawContext context{renderer};

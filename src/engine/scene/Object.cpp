@@ -42,6 +42,7 @@ Object& Object::AddChild(std::string childName) {
     auto child = std::make_unique<Object>(std::move(childName));
     child->scene = scene;
     child->parent = this;
+    child->activeInHierarchy = activeInHierarchy;
     // An interface element's children are interface elements too.
     if (rect) child->rect = std::make_unique<RectLayout>();
     children.push_back(std::move(child));
@@ -71,6 +72,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     siblings.erase(it);
     parent = target;
     target->children.push_back(std::move(self));
+    SyncActivity();
     if (target->scene != scene) AttachTo(*target->scene);
 
     if (keepWorldPosition) {
@@ -108,15 +110,23 @@ void Object::SetSiblingIndex(int index) {
 }
 
 bool Object::ActiveInHierarchy() const {
-    for (const Object* at = this; at; at = at->parent)
-        if (!at->activeSelf) return false;
-    return true;
+    return activeInHierarchy;
+}
+
+// Asked of every component several times a frame, whether the object is active with all its ancestors is kept,
+// and worked out again for the subtree whenever its own or an ancestor's activity or its parent changes.
+void Object::SyncActivity() {
+    bool now = activeSelf && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    for (auto& child : children) child->SyncActivity();
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf == active) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf = active;
+    SyncActivity();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActivation(nowActive);
 }

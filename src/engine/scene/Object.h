@@ -128,6 +128,7 @@ class Object {
     mutable std::uint32_t heldSpan = 0;
     void Register(Component& component);
     void PropagateActivation(bool nowActive);
+    void SyncActivity();
     void AttachTo(Scene& scene);
 
     Scene* scene = nullptr;
@@ -139,6 +140,7 @@ class Object {
     LifeToken token = MakeLifeToken();
     std::uint32_t kindsHeld = 0;  // the kinds of every component ever added (see `kinds`)
     bool activeSelf = true;
+    bool activeInHierarchy = true;  // activeSelf of this object and of all its ancestors (see SyncActivity)
     bool destroyPending = false;
 };
 

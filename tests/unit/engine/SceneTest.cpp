@@ -122,6 +122,33 @@ TEST_F(SceneTest, HeldTransformsAreThoseWorkedOutAfreshAndFollowTheNextChange) {
     EXPECT_NE(icon.Position(), Vector3(worlds[2][3])) << "the wider top moved the icon";
 }
 
+TEST_F(SceneTest, ActivityFollowsEveryAncestorThroughMovesAndSwitches) {
+    Object& on = scene().CreateObject("On");
+    Object& off = scene().CreateObject("Off");
+    off.SetActive(false);
+    Object& branch = on.AddChild("Branch");
+    Object& leaf = branch.AddChild("Leaf");
+    leaf.Add<Probe>("leaf");
+    Object& born = off.AddChild("Born");  // made under an inactive parent
+    EXPECT_FALSE(born.ActiveInHierarchy());
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+
+    branch.SetParent(&off);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    EXPECT_EQ(calls.back(), "leaf.OnDisable");
+    leaf.SetActive(false);
+    off.SetActive(true);
+    EXPECT_TRUE(branch.ActiveInHierarchy());
+    EXPECT_FALSE(leaf.ActiveInHierarchy()) << "its own switch is still off";
+    EXPECT_TRUE(born.ActiveInHierarchy());
+    leaf.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    EXPECT_EQ(calls.back(), "leaf.OnEnable");
+    on.SetActive(false);
+    branch.SetParent(&on, false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+}
+
 TEST_F(SceneTest, ComponentsOfTheKindsAskedEveryFrameAreFoundThroughTheirBases) {
     Object& o = scene().CreateObject("O");
     Object& child = o.AddChild("Child");

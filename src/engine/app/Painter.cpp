@@ -83,17 +83,19 @@ void Painter::Collect() {
         batch.canvas->FitToScreen();
         ApplyLayout(batch.canvas->GetObject());
     }
-    std::vector<std::vector<RaycastItem>> hitsPerCanvas;
-    std::vector<std::pair<size_t, size_t>> spans;  // range of `ui` for each canvas
+    // The lists of the frame before are filled again: their room stays, so a frame makes no allocations.
+    spans.clear();
     for (size_t i = 0; i < canvases.size(); ++i) {
         CanvasBatch batch = canvases[i];
         size_t first = ui.size();
+        if (hitsPerCanvas.size() <= i) hitsPerCanvas.emplace_back();
+        canvasHits.swap(hitsPerCanvas[i]);
         canvasHits.clear();
         GatherCanvas(batch.canvas->GetObject(), batch.clip, batch.alpha, batch.blocks, true);
         spans.push_back({first, ui.size()});
-        hitsPerCanvas.push_back(std::move(canvasHits));
+        canvasHits.swap(hitsPerCanvas[i]);
     }
-    std::vector<size_t> order(canvases.size());
+    order.resize(canvases.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const CanvasBatch &x = canvases[a], &y = canvases[b];
@@ -101,13 +103,13 @@ void Painter::Collect() {
         if (x.order != y.order) return x.order < y.order;
         return x.sequence < y.sequence;
     });
-    std::vector<Item> sorted;
+    sorted.clear();
     for (size_t index : order)
         for (size_t k = spans[index].first; k < spans[index].second; ++k) {
             sorted.push_back(ui[k]);
             sorted.back().layer = canvases[index].layer;
         }
-    ui = std::move(sorted);
+    std::swap(ui, sorted);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto& hits = hitsPerCanvas[*it];
         for (auto h = hits.rbegin(); h != hits.rend(); ++h) raycast.push_back(*h);
@@ -115,6 +117,7 @@ void Painter::Collect() {
 }
 
 void Painter::Draw(Renderer& renderer) {
+    TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
     Camera* camera = Camera::Main();
     renderer.Clear(camera ? camera->backgroundColor : Color::Rgb(0x2A2A72));
     DrawContext context{renderer};

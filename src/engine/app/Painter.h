@@ -47,6 +47,12 @@ class Painter {
     std::vector<CanvasBatch> canvases;
     std::vector<RaycastItem> raycast;
     std::vector<RaycastItem> canvasHits;  // of the canvas being gathered, in drawing order
+    // Kept from frame to frame for their room: the hits of each canvas, the range of `ui` of each, the canvases
+    // in drawing order, and the interface's items in that order.
+    std::vector<std::vector<RaycastItem>> hitsPerCanvas;
+    std::vector<std::pair<size_t, size_t>> spans;
+    std::vector<size_t> order;
+    std::vector<Item> sorted;
     int sequence = 0;
 };
 

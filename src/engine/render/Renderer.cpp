@@ -275,6 +275,10 @@ size_t Renderer::Hash(const Command& c) {
 // exact under a narrower clip touches is drawn again whole, or not at all.
 bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     rects.clear();
+    // A frame at rest gives the same calls as the last one: told in one pass, without pairing them up.
+    bool same = commands.size() == previous.size();
+    for (size_t i = 0; same && i < commands.size(); ++i) same = Same(commands[i], previous[i]);
+    if (same) return true;
     std::unordered_map<size_t, std::vector<size_t>> before;
     for (size_t i = previous.size(); i-- > 0;) before[Hash(previous[i])].push_back(i);  // earliest last
     std::vector<bool> paired(previous.size(), false);

@@ -1,10 +1,8 @@
 #pragma once
-// Web requests, each made in a short-lived child process of the game, which loads libcurl, makes the request and
-// hands the reply back through a pipe (the game itself never loads the web library, nor the TLS and cryptography
-// libraries that come with it and could not be unloaded again). Web::Poll(), which the frame loop calls once a
-// frame, picks up the replies. Nothing here blocks a frame: the request runs in its own process, and Poll only reads
-// what has arrived. Every result reaches its callback exactly once, on the main thread, from Poll() (never from
-// inside Send), unless the request is cancelled first, which ends its process.
+// Web requests, run by libcurl's multi interface and advanced by Web::Poll(), which the frame loop calls once a
+// frame. Nothing here blocks a frame: name lookup runs in libcurl's resolver thread, transfers advance only
+// as far as the sockets allow. Every result reaches its callback exactly once, on the main thread, from Poll()
+// (never from inside Send), unless the request is cancelled first.
 //
 // Limits: the reply is capped at maxReplyBytes and its headers at maxHeaderBytes (a longer one is a failure), the
 // whole request at its time-out, TLS certificates and host names are verified, only http and https are spoken

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cctype>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -206,36 +204,22 @@ TEST_F(WebTest, CancelledRequestIsNeverDelivered) {
     EXPECT_FALSE(called);
 }
 
-// The processes whose parent is this one.
-int Children() {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        if (!std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0]))) continue;
-        std::ifstream in(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), {});
-        size_t close = stat.rfind(')');
-        if (close != std::string::npos && close + 4 < stat.size() &&
-            std::strtol(stat.c_str() + close + 4, nullptr, 10) == getpid())
-            ++count;
-    }
-    return count;
-}
-
-// The request runs in a process of its own: the game loads no web library, and none of those processes stays,
-// whether its request was answered or cancelled.
-TEST_F(WebTest, RequestsLeaveNoWebLibraryAndNoProcessBehind) {
-    const int before = Children();
+// The web library is loaded for requests and let go once none is left, answered or cancelled.
+TEST_F(WebTest, NoWebLibraryStaysOnceTheRequestsAreDone) {
+    auto mapsName = [](const char* name) {
+        std::ifstream maps("/proc/self/maps");
+        std::stringstream text;
+        text << maps.rdbuf();
+        return text.str().find(name) != std::string::npos;
+    };
     int slow = Web::Send({WebRequest::Method::Get, Url("/slow")}, nullptr);
-    EXPECT_EQ(Children(), before + 1);
+    EXPECT_TRUE(mapsName("libcurl"));
     auto hello = Fetch({WebRequest::Method::Get, Url("/hello?name=x")});
     ASSERT_TRUE(hello);
     EXPECT_TRUE(hello->success) << hello->error;
+    EXPECT_TRUE(mapsName("libcurl")) << "still sending the slow one";
     Web::Cancel(slow);
-    EXPECT_EQ(Children(), before);
-    std::ifstream maps("/proc/self/maps");
-    std::stringstream text;
-    text << maps.rdbuf();
-    EXPECT_EQ(text.str().find("libcurl"), std::string::npos);
+    EXPECT_FALSE(mapsName("libcurl"));
 }
 
 TEST_F(WebTest, CallbackMaySendTheNextRequest) {

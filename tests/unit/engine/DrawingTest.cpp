@@ -93,9 +93,7 @@ TEST_F(DrawingTest, APictureKeptAtOneSizeIsRasterisedAtThatSize) {
         coin = cache.Get("art/icons/coin.svg", 100, 100);
         button = cache.Get("art/ui/button-red.svg", 100, 50);
         growing = cache.Get("art/icons/gear.svg", 50.0f + frame, 50.0f + frame);
-        if (frame == 0) {
-            EXPECT_EQ(coin.width, 108) << "on its step at first";
-        }
+        if (frame == 0) EXPECT_EQ(coin.width, 108) << "on its step at first";
         // On the steps (a step's raster already held at exactly the size asked for serves as it is).
         EXPECT_TRUE(growing.width == RasterStep(50.0f + frame) || growing.width == 50 + frame) << frame;
         if (big.height == 960 && bigFrame < 0) bigFrame = frame;

@@ -82,31 +82,6 @@ RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float
     const SvgInfo* info = Info(path);
     if (!info || info->width <= 0 || info->height <= 0) return {};
     float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
-    // Memory: a raster at a size step is drawn through a kept copy at the shown size, and the two hold some 2.4
-    // times the pixels shown. A picture asked for at one size over kSteadyFrames frames is rasterised at exactly
-    // that size instead (some 256 thousand pixels of them a frame, so that settling costs no frame much), and the
-    // step's raster goes at once, its copy once unused.
-    if (renderer && scale > 0) {
-        const long longest = std::lround(std::max(info->width, info->height) * scale);
-        if (longest >= 1 && longest <= 4096) {
-            std::string key = path + "@" + std::to_string(longest);
-            Steady& steady = steadySizes[key];
-            if (steady.lastFrame < frame - 1) steady.since = frame;
-            steady.lastFrame = frame;
-            const bool held = rasters.contains(key);
-            if (held || (frame - steady.since >= kSteadyFrames && exactPixelsThisFrame < kExactPixelsPerFrame)) {
-                RasterTexture exact = GetAtStep(path, *info, static_cast<int>(longest));
-                if (!held && exact.texture) {
-                    exactPixelsThisFrame += static_cast<long>(exact.width) * exact.height;
-                    // The step's raster is not kept waiting to go idle (another size of the picture that still
-                    // wants it has it made again).
-                    int step = std::min(RasterStep(std::max(info->width, info->height) * scale), 4096);
-                    if (step != longest) Drop(path + "@" + std::to_string(step));
-                }
-                if (exact.texture) return exact;
-            }
-        }
-    }
     return GetAtScale(path, scale);
 }
 
@@ -179,20 +154,8 @@ void TextureCache::Trim(size_t budgetBytes) {
     }
 }
 
-void TextureCache::Drop(const std::string& key) {
-    auto it = rasters.find(key);
-    if (it == rasters.end()) return;
-    bytes -= static_cast<size_t>(it->second.raster.width) * it->second.raster.height * 4;
-    SDL_DestroyTexture(it->second.raster.texture);
-    uses.erase(it->second.use);
-    rasters.erase(it);
-}
-
 void TextureCache::EndFrame(int idleFrames) {
     ++frame;
-    exactPixelsThisFrame = 0;
-    if (frame % 64 == 0)
-        std::erase_if(steadySizes, [this](const auto& entry) { return entry.second.lastFrame < frame - 2; });
     // The list runs from the most recently used: the idle ones are at its end.
     while (!uses.empty()) {
         auto it = rasters.find(uses.back());
@@ -209,7 +172,6 @@ void TextureCache::Clear() {
     for (auto& [key, entry] : rasters) SDL_DestroyTexture(entry.raster.texture);
     rasters.clear();
     uses.clear();
-    steadySizes.clear();
     bytes = 0;
 }
 

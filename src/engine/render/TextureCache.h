@@ -41,8 +41,7 @@ class TextureCache {
     // The picture's size and borders; nullptr (logged once) when the file is missing or not an SVG.
     const SvgInfo* Info(const std::string& path);
     // The picture rasterised so that it covers at least `pixelWidth` x `pixelHeight` at its own aspect. Sizes
-    // are rounded up to steps of about a fifth, so a picture that scales is rasterised only a few times; one that
-    // keeps its size for half a second is rasterised at that size (see Get in the source).
+    // are rounded up to steps of about a fifth, so a picture that scales is rasterised only a few times.
     RasterTexture Get(const std::string& path, float pixelWidth, float pixelHeight);
     // Rasterised at exactly this many pixels per picture unit (rounded to the same steps).
     RasterTexture GetAtScale(const std::string& path, float pixelsPerUnit);
@@ -72,18 +71,8 @@ class TextureCache {
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step);
     RasterTexture Rasterise(const std::string& path, const SvgInfo& info, int width, int height);
     void LoadSlices(const std::string& folder);
-    void Drop(const std::string& key);
-
-    // How long each picture has been asked for at one size, by "path@longest side" (see Get).
-    struct Steady {
-        long since = 0, lastFrame = -2;
-    };
-    static constexpr long kSteadyFrames = 30;
-    static constexpr long kExactPixelsPerFrame = 512 * 512;  // the first picture of a frame goes whatever its size
 
     SDL_Renderer* renderer = nullptr;
-    std::unordered_map<std::string, Steady> steadySizes;
-    long exactPixelsThisFrame = 0;
     std::unordered_map<std::string, std::optional<SvgInfo>> infos;
     std::unordered_map<std::string, SliceBorders> slices;
     std::unordered_map<std::string, bool> sliceFolders;

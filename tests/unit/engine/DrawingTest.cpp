@@ -80,42 +80,6 @@ TEST_F(DrawingTest, PicturesAreRasterisedInFewSizesAndKept) {
     EXPECT_NE(cache.Get("art/icons/coin.svg", 40, 40).id, kept.id) << "rasterised anew when shown again";
 }
 
-// Memory: a picture that keeps its size is rasterised at exactly that size (no scaled copy beside a larger step),
-// a few pixels' worth a frame, and its step's raster goes; a picture that keeps changing size stays on the steps.
-TEST_F(DrawingTest, APictureKeptAtOneSizeIsRasterisedAtThatSize) {
-    TextureCache& cache = TextureCache::Instance();
-    cache.Clear();
-    RasterTexture big, coin, button, growing;
-    int bigFrame = -1, smallFrame = -1;
-    for (int frame = 0; frame < 40; ++frame) {
-        cache.EndFrame(120);
-        big = cache.Get("art/backdrop/dusk.svg", 540, 960);
-        coin = cache.Get("art/icons/coin.svg", 100, 100);
-        button = cache.Get("art/ui/button-red.svg", 100, 50);
-        growing = cache.Get("art/icons/gear.svg", 50.0f + frame, 50.0f + frame);
-        if (frame == 0) EXPECT_EQ(coin.width, 108) << "on its step at first";
-        // On the steps (a step's raster already held at exactly the size asked for serves as it is).
-        EXPECT_TRUE(growing.width == RasterStep(50.0f + frame) || growing.width == 50 + frame) << frame;
-        if (big.height == 960 && bigFrame < 0) bigFrame = frame;
-        if (coin.width == 100 && smallFrame < 0) {
-            smallFrame = frame;
-            EXPECT_EQ(button.width, 100) << "small pictures go together";
-        }
-    }
-    EXPECT_GE(bigFrame, 28);
-    EXPECT_EQ(smallFrame, bigFrame + 1) << "after a large one, the rest wait for the next frame";
-    EXPECT_EQ(big.width, 540);
-    EXPECT_EQ(button.height, 50);
-    const size_t exactBytes = (540u * 960 + 100u * 100 + 100u * 50) * 4;
-    for (int frame = 0; frame < 121; ++frame) {
-        cache.EndFrame(120);
-        EXPECT_EQ(cache.Get("art/backdrop/dusk.svg", 540, 960).id, big.id);
-        EXPECT_EQ(cache.Get("art/icons/coin.svg", 100, 100).id, coin.id);
-        EXPECT_EQ(cache.Get("art/ui/button-red.svg", 100, 50).id, button.id);
-    }
-    EXPECT_EQ(cache.Bytes(), exactBytes) << "the steps' rasters went";
-}
-
 // A frame is drawn again only where it changed; that must give the frame drawn whole, pixel for pixel, whatever
 // moves: pictures that slide, grow, fade, turn by any angle or a quarter, fill radially or pass under a clip, over
 // and under pictures that stay. A frame in which nothing changed draws nothing.

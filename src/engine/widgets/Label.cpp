@@ -119,6 +119,8 @@ void Label::Draw(DrawContext& context) {
         textureOwner = sdl;
         uploaded = -1;
     }
+    // The pixels went once uploaded (the texture holds them): a texture made anew renders them again.
+    if (!texture && !cache.HasPixels()) cache.Invalidate();
     cache.Update(*textEngine, Shown(), StyleAt(k), w, h);
     const text::TextImage& image = cache.Image();
     if (image.width <= 0 || image.height <= 0) return;
@@ -136,6 +138,7 @@ void Label::Draw(DrawContext& context) {
         SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
         uploaded = cache.Revision();
         pixelsId = Renderer::NewPixelsId();
+        cache.ReleasePixels();
     }
     Rect drawn{local.x, local.YMax() - image.height / k, image.width / k, image.height / k};
     context.renderer.DrawTexture(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},

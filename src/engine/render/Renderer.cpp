@@ -630,6 +630,10 @@ void Renderer::EndLayer() {
     for (const Command& c : previous)
         if (!Empty(c.bounds)) held = held ? Union(*held, c.bounds) : c.bounds;
     const bool fresh = previousWidth < 0;
+    // Drawn whole only because the target was read (a picture taken), the layer keeps its name: its pixels are
+    // those of the last frame, and the copies kept of them still hold.
+    bool unchanged = !fresh && commands.size() == previous.size();
+    for (size_t i = 0; unchanged && i < commands.size(); ++i) unchanged = Same(commands[i], previous[i]);
     bool drawn = layer.target && layer.shown;
     if (drawn) {
         SDL_Texture* before = SDL_GetRenderTarget(sdl);
@@ -660,7 +664,7 @@ void Renderer::EndLayer() {
             SDL_UnlockTexture(layer.shown);
             if (fresh) break;
         }
-        if (!changed.empty()) layer.pixels = NewPixelsId();
+        if (!changed.empty() && !unchanged) layer.pixels = NewPixelsId();
         SDL_SetRenderTarget(sdl, before);
     }
     SwapFrame(layer);

@@ -93,9 +93,22 @@ void Body::UnLinkFeatures() {
     if (auto* straight = Feature<StraightComponent>(VornFeature::Straight)) straight->UnStraight();
 }
 
-void Body::SetMovementStep(const MovementStep* step, const std::string&, bool) {
-    if (!step || isIntoHole || step->isHole != isHole) return;
-    // Only a stacked body's layers follow the frames.
+void Body::SetMovementStep(const MovementStep* step, const std::string& stateName, bool) {
+    if (!step || isIntoHole || step->isHole != isHole || !character) return;
+    // Only a stacked body's layers follow the frames, those of the end next to it: a trailing end plays the
+    // reversed animations, the leading end the others.
+    auto* stacked = Feature<StackedComponent>(VornFeature::Stacked);
+    if (!stacked) return;
+    try {
+        const std::vector<Segment*>& list = character->GetSegments();
+        if (list.size() < 3) return;
+        const bool trailing = stateName.ends_with("_Reverse");
+        Segment* end = trailing ? list.back() : list.front();
+        if (list[trailing ? list.size() - 2 : 1] != this) return;
+        stacked->SetMovementStep(*step, end == character->GetHead());
+    } catch (const std::exception& error) {
+        log::Error("Body - SetMovementStep - Exception: {}", error.what());
+    }
 }
 
 void Body::SetUnderStack(bool state) {

@@ -247,7 +247,14 @@ void CharacterController::Update() {
     if (done || IsUnwalkable()) return;
     // A stack layer still (partly) under the Vorn above it takes no touch until it is uncovered.
     if (IsUnderStack()) return;
-    if (!GameManager::Instance || !GameManager::Instance->IsGameAvailable()) return;
+    if (!GameManager::Instance) return;
+    if (!GameManager::Instance->IsGameAvailable()) {
+        // A Vorn that has begun to go into its hole when the time runs out goes on to the end, under "Time's up":
+        // left half in, it would stand so until the player bought more time. It takes no touch meanwhile, and
+        // one still on its way stops where it is. (Finishing the last Vorn so still wins, see GameManager::Winer.)
+        if (isHoleMovement && GameManager::Instance->gameState == GameState::Losing) SetCharacterMovement(false);
+        return;
+    }
     HandleInput();
     SetCharacterMovement(false);
 }

@@ -223,6 +223,11 @@ class CharacterController : public Component, public BoardVorn {
 
   private:
     bool stepJumped = false;  // the running step (or hole entry) has made its jump
+    // A step ends in the first frame that reaches its time, most often past it; the next step of the same walk
+    // starts in the frame after and is that much shorter, so that a walk of n steps takes n step times at any frame
+    // rate. `stepOvershoot` is how far the last step ran past its time, in the frame `stepEndFrame`.
+    double stepOvershoot = 0;
+    long stepEndFrame = -10;
 };
 
 }  // namespace vorn

@@ -4,6 +4,7 @@
 #include "creatures/CharacterController.h"
 #include "creatures/CharacterManager.h"
 #include "creatures/Segment.h"
+#include "engine/async/Time.h"
 #include "level/BaseCell.h"
 #include "level/Path.h"
 #include "platform/Log.h"
@@ -77,10 +78,18 @@ void CharacterController::CharacterMovement(int, std::vector<Segment*> list, boo
     movementTween.Kill();
     stepJumped = false;
     const int count = moves.stepCount, jump = moves.movementStepIndex;
+    // The tween runs from the next tween update on and ends in the first frame at or past its time: a walk that
+    // went on from frame to frame would lose the rest of every step's last frame, and take longer the lower the
+    // frame rate. The step after one that ended in the last frame makes up for it.
+    double seconds = movementTime / 100.0;
+    if (Time::frameCount == stepEndFrame + 1) seconds = std::max(seconds - stepOvershoot, 1e-6);
+    stepOvershoot = 0;
+    auto spent = std::make_shared<double>(0);
     Weak<CharacterController> self(this);
     // The callbacks read `segments` at the time they run: a split or the end of the Vorn may have changed it.
-    movementTween = TweenFloat(Life(), 0, 100, movementTime / 100.0,
-                               [self, k, count, jump](float value) {
+    movementTween = TweenFloat(Life(), 0, 100, seconds,
+                               [self, k, count, jump, spent](float value) {
+                                   *spent += Time::deltaTime;
                                    if (!self) return;
                                    if (*k > count) {
                                        self->CharacterMovementComplete(self->segments);
@@ -95,8 +104,10 @@ void CharacterController::CharacterMovement(int, std::vector<Segment*> list, boo
                             self->SetToBucketState();
                             self->SetCharacterMovementStep(self->segments, nullptr, (*k)++);
                         })
-                        .OnComplete([self] {
+                        .OnComplete([self, spent, seconds] {
                             if (!self) return;
+                            self->stepOvershoot = std::max(0.0, *spent - seconds);
+                            self->stepEndFrame = Time::frameCount;
                             // A short step can end before its jump frame comes up; the Vorn must still advance.
                             self->Jump();
                             // Unless the jump began the trailing end's hole entry, which now runs the animation.

@@ -147,20 +147,29 @@ Object& StackedView(Object& parent, SegmentType kind) {
     Object* root = nullptr;
     auto& stacked = Root<StackedComponent>(parent, VornFeature::Stacked, root);
     if (kind != SegmentType::Body) {
-        // The ends show the layer as a dot at the cell's centre.
+        // A Vorn of two cells shows the layer as a dot at the centre of each end.
         stacked.core = &Picture(root->AddChild("Dot"), "art/vorn/stack-dot.svg", Segment::faceOrder + 1, {0.4f, 0.4f});
         return *root;
     }
+    // The stripe over the body's fill; the discs that round its ends off lie under it, so that only their outer
+    // half (and its ink) shows.
+    constexpr Vector2 span{2, 2};
+    const int disc = coreOrder + 1, stripe = coreOrder + 2;
     Object& straight = root->AddChild("Straight");
     stacked.straightObject = &straight;
-    stacked.core = &Picture(straight.AddChild("Core"), "art/vorn/stack-core.svg", coreOrder + 1, {2, 2});
-    stacked.secondCore = &Picture(straight.AddChild("Second"), "art/vorn/stack-core-back.svg", coreOrder + 2, {2, 2});
+    stacked.sprite1 = &Picture(straight.AddChild("One"), "art/vorn/stack-straight-one.svg", stripe, span);
+    stacked.sprite1Circle = &Picture(straight.AddChild("OneEnd"), "art/vorn/stack-disc.svg", disc, span);
+    stacked.sprite2 = &Picture(straight.AddChild("Two"), "art/vorn/stack-straight-two.svg", stripe, span);
+    stacked.sprite2Circle = &Picture(straight.AddChild("TwoEnd"), "art/vorn/stack-disc.svg", disc, span);
     Object& bent = root->AddChild("Bent");
     bent.SetActive(false);
     stacked.bentObject = &bent;
-    stacked.coreBent = &Picture(bent.AddChild("Core"), "art/vorn/stack-core-bent.svg", coreOrder + 1, {2, 2});
-    stacked.secondCoreBent =
-        &Picture(bent.AddChild("Second"), "art/vorn/stack-core-bent-back.svg", coreOrder + 2, {2, 2});
+    stacked.wholeBentOne = "art/vorn/stack-bent-one-whole.svg";
+    stacked.wholeBentTwo = "art/vorn/stack-bent-two-whole.svg";
+    stacked.rotateSprite1 = &Picture(bent.AddChild("One"), stacked.wholeBentOne, stripe, span);
+    stacked.rotateSprite1Circle = &Picture(bent.AddChild("OneEnd"), "art/vorn/stack-disc.svg", disc, span);
+    stacked.rotateSprite2 = &Picture(bent.AddChild("Two"), stacked.wholeBentTwo, stripe, span);
+    stacked.rotateSprite2Circle = &Picture(bent.AddChild("TwoEnd"), "art/vorn/stack-disc.svg", disc, span);
     return *root;
 }
 

@@ -103,12 +103,34 @@ void StackedComponent::Init(Segment& owner, const CharacterValue& value) {
     }
     MapManager* board = owner.GetCharacterController() ? owner.GetCharacterController()->Board() : nullptr;
     if (const ColorData* colour = board ? board->FindColor(layers[layer].colorType) : nullptr)
-        for (SpriteRenderer* s : {core.Get(), coreBent.Get(), secondCore.Get(), secondCoreBent.Get()})
+        for (SpriteRenderer* s :
+             {core.Get(), sprite1.Get(), sprite1Circle.Get(), sprite2.Get(), sprite2Circle.Get(), rotateSprite1.Get(),
+              rotateSprite1Circle.Get(), rotateSprite2.Get(), rotateSprite2Circle.Get()})
             if (s) s->color = colour->color;
-    if (secondCore) secondCore->GetObject().SetActive(false);
-    if (secondCoreBent) secondCoreBent->GetObject().SetActive(false);
-    if (kind == SegmentType::Body && owner.GetIndex() == CellCount() - 2) ShowSecondLayer();
+    // The dot marks a Vorn of two cells; a longer one shows the stripe of its bodies.
+    if (core && kind != SegmentType::Body) core->GetObject().SetActive(CellCount() <= 2);
+    if (kind == SegmentType::Body) {
+        if (owner.GetIndex() == 1) RestingEnd(one, true);
+        if (owner.GetIndex() == CellCount() - 2) {
+            RestingEnd(two, false);
+            ShowSecondLayer();
+        }
+        LayOut();
+    }
     SetHidden(owner.IsHidden() || owner.IsDirty());
+}
+
+void StackedComponent::RestingEnd(Half& half, bool headSide) {
+    half.capped = true;
+    // A Vorn at rest shows the last frame of a straight step.
+    const CharacterController* vorn = segment->GetCharacterController();
+    const MovementData* rest = vorn ? vorn->Moves().Find("RightToRight") : nullptr;
+    if (rest && !rest->movementStep.empty() && rest->movementStep.back().isStack) {
+        SetMovementStep(rest->movementStep.back(), headSide);
+        return;
+    }
+    half.straightEnd = 0.4f;
+    half.straightCircle = {headSide ? 0.4f : -0.4f, 0, 0};
 }
 
 void StackedComponent::ShowSecondLayer() {
@@ -118,11 +140,69 @@ void StackedComponent::ShowSecondLayer() {
     const int t = s + 1 < static_cast<int>(layers.size()) ? s + 1 : s;
     MapManager* board = segment->GetCharacterController() ? segment->GetCharacterController()->Board() : nullptr;
     const ColorData* colour = board ? board->FindColor(layers[t].colorType) : nullptr;
-    for (SpriteRenderer* piece : {secondCore.Get(), secondCoreBent.Get()}) {
-        if (!piece) continue;
-        piece->GetObject().SetActive(true);
-        if (colour) piece->color = colour->color;
+    if (!colour) return;
+    for (SpriteRenderer* piece : {sprite2.Get(), sprite2Circle.Get(), rotateSprite2.Get(), rotateSprite2Circle.Get()})
+        if (piece) piece->color = colour->color;
+}
+
+void StackedComponent::SetMovementStep(const MovementStep& step, bool headSide) {
+    if (!step.isStack || kind != SegmentType::Body) return;
+    Half& half = headSide ? one : two;
+    if (!half.capped) return;  // this side runs on into the next body
+    if (headSide) {
+        half.straightShown = step.isFirstStraightState;
+        half.straightEnd = step.firstStraightPosition.x;
+        half.straightCircle = step.firstStraightCirclePosition;
+        half.bentShown = step.isFirstRotateState;
+        half.bentSprite = step.firstRotateSprite;
+        half.bentCircle = step.firstRotateCirclePosition;
+        half.bentCircleRotation = step.firstRotateCircleRotation;
+    } else {
+        half.straightShown = step.isLastStraightTwoState;
+        half.straightEnd = -step.lastStraightPosition.x;
+        half.straightCircle = step.lastStraightTwoCirclePosition;
+        half.bentShown = step.isLastRotateTwoState;
+        half.bentSprite = step.lastRotateTwoSprite;
+        half.bentCircle = step.lastRotateTwoCirclePosition;
+        half.bentCircleRotation = step.lastRotateTwoCircleRotation;
     }
+    LayOut();
+}
+
+void StackedComponent::LayOut() {
+    // A straight half is one picture of the stripe from just past the middle to the picture's far side (a cell
+    // from the middle), drawn only as far as the half reaches: to its end, or to the body's edge where the next
+    // body's stripe takes over (beyond it that body may bend away).
+    constexpr float edge = 0.54f;
+    auto straight = [edge](SpriteRenderer* piece, SpriteRenderer* circle, const Half& half) {
+        if (!piece) return;
+        const float reach = half.capped ? half.straightEnd : edge;
+        piece->GetObject().SetActive(!half.capped || half.straightShown);
+        piece->style.mode = DrawMode::Filled;
+        piece->style.fillMethod = FillMethod::Horizontal;
+        piece->style.fillAmount = std::clamp((reach + 1) / 2, 0.0f, 1.0f);
+        if (circle) {
+            circle->GetObject().SetActive(half.capped);
+            circle->GetObject().SetLocalPosition(half.straightCircle);
+        }
+    };
+    straight(sprite1.Get(), sprite1Circle.Get(), one);
+    if (sprite1) sprite1->style.fillOrigin = 0;
+    straight(sprite2.Get(), sprite2Circle.Get(), two);
+    if (sprite2) sprite2->style.fillOrigin = 1;
+    auto bent = [](SpriteRenderer* piece, SpriteRenderer* circle, const Half& half, const std::string& whole) {
+        if (!piece) return;
+        piece->GetObject().SetActive(!half.capped || half.bentShown);
+        piece->sprite = half.capped && !half.bentSprite.empty() ? half.bentSprite : whole;
+        if (circle) {
+            circle->GetObject().SetActive(half.capped);
+            circle->GetObject().SetLocalPosition(half.bentCircle);
+            circle->GetObject().localRotation =
+                EulerDegrees(half.bentCircleRotation.x, half.bentCircleRotation.y, half.bentCircleRotation.z);
+        }
+    };
+    bent(rotateSprite1.Get(), rotateSprite1Circle.Get(), one, wholeBentOne);
+    bent(rotateSprite2.Get(), rotateSprite2Circle.Get(), two, wholeBentTwo);
 }
 
 void StackedComponent::SetRotate(bool bent, float) {
@@ -139,7 +219,10 @@ void StackedComponent::Disconnect() {
 }
 
 void StackedComponent::SetScissor() {
-    if (kind == SegmentType::Body) ShowSecondLayer();
+    if (kind != SegmentType::Body || !segment->IsStacked()) return;
+    if (!two.capped) RestingEnd(two, false);
+    ShowSecondLayer();
+    LayOut();
 }
 
 // Dirty.

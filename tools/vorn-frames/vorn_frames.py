@@ -37,6 +37,13 @@ TOUCH_STEP_COUNT = 2
 BUMP_DEPTH = 0.17  # how far a bump pushes the tip
 HOLE_START = 0.4  # the trailing end's distance from the hole's centre when it lands there
 NECKLACE_BACK = 0.36  # how far behind the tip the head's markers sit
+# A stacked Vorn's bodies carry a stripe of the layer underneath along their centre line. At rest it ends, round,
+# STACK_REST past the centre of the body next to each end; in a step that end slides on with the tube, so the stripe
+# keeps its length while its ends travel, and it is back at rest when the step is.
+STACK_REST = 0.4
+STACK_WIDTH = 22  # view box units of the stripe's colour, and of its ink edge
+STACK_INK = 29
+STACK_MEET = 0.04  # how far the halves of a body's stripe reach past its centre, over each other
 
 DIRS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
 # The twelve turns: the direction travelled into the cell, then the direction out of it.
@@ -208,6 +215,66 @@ def trailing(d_in, d_out, t, after_jump):
     return line, line[-1], b if u > 1e-6 else a
 
 
+STACK_ARC = math.pi * BEND / 2  # the length of a bent body's centre line
+STACK_WHOLE = STACK_ARC / 2 + OVERLAP  # a half of the stripe that reaches the body's edge
+
+
+def stack_point_bent(d, one):
+    """The point d along a bent body's centre line past its middle, towards its +x edge (one) or its -y edge, and the
+    direction the line runs there (degrees)."""
+    c = (BEND, -BEND)  # the bend's centre
+    half = STACK_ARC / 2
+    if one:
+        if d >= half:
+            return (BEND + (d - half), 0.0), 0.0
+        # From 3/4 pi (the middle) to 1/2 pi (the +x edge) on the circle round c.
+        a = 0.75 * math.pi - 0.25 * math.pi * (d / half)
+        p = (c[0] + BEND * math.cos(a), c[1] + BEND * math.sin(a))
+        return p, math.degrees(a - math.pi / 2)
+    if d >= half:
+        return (0.0, -BEND - (d - half)), -90.0
+    a = 0.75 * math.pi + 0.25 * math.pi * (d / half)
+    p = (c[0] + BEND * math.cos(a), c[1] + BEND * math.sin(a))
+    return p, math.degrees(a + math.pi / 2)
+
+
+def stack_line_bent(d, one):
+    """The centre line of a bent body's stripe half: from STACK_MEET short of the middle on the other side to d past
+    the middle, towards +x (one) or -y."""
+    start = -STACK_MEET
+    samples = 12
+    return [stack_point_bent_signed(start + (d - start) * i / samples, one) for i in range(samples + 1)]
+
+
+def stack_point_bent_signed(d, one):
+    if d >= 0:
+        return stack_point_bent(d, one)[0]
+    return stack_point_bent(-d, not one)[0]
+
+
+def stack_straight(one):
+    """A straight body's stripe half, from STACK_MEET short of the middle on the other side out to the picture's
+    edge along +x (one) or -x: the body shows as much of it as the frame says."""
+    start, end = -STACK_MEET, SPAN / 2
+    if not one:
+        start, end = -start, -end
+    return stack_stripe([(start, 0.0), (end, 0.0)])
+
+
+def stack_stripe(points):
+    """A stripe of the layer's colour (white, tinted) with an ink edge, cut flat at both ends. The colour reaches
+    BAND_STAGGER past the ink at each cut, as the tube's bands do, so that where two halves lie over each other the
+    ink's soft cut stays under colour rather than showing as a line across the stripe."""
+    size = SPAN * PIXELS
+    d = polyline(points) if len(points) > 1 and math.dist(points[0], points[-1]) > 1e-6 else ""
+    body = ""
+    if d:
+        colour = polyline(reach_past_cuts(points, [], BAND_STAGGER))
+        body = (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{STACK_INK}" stroke-linecap="butt" stroke-linejoin="round"/>\n'
+                f'<path d="{colour}" fill="none" stroke="#FFFFFF" stroke-width="{STACK_WIDTH}" stroke-linecap="butt" stroke-linejoin="round"/>\n')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(size)}" height="{fmt(size)}" viewBox="0 0 {fmt(size)} {fmt(size)}">\n{body}</svg>\n'
+
+
 class Table:
     def __init__(self, out):
         self.out = out
@@ -223,12 +290,13 @@ class Table:
         self.files[text] = path
         return path
 
-    def frame(self, anim, k, line, caps, tip, direction, is_hole=False):
+    def frame(self, anim, k, line, caps, tip, direction, is_hole=False, stack=None):
         fill, outline = piece([line], caps) if line else empty_piece()
         base = f"{anim.lower().replace('_', '-')}-{k}"
         # The head's markers (key, scissor, time bonus) ride on its neck, behind the eyes, upright.
         neck = add(tip, direction, -NECKLACE_BACK)
-        return {
+        extra = self.stack_fields(stack) if stack is not None else {}
+        return extra | {
             "isNecklace": True,
             "necklacePosition": [round(neck[0], 3), round(neck[1], 3), 0],
             "necklaceRotation": [0, 0, 0],
@@ -238,6 +306,44 @@ class Table:
             "facePosition": [round(tip[0], 3), round(tip[1], 3), 0],
             "tailPosition": [round(tip[0], 3), round(tip[1], 3), 0],
             "tailRotation": [0, 0, round(angle_of(direction), 1)],
+        }
+
+    def stack_fields(self, d):
+        """Where the stack stripe of the body next to this end ends in this frame, d past that body's centre towards
+        the end (the end's own frames say how far it has gone). In a body's own frame the head's side is +x; a bent
+        body joins +x with -y. "First" places the stripe's end on the head's side of the body (the end is the
+        head-side neighbour), "Last" on the tail's side."""
+        on_bent_one = stack_point_bent(d, True)
+        on_bent_two = stack_point_bent(d, False)
+        return {
+            "isStack": True,
+            # Straight: the half towards the end is cut at d, the disc rounds it off there; the other half is whole.
+            "isFirstStraightState": d > 1e-6,
+            "firstStraightPosition": [round(d, 3), 0, 0],
+            "isFirstStraightCircleState": True,
+            "firstStraightCirclePosition": [round(d, 3), 0, 0],
+            "isFirstStraightTwoState": True,
+            # Bent: the half towards the end is drawn up to d along the bend.
+            "isFirstRotateState": d > 1e-6,
+            "firstRotateSprite": self.picture(f"stack-bent-one-{round(d * 100)}", stack_stripe(stack_line_bent(d, True))),
+            "isFirstRotateCircleState": True,
+            "firstRotateCirclePosition": [round(on_bent_one[0][0], 3), round(on_bent_one[0][1], 3), 0],
+            "firstRotateCircleRotation": [0, 0, round(on_bent_one[1], 1)],
+            "isFirstRotateTwoState": True,
+            "isFirstRotateTwoCircleState": False,
+            "isLastStraightState": True,
+            "isLastStraightTwoState": d > 1e-6,
+            "lastStraightPosition": [round(-d, 3), 0, 0],
+            "isLastStraightTwoCircleState": True,
+            "lastStraightTwoCirclePosition": [round(-d, 3), 0, 0],
+            "isLastRotateTwoState": d > 1e-6,
+            "lastRotateTwoSprite": self.picture(f"stack-bent-two-{round(d * 100)}", stack_stripe(stack_line_bent(d, False))),
+            "isLastRotateTwoCircleState": True,
+            "lastRotateTwoCirclePosition": [round(on_bent_two[0][0], 3), round(on_bent_two[0][1], 3), 0],
+            "lastRotateTwoCircleRotation": [0, 0, round(on_bent_two[1], 1)],
+            "lastRotateSprite": self.picture("stack-bent-one-whole", stack_stripe(stack_line_bent(STACK_WHOLE, True))),
+            "lastRotateScale": [1, 1, 1],
+            "lastRotateRotation": [0, 0, 0],
         }
 
     def add(self, name, steps):
@@ -256,13 +362,16 @@ def build(out):
         for k in range(STEP_COUNT + 1):
             s = k / STEP_COUNT
             line, tip, direction = leading(one, two, s, k >= JUMP_INDEX)
-            steps.append(table.frame(name, k, line, [tip], tip, direction))
+            # The neck jumps a cell ahead with everything else at the jump frame.
+            stack = STACK_REST + s - (1 if k >= JUMP_INDEX else 0)
+            steps.append(table.frame(name, k, line, [tip], tip, direction, stack=stack))
         table.add(name, steps)
         steps = []
         for k in range(STEP_COUNT + 1):
             t = k / STEP_COUNT
             line, end, direction = trailing(one, two, t, k >= JUMP_INDEX)
-            steps.append(table.frame(name + "_Reverse", k, line, [end], end, direction))
+            stack = STACK_REST - t + (1 if k >= JUMP_INDEX else 0)
+            steps.append(table.frame(name + "_Reverse", k, line, [end], end, direction, stack=stack))
         table.add(name + "_Reverse", steps)
     for one, two in TURNS:
         steps = []
@@ -271,7 +380,8 @@ def build(out):
             if k in (0, BLOCK_STEP_COUNT):
                 s = 0
             line, tip, direction = leading(one, two, s, False)
-            steps.append(table.frame("MoveBlock_" + one + "To" + two, k, line, [tip], tip, direction))
+            steps.append(table.frame("MoveBlock_" + one + "To" + two, k, line, [tip], tip, direction,
+                                     stack=STACK_REST + s))
         table.add("MoveBlock_" + one + "To" + two, steps)
     # The trailing end slides into the hole in its cell, travelling `way`; the hole's rim covers what has gone in.
     for way in ("Left", "Right", "Up", "Down"):
@@ -373,14 +483,14 @@ def features(out):
         with open(os.path.join(out, "art", "vorn", f"straight-arrow-{cells}.svg"), "w") as f:
             f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
                     f'<path d="{d}" fill="#FFFFFF" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n</svg>\n')
-    # Stack cores: a stripe of the next layer's colour inside the tube (white, tinted), with an ink edge.
-    def stripe(path, width=22):
-        return (f'<path d="{path}" fill="none" stroke="{INK}" stroke-width="{width + 7}" stroke-linecap="round" stroke-linejoin="round"/>\n'
-                f'<path d="{path}" fill="none" stroke="#FFFFFF" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>\n')
-    write("stack-core", 200, stripe("M52,100 L148,100"))
-    write("stack-core-back", 200, stripe("M54,100 L92,100", 14))
-    write("stack-core-bent", 200, stripe("M148,100 L142.18,100.62 L134.55,102.45 L127.3,105.45 L120.61,109.55 L114.64,114.64 L109.55,120.61 L105.45,127.3 L102.45,134.55 L100.62,142.18 L100,148"))
-    write("stack-core-bent-back", 200, f'<circle cx="115" cy="115" r="9" fill="#FFFFFF" stroke="{INK}" stroke-width="3.5"/>\n')
+    # The stack stripe along a body (see stack_fields): the halves of a straight body, cut where a frame says, the
+    # whole halves of a bent one (the frames draw the cut ones), and the disc that rounds an end off from below.
+    for name, text in (("stack-straight-one", stack_straight(True)), ("stack-straight-two", stack_straight(False)),
+                       ("stack-bent-two-whole", stack_stripe(stack_line_bent(STACK_WHOLE, False)))):
+        with open(os.path.join(out, "art", "vorn", f"{name}.svg"), "w") as f:
+            f.write(text)
+    write("stack-disc", 200, f'<circle cx="100" cy="100" r="{fmt(STACK_INK / 2)}" fill="{INK}"/>\n'
+          f'<circle cx="100" cy="100" r="{fmt(STACK_WIDTH / 2)}" fill="#FFFFFF"/>\n')
     write("stack-dot", 100, f'<circle cx="50" cy="50" r="30" fill="#FFFFFF" stroke="{INK}" stroke-width="9"/>\n')
     # Mud: dark spots over the dirty colour, drawn upright.
     spots = [(30, 34, 13), (62, 28, 9), (70, 62, 14), (38, 70, 10), (52, 48, 6), (20, 56, 5), (84, 40, 5)]

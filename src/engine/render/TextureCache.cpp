@@ -177,6 +177,21 @@ RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface
         log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
         return {};
     }
+    if (surface->w > width || surface->h > height) {
+        // The loader rounds the picture's size times its scale up, and that product can come out a hair above the
+        // size asked for (200 * (54 / 200) in floats): the picture is drawn at the size asked for, in the top left
+        // corner of a surface a pixel wider and taller. Kept so, it would be scaled into its place a pixel smaller,
+        // and a turned copy scaled differently from an unturned one: pieces meant to meet to the pixel would lie
+        // a pixel apart.
+        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+        if (exact) {
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            SDL_Rect part{0, 0, width, height};
+            SDL_BlitSurface(surface, &part, exact, nullptr);
+            SDL_FreeSurface(surface);
+            surface = exact;
+        }
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     RasterTexture result{texture, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};
     SDL_FreeSurface(surface);

@@ -284,7 +284,11 @@ TEST_F(VornPickerTest, TheScissorCutsTheBodyNextToTheTail) {
     EXPECT_TRUE(V(0).IsScissor());
     auto* stacked = V(0).GetBody().back()->Feature<StackedComponent>(VornFeature::Stacked);
     ASSERT_NE(stacked, nullptr);
-    EXPECT_TRUE(stacked->secondCore->GetObject().ActiveSelf());
+    // Its stripe now ends round on the tail's side, in the second layer's colour.
+    ASSERT_NE(board->FindColor(ColorType::Green), nullptr);
+    EXPECT_EQ(stacked->sprite2->color, board->FindColor(ColorType::Green)->color);
+    EXPECT_TRUE(stacked->sprite2Circle->GetObject().ActiveSelf());
+    EXPECT_NE(stacked->sprite1->color, stacked->sprite2->color);
 }
 
 // The cut is shown on the tail's own look: a scissor effect in the tail's pose, in the colour the tail shows (grey

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "VornFixture.h"
 #include "creatures/MarkerFeatures.h"
@@ -28,7 +29,7 @@ struct StackCase {
 class VornStackTest : public VornFixture, public testing::WithParamInterface<StackCase> {
   protected:
     const ColorData& Colour(ColorType c) { return *board->FindColor(c); }
-    // A segment's stacked marker: `core` shows the next layer, `secondCore` (the "2" pieces) the one after it.
+    // A segment's stacked marker.
     static const StackedComponent* Marker(const Segment& s) {
         return s.Feature<StackedComponent>(VornFeature::Stacked);
     }
@@ -61,19 +62,18 @@ TEST_P(VornStackTest, EachLayerAppearsInTurnAndTheLevelWaitsForTheLast) {
         const size_t below = colours.size() - 1 - i;
         EXPECT_EQ(top.GetHead()->IsStacked(), below > 0);
         if (below > 0) {
-            // Every body shows the next layer; the last body's "2" pieces the one after it, when there is one.
+            // Every body's stripe shows the next layer; the last body's tail side (its "2" pieces) the one after
+            // it, when there is one.
             for (Segment* b : top.GetBody()) {
                 const StackedComponent* marker = Marker(*b);
                 ASSERT_NE(marker, nullptr);
                 EXPECT_TRUE(marker->GetObject().ActiveSelf());
-                EXPECT_EQ(marker->core->color, Colour(colours[i + 1]).color);
+                EXPECT_EQ(marker->sprite1->color, Colour(colours[i + 1]).color);
             }
             const StackedComponent* last = Marker(*top.GetBody().back());
-            EXPECT_EQ(last->secondCore->GetObject().ActiveSelf(), below > 1);
-            if (below > 1) {
-                EXPECT_EQ(last->secondCore->color, Colour(colours[i + 2]).color);
-            }
-            EXPECT_FALSE(Marker(*top.GetBody().front())->secondCore->GetObject().ActiveSelf());
+            EXPECT_EQ(last->sprite2->color, Colour(colours[i + (below > 1 ? 2 : 1)]).color);
+            EXPECT_EQ(last->rotateSprite2Circle->color, last->sprite2->color);
+            EXPECT_EQ(Marker(*top.GetBody().front())->sprite2->color, Colour(colours[i + 1]).color);
         }
         EXPECT_NE(level->gameState, GameState::Winning) << "won before the last layer";
 
@@ -154,6 +154,54 @@ TEST_F(VornStackRevealTest, TheLayerShowsCellByCellAndWaitsToBeUncovered) {
     EXPECT_FALSE(V(1).IsUnderStack());
     EXPECT_EQ(V(1).GetHead()->GetColorType(), ColorType::Blue);
 }
+
+class VornStackStripeTest : public VornFixture, public testing::WithParamInterface<bool> {};
+
+// The stripe of the layer runs from the body next to the head to the body next to the tail and ends round in each.
+// In a step both ends slide on with the Vorn, frame by frame: it keeps its length, one cell between the two bodies
+// and as far again past them, whichever end leads; and it is back at rest when the step is.
+TEST_P(VornStackStripeTest, TheStripeSlidesWithTheStepAndKeepsItsLength) {
+    const bool byHead = GetParam();
+    character->configs.maxMovementTime = character->configs.minMovementTime = 50;  // a step of thirty frames
+    // Head to the right; led by the head one cell right, led by the tail one cell left.
+    std::string vorn = Vorn("Red", {{4, 0}, {3, 0}, {2, 0}, {1, 0}});
+    vorn.insert(vorn.size() - 1, R"(, "isStacked": true, "stackedCharacterValue": [{"colorType": "Blue"}])");
+    Play({"......"}, legend, "[" + vorn + "]");
+    // The two ends of the stripe, in cells along the row.
+    auto ends = [&] {
+        const Cells cells = CellsOf(0);
+        const auto* first = V(0).GetBody().front()->Feature<StackedComponent>(VornFeature::Stacked);
+        const auto* last = V(0).GetBody().back()->Feature<StackedComponent>(VornFeature::Stacked);
+        return std::pair<float, float>{static_cast<float>(cells[1].x) + first->StraightReach(true),
+                                       static_cast<float>(cells[2].x) - last->StraightReach(false)};
+    };
+    const auto [restHead, restTail] = ends();
+    EXPECT_GT(restHead, 3.0f) << "the stripe ends past the middle of the body next to the head";
+    EXPECT_LT(restTail, 2.0f);
+    const float length = restHead - restTail;
+    const Int2 from = byHead ? Int2{4, 0} : Int2{1, 0}, to = byHead ? Int2{5, 0} : Int2{0, 0};
+    Input::PointerDown(Screen(from));
+    Step();
+    Input::PointerMove(Screen(to));
+    std::set<int> headEnds;
+    for (int frame = 0; frame < 90 && (frame < 2 || roster->IsAnyMoving()); ++frame) {
+        Step();
+        const auto [head, tail] = ends();
+        EXPECT_NEAR(head - tail, length, 0.011f) << "frame " << frame;
+        headEnds.insert(static_cast<int>(std::lround(head * 100)));
+    }
+    Input::PointerUp(Screen(to));
+    Step();
+    EXPECT_GE(headEnds.size(), 5u) << "the stripe's end slid frame by frame";
+    const float way = byHead ? 1.0f : -1.0f;
+    const auto [endHead, endTail] = ends();
+    EXPECT_NEAR(endHead, restHead + way, 0.011f) << "at rest again, a cell on";
+    EXPECT_NEAR(endTail, restTail + way, 0.011f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorns, VornStackStripeTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "LedByTheHead" : "LedByTheTail");
+});
 
 }  // namespace
 }  // namespace vorn

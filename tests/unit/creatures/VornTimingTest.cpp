@@ -58,6 +58,66 @@ INSTANTIATE_TEST_SUITE_P(Vorns, VornFrameRateTest,
                                                 info.param.recordDefaults ? "WithRecordDefaults" : "");
                          });
 
+class VornWalkPaceTest : public VornFixture, public testing::WithParamInterface<double> {};
+
+// A walk of thirteen steps of 0.04 s takes 0.52 s at any frame rate: a step ends in the first frame at or past its
+// time, and the next step makes up for what that frame ran over (a step is 1.2 frames at 30, 2.4 at 60, 5.76 at 144).
+TEST_P(VornWalkPaceTest, AWalkTakesItsStepTimesAtAnyFrameRate) {
+    fps = GetParam();
+    character->configs.maxMovementTime = character->configs.minMovementTime = 4;
+    Play({"................"}, holes, "[" + Vorn("Green", {{1, 0}, {0, 0}}) + "]");
+    Input::PointerDown(Screen({1, 0}));
+    Step();
+    Input::PointerMove(Screen({14, 0}));
+    double arrived = -1;
+    for (int frame = 1; frame <= 2 * fps && arrived < 0; ++frame) {
+        Step();
+        if (CellsOf(0).front() == Int2{14, 0} && !V(0).IsMovement()) arrived = frame / fps;
+    }
+    Input::PointerUp(Screen({14, 0}));
+    Step();
+    EXPECT_EQ(CellsOf(0), (Cells{{14, 0}, {13, 0}}));
+    EXPECT_NEAR(arrived, 13 * 0.04, 1.5 / fps) << "at " << fps << " frames a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorns, VornWalkPaceTest, testing::Values(30.0, 60.0, 144.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return fmt::format("At{}", static_cast<int>(info.param));
+                         });
+
+// The clock runs out while a Vorn pours into its hole: the pour goes on to its end under "Time's up", the Vorn is
+// not left standing half in, and as the last Vorn it wins the level. A Vorn still on its way stops where it is.
+TEST_F(VornTimingTest, APourUnderWayWhenTheTimeRunsOutEnds) {
+    Play({"r.........", ".........."}, holes,
+         "[" + Vorn("Red", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}}) + ", " +
+             Vorn("Blue", {{1, 1}, {0, 1}}) + "]");
+    Input::PointerDown(Screen({1, 0}));
+    Step();
+    Input::PointerMove(Screen({0, 0}));
+    for (int frame = 0; frame < 2 * fps && !V(0).isHoleMovement; ++frame) Step();
+    ASSERT_TRUE(V(0).isHoleMovement);
+    Step();
+    Input::PointerUp(Screen({0, 0}));
+    Step();
+    // The blue Vorn sets off along its row as the time runs out.
+    Input::PointerDown(Screen({1, 1}));
+    Step();
+    Input::PointerMove(Screen({9, 1}));
+    Step();
+    level->Loser();  // what the clock's tick does at no time left
+    ASSERT_EQ(level->gameState, GameState::Losing);
+    ASSERT_GT(V(0).GetSegments().size(), 4u) << "the pour is under way";
+    RunFor(1);
+    EXPECT_TRUE(V(0).IsDone()) << "the pour ended";
+    const Cells stopped = CellsOf(1);
+    EXPECT_LE(stopped.front().x, 3) << "the blue Vorn stopped";
+    RunFor(1);
+    EXPECT_EQ(CellsOf(1), stopped);
+    Input::PointerUp(Screen({9, 1}));
+    Step();
+    EXPECT_EQ(level->gameState, GameState::Losing) << "a Vorn is left: the loss stands";
+}
+
 // With a step time of 50 hundredths a step lasts 0.5 s and the segments jump at 0.3 s (frame 3 of 5); after the
 // step the free timer holds bumps back for 0.1 s.
 TEST_F(VornTimingTest, AStepJumpsAtItsJumpFrameAndFreesItsVornAFifthOfASecondLater) {

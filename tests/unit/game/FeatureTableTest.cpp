@@ -448,8 +448,8 @@ TEST_F(FeatureComboTest, AScissorCutOnAStackedVornShortensEveryLayer) {
     ASSERT_EQ(CellsOf(0), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
     const auto* cutLook = V(0).GetBody().back()->Feature<StackedComponent>(VornFeature::Stacked);
     ASSERT_NE(cutLook, nullptr);
-    EXPECT_TRUE(cutLook->secondCore->GetObject().ActiveSelf());
-    EXPECT_EQ(cutLook->secondCore->color, board->FindColor(ColorType::Green)->color);
+    EXPECT_TRUE(cutLook->sprite2Circle->GetObject().ActiveSelf());
+    EXPECT_EQ(cutLook->sprite2->color, board->FindColor(ColorType::Green)->color);
     Drag({{1, 0}, {0, 0}});
     ASSERT_TRUE(V(0).IsDone());
     ASSERT_EQ(roster->characters.size(), 2u);
@@ -458,8 +458,9 @@ TEST_F(FeatureComboTest, AScissorCutOnAStackedVornShortensEveryLayer) {
     EXPECT_EQ(board->GetCellType(Int2{5, 0}), CellType::Path);
     const auto* marker = blue.GetBody().back()->Feature<StackedComponent>(VornFeature::Stacked);
     ASSERT_NE(marker, nullptr);
-    EXPECT_FALSE(marker->secondCore->GetObject().ActiveSelf()) << "one layer is left under it";
-    EXPECT_EQ(marker->core->color, board->FindColor(ColorType::Green)->color);
+    // One layer is left under it: both sides of the stripe show it.
+    EXPECT_EQ(marker->sprite1->color, board->FindColor(ColorType::Green)->color);
+    EXPECT_EQ(marker->sprite2->color, board->FindColor(ColorType::Green)->color);
     Drag({{1, 0}, {1, 1}, {1, 2}, {0, 2}});
     ASSERT_TRUE(blue.IsDone());
     ASSERT_EQ(roster->characters.size(), 3u);

@@ -219,7 +219,7 @@ TEST_F(LevelFlowTest, AWinIsNotUndoneByLeavingDuringItsPause) {
 }
 
 // A blue Vorn beside its hole starts the clock; a red one of twenty cells, its head beside its own hole, takes
-// about a second to pour in.
+// most of a second to pour in.
 constexpr const char* longPourLevel = R"({
   "levelNumber": 4, "levelDifficulty": "Easy", "levelTime": 2,
   "map": ["r..........",
@@ -239,7 +239,7 @@ constexpr const char* longPourLevel = R"({
 // up: the level is won all the same, and the result page shows the win. The red Vorn is sent in later and later.
 TEST_F(LevelFlowTest, AVornThatFinishesAfterTheTimeRanOutWinsTheLevel) {
     int afterTheLoss = 0;
-    for (const char* delay : {"0", "0.1", "0.2", "0.25", "0.3", "0.34"}) {
+    for (const char* delay : {"0", "0.2", "0.4", "0.45", "0.5", "0.55"}) {
         SCOPED_TRACE(std::string("red sent in after ") + delay + " s");
         driver.reset();
         Start(60, longPourLevel);

@@ -169,14 +169,7 @@ SDL_Surface* TextureCache::Rasterise(const std::string& bytes, int width, int he
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    return surface;
-}
-
-RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface) {
-    if (!surface) {
-        log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
-        return {};
-    }
+    if (!surface) return nullptr;
     if (surface->w > width || surface->h > height) {
         // The loader rounds the picture's size times its scale up, and that product can come out a hair above the
         // size asked for (200 * (54 / 200) in floats): the picture is drawn at the size asked for, in the top left
@@ -191,6 +184,14 @@ RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface
             SDL_FreeSurface(surface);
             surface = exact;
         }
+    }
+    return surface;
+}
+
+RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface) {
+    if (!surface) {
+        log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
+        return {};
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     RasterTexture result{texture, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};

@@ -40,20 +40,30 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
             return;
         }
     }
+    int outer = gatheringAsOne;
     if (auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
+        const Vector3 s = object.localScale;
+        if (group->drawnAsOne && gatheringAsOne < 0 && s.x > 0 && s.y > 0 && (s.x != 1 || s.y != 1)) {
+            // Its elements are drawn as they stand at its own size; the picture of them is then scaled as it is.
+            const Matrix4 world = object.WorldMatrix();
+            const Matrix4 toRest = world * glm::scale(Matrix4(1), Vector3(1 / s.x, 1 / s.y, 1)) * glm::inverse(world);
+            gatheringAsOne = static_cast<int>(asOne.size());
+            asOne.push_back({&object, toRest});
+        }
     }
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled())
         clip = Narrow(clip, mask->ScreenRect(Matrix4(1)));
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* drawable = object.ComponentAt(i).AsDrawable();
         if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
-        if (alpha > 0) ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true});
+        if (alpha > 0) ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne});
         if (auto* graphic = dynamic_cast<Graphic*>(drawable); graphic && graphic->raycastTarget && blocks)
             canvasHits.push_back({graphic, clip});
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) GatherCanvas(object.Child(i), clip, alpha, blocks, false);
+    gatheringAsOne = outer;
 }
 
 void Painter::Collect() {
@@ -61,6 +71,8 @@ void Painter::Collect() {
     ui.clear();
     canvases.clear();
     raycast.clear();
+    asOne.clear();
+    gatheringAsOne = -1;
     sequence = 0;
     Camera* camera = Camera::Main();
     Matrix4 toScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
@@ -123,18 +135,35 @@ void Painter::Draw(Renderer& renderer) {
     DrawContext context{renderer};
     std::optional<Rect> currentClip;
     bool clipSet = false;
-    auto draw = [&](const Item& item, const Matrix4& toScreen) {
+    int layer = -1;  // the object being drawn as one picture, or -1
+    auto draw = [&](const Item& item, Matrix4 toScreen) {
         if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
-        if (!clipSet || item.clip.has_value() != currentClip.has_value() ||
-            (item.clip && (item.clip->x != currentClip->x || item.clip->y != currentClip->y ||
-                           item.clip->width != currentClip->width || item.clip->height != currentClip->height))) {
-            renderer.SetClip(item.clip);
-            currentClip = item.clip;
+        if (item.asOne != layer) {
+            if (layer >= 0) renderer.EndLayer();
+            layer = item.asOne;
+            if (layer >= 0) renderer.BeginLayer(asOne[layer].object, glm::inverse(asOne[layer].toRest));
+            clipSet = false;  // a layer begins and ends unclipped
+        }
+        std::optional<Rect> clip = item.clip;
+        if (layer >= 0) {
+            toScreen = asOne[layer].toRest * toScreen;
+            if (clip) {
+                // Scaled about a point, and never turned: the clip stays a rectangle.
+                glm::vec4 a = asOne[layer].toRest * glm::vec4(clip->x, clip->y, 0, 1);
+                glm::vec4 b = asOne[layer].toRest * glm::vec4(clip->XMax(), clip->YMax(), 0, 1);
+                clip = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            }
+        }
+        if (!clipSet || clip.has_value() != currentClip.has_value() ||
+            (clip && (clip->x != currentClip->x || clip->y != currentClip->y || clip->width != currentClip->width ||
+                      clip->height != currentClip->height))) {
+            renderer.SetClip(clip);
+            currentClip = clip;
             clipSet = true;
         }
         context.toScreen = toScreen;
         context.alpha = item.alpha;
-        context.clip = item.clip;
+        context.clip = clip;
         item.drawable->Draw(context);
     };
     // Layer by layer: the world's drawables of a layer, then the canvases of that layer, so that a canvas on a
@@ -147,6 +176,7 @@ void Painter::Draw(Renderer& renderer) {
         else
             draw(ui[u++], Matrix4(1));
     }
+    if (layer >= 0) renderer.EndLayer();
     renderer.SetClip(std::nullopt);
     renderer.Finish();
 }

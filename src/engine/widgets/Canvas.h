@@ -35,6 +35,9 @@ class CanvasGroup : public Component {
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    // While the object is scaled, what it holds is drawn at its own size into one picture and that picture is
+    // drawn scaled (a page that pops in): its pieces are not rasterised, tinted and blended again at every size.
+    bool drawnAsOne = false;
 };
 
 // A drawable interface element: an image, a text.

@@ -110,6 +110,7 @@ bool TextureCache::Prefetch(const std::string& path, float pixelWidth, float pix
                         }));
         return false;
     }
+    if (waitForAhead) it->second.wait();
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     SDL_Surface* surface = it->second.get();
     pending.erase(it);

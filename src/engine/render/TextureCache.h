@@ -54,6 +54,10 @@ class TextureCache {
     // then kept as one drawn in this frame). A screen that must show whole at once (the loading screen) waits
     // for its largest pictures this way, so that no frame stalls on them.
     bool Prefetch(const std::string& path, float pixelWidth, float pixelHeight);
+    // Off screen on a virtual clock, a frame takes no set time, so how many frames a worker needs would vary from
+    // run to run: there the second ask waits for the worker, and a picture asked ahead is always ready one frame
+    // later.
+    void SetWaitForAhead(bool wait) { waitForAhead = wait; }
 
     // Frees the least recently used textures above the budget.
     void Trim(size_t budgetBytes);
@@ -75,6 +79,7 @@ class TextureCache {
         long lastFrame = 0;
     };
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step);
+    bool waitForAhead = false;
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
     RasterTexture Upload(const std::string& path, SDL_Surface* surface);

@@ -62,10 +62,14 @@ void CharacterController::HandleInput() {
     } else if (Input::held && dragging && free) {
         UpdateDrag(pointer);
     } else if (Input::wentUp) {
-        dragging = false;
-        closedOnRoute.clear();
-        ResetTouchMovement();
+        EndDrag();
     }
+}
+
+void CharacterController::EndDrag() {
+    dragging = false;
+    closedOnRoute.clear();
+    ResetTouchMovement();
 }
 
 void CharacterController::BeginDrag(Vector3 pointer) {

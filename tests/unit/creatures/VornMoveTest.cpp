@@ -95,6 +95,30 @@ TEST_F(VornMoveTest, TheFingerOnTheNeckBacksTheVornUp) {
     EXPECT_EQ(CellsOf(1), (Cells{{2, 0}, {1, 0}, {0, 0}}));
 }
 
+// A finger lifted while the game is away (the focus lost mid-drag) ends the drag all the same: the next press, on
+// an empty cell far from the Vorn, takes nothing along.
+TEST_F(VornMoveTest, AReleaseWhileTheGameIsAwayEndsTheDrag) {
+    Play({"......", "......"}, holes, "[" + Vorn("Blue", {{2, 1}, {1, 1}, {0, 1}}) + "]");
+    Input::PointerDown(Screen({2, 1}));
+    Step();
+    Input::PointerMove(Screen({3, 1}));
+    RunFor(1);
+    ASSERT_EQ(CellsOf(0).front(), (Int2{3, 1}));
+    engine.SetFocus(false);
+    Step();
+    Input::PointerUp(Screen({3, 1}));
+    Step();
+    engine.SetFocus(true);
+    Step();
+    Input::PointerDown(Screen({5, 0}));
+    Step();
+    Input::PointerMove(Screen({4, 0}));
+    RunFor(1);
+    Input::PointerUp(Screen({4, 0}));
+    Step();
+    EXPECT_EQ(CellsOf(0), (Cells{{3, 1}, {2, 1}, {1, 1}}));
+}
+
 // Pushing the head into a block plays the bump: the head shows the bump frames and comes back to rest in its
 // own cell; the Vorn does not move.
 TEST_F(VornMoveTest, AHeadPushedIntoABlockBumpsAndComesBack) {

@@ -4,13 +4,16 @@
 // measured at the menu and in a level at rest (the game, build/release/vorn, started on a saved game that opens the one
 // or the other), with the software renderer and with the default renderer, and each figure is printed with its ratio to
 // pingus's.
-//   build/release/bench/vorn_beside [--pictures DIR] [--game PATH (default build/release/vorn)]
+// A program's resident memory counts every process it keeps (its children too). --smaps writes each Vorn case's
+// /proc/PID/smaps at the moment its memory is read, for a breakdown by mapping.
+//   build/release/bench/vorn_beside [--pictures DIR] [--smaps DIR] [--game PATH (default build/release/vorn)]
 // Needs Xvfb and pingus (apt-get install xvfb pingus); pingus is only the yardstick.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,33 @@ long StatusKiB(pid_t pid, const char* field) {
     for (std::string line; std::getline(status, line);)
         if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
     return -1;
+}
+
+// The process and every process below it.
+std::vector<pid_t> Family(pid_t root) {
+    std::vector<std::pair<pid_t, pid_t>> parents;  // (pid, parent)
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string name = entry.path().filename().string();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t close = stat.rfind(')');
+        if (close == std::string::npos || close + 4 > stat.size()) continue;
+        // After the name: the state, then the parent.
+        parents.emplace_back(std::stoi(name), std::strtol(stat.c_str() + close + 4, nullptr, 10));
+    }
+    std::vector<pid_t> family{root};
+    for (size_t at = 0; at < family.size(); ++at)
+        for (const auto& [pid, parent] : parents)
+            if (parent == family[at]) family.push_back(pid);
+    return family;
+}
+
+long FamilyResidentKiB(pid_t root) {
+    long sum = 0;
+    for (pid_t pid : Family(root))
+        if (long kib = StatusKiB(pid, "VmRSS"); kib > 0) sum += kib;
+    return sum;
 }
 
 // User and system time of the process so far, in seconds.
@@ -118,10 +148,17 @@ struct Figures {
 };
 
 // Resident memory once both have settled, then the CPU of both over the same span.
-std::pair<Figures, Figures> Measure(const Program& game, const Program& peer) {
+std::pair<Figures, Figures> Measure(const Program& game, const Program& peer, const std::string& smapsFile) {
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
-    Figures g{game.firstPicture, StatusKiB(game.pid, "VmRSS") / 1024.0, 0};
-    Figures p{peer.firstPicture, StatusKiB(peer.pid, "VmRSS") / 1024.0, 0};
+    Figures g{game.firstPicture, FamilyResidentKiB(game.pid) / 1024.0, 0};
+    Figures p{peer.firstPicture, FamilyResidentKiB(peer.pid) / 1024.0, 0};
+    if (!smapsFile.empty()) {
+        std::ofstream out(smapsFile);
+        for (pid_t pid : Family(game.pid)) {
+            std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+            out << "process " << pid << "\n" << in.rdbuf();
+        }
+    }
     double g0 = CpuSeconds(game.pid), p0 = CpuSeconds(peer.pid);
     auto start = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(kSpan));
@@ -171,15 +208,17 @@ void PrepareSave(const std::filesystem::path& folder, bool inLevel) {
 
 int main(int argc, char** argv) {
     using namespace vorn;
-    std::string pictures;
+    std::string pictures, smaps;
     std::string vorn = (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "vorn").string();
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--pictures") && i + 1 < argc) {
             pictures = argv[++i];
+        } else if (!std::strcmp(argv[i], "--smaps") && i + 1 < argc) {
+            smaps = argv[++i];
         } else if (!std::strcmp(argv[i], "--game") && i + 1 < argc) {
             vorn = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: vorn_beside [--pictures DIR] [--game PATH]\n");
+            std::fprintf(stderr, "usage: vorn_beside [--pictures DIR] [--smaps DIR] [--game PATH]\n");
             return 2;
         }
     }
@@ -223,7 +262,10 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        auto [g, p] = Measure(game, peer);
+        std::string file = std::string(c.name);
+        for (char& ch : file)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
+        auto [g, p] = Measure(game, peer, smaps.empty() ? "" : smaps + "/" + file + ".smaps");
         if (yardstick.firstPicture == 0) {
             yardstick = p;
             Row(peer.name, p, nullptr);
@@ -232,9 +274,6 @@ int main(int argc, char** argv) {
         }
         Row(c.name, g, &yardstick);
         if (!pictures.empty()) {
-            std::string file = std::string(c.name);
-            for (char& ch : file)
-                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
             display.Save(game.window, pictures + "/" + file + ".png");
         }
         Stop(game);

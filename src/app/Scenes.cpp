@@ -111,6 +111,9 @@ void RegisterScenes() {
         Object& canvas = SceneBase(scene);
         DevelopPanel(canvas, "Loading");
         DeveloperCorner(canvas);
+        // The loading screen stands over this scene all its life; the developer's switches stand over it.
+        for (const char* tool : {"DevelopMode", "Logs"})
+            if (Object* found = canvas.FindChild(tool)) kit::AboveLoadingScreen(*found);
         scene.CreateObject("LoadingManager").Add<LoadingManager>();
     });
     scenes.Register("Menu", [](Scene& scene) {

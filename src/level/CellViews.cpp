@@ -51,6 +51,9 @@ enum Order {
     BoxOrder = overVorn + 12
 };
 
+// A gate's bar piece with its overlap of 0.04 cells on either side (its picture's overhang).
+constexpr Vector2 gateBarSize{1.08f, 1};
+
 SpriteRenderer& Sprite(Object& object, const char* picture, int order, Vector2 size = {1, 1}) {
     SpriteRenderer& sprite = object.Add<SpriteRenderer>();
     sprite.sprite = picture;
@@ -128,6 +131,8 @@ Object& BlockView(Object& parent) {
     block.block = &look;
     Object& picture = look.AddChild("Sprite");
     block.blockSprite = &Sprite(picture, "art/board/block-000.svg", BlockOrder);
+    // Joined blocks run on into each other across the cell edges.
+    block.blockSprite->style.snapEdges = true;
     Object& hammer = cell.AddChild("Hammer");
     Sprite(hammer, "art/board/hammer-mark.svg", IceOrder, {0.9f, 0.9f});
     hammer.SetActive(false);
@@ -320,8 +325,10 @@ Object& SlidingGatePathView(Object& parent) {
     SlidingGatePath& gate = root.Add<SlidingGatePath>();
     Object& all = root.AddChild("SlidingGateObject");
     gate.slidingGateObject = &all;
-    gate.slidingSprite = &Sprite(all.AddChild("Bar"), "art/board/gate-bar.svg", GateBarOrder);
-    gate.slidingEndSprite = &Sprite(all.AddChild("BarEnd"), "art/board/gate-bar-end.svg", GateBarOrder);
+    // The bar's pieces reach a little into the cells beside them, so that a run of them, turned any way and each
+    // rounded to whole pixels on its own, shows no seam at the cell edges.
+    gate.slidingSprite = &Sprite(all.AddChild("Bar"), "art/board/gate-bar.svg", GateBarOrder, gateBarSize);
+    gate.slidingEndSprite = &Sprite(all.AddChild("BarEnd"), "art/board/gate-bar-end.svg", GateBarOrder, gateBarSize);
     // Over the bar, so that a piece slides in under the housing.
     gate.gateSprite = &Sprite(all.AddChild("Gate"), "art/board/gate-post.svg", GateBarOrder + 2);
     Object& count = all.AddChild("GateCount");

@@ -1,8 +1,8 @@
 #include "platform/Random.h"
 
-#include <openssl/rand.h>
 #include <sys/random.h>
 
+#include <cerrno>
 #include <climits>
 
 #include "platform/Log.h"
@@ -75,11 +75,11 @@ Random& GameRandom() {
 
 bool SecureRandomBytes(void* out, std::size_t count) {
     if (count == 0) return true;
-    if (count <= INT_MAX && RAND_bytes(static_cast<unsigned char*>(out), static_cast<int>(count)) == 1) return true;
     auto* bytes = static_cast<unsigned char*>(out);
     std::size_t done = 0;
     while (done < count) {
         ssize_t got = getrandom(bytes + done, count - done, 0);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             log::Error("SecureRandomBytes - no secure random source");
             return false;

@@ -38,7 +38,7 @@ class Random {
 // The program's one generator; seed 1 until the start-up seeds it.
 Random& GameRandom();
 
-// Fills `out` with cryptographically secure bytes (OpenSSL, else the kernel's getrandom).
+// Fills `out` with cryptographically secure bytes (the kernel's getrandom).
 // False only when neither source works; `out` is then unspecified.
 bool SecureRandomBytes(void* out, std::size_t count);
 

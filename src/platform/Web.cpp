@@ -1,6 +1,7 @@
 #include "platform/Web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <exception>
@@ -11,6 +12,79 @@
 
 namespace vorn {
 namespace {
+
+// The web library, with the TLS, compression and name libraries it brings, is loaded by the first request and let
+// go once no request is left: most of a run sends nothing, and their pages would stay resident all along.
+struct Curl {
+    void* library = nullptr;
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_strerror) multi_strerror = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_set) url_set = nullptr;
+    decltype(&curl_url_get) url_get = nullptr;
+    decltype(&curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&curl_free) free = nullptr;
+};
+
+Curl curl;
+
+template <typename Function>
+bool Resolve(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(curl.library, name));
+    return function != nullptr;
+}
+
+// Loads the library (once until Unload), or says why it could not.
+bool Load(std::string& whyNot) {
+    if (curl.library) return true;
+    curl.library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!curl.library) {
+        const char* error = dlerror();
+        whyNot = std::string("the web library could not be loaded: ") + (error ? error : "unknown reason");
+        return false;
+    }
+    bool found = Resolve(curl.global_init, "curl_global_init") && Resolve(curl.global_cleanup, "curl_global_cleanup") &&
+                 Resolve(curl.multi_init, "curl_multi_init") && Resolve(curl.multi_cleanup, "curl_multi_cleanup") &&
+                 Resolve(curl.multi_add_handle, "curl_multi_add_handle") &&
+                 Resolve(curl.multi_remove_handle, "curl_multi_remove_handle") &&
+                 Resolve(curl.multi_perform, "curl_multi_perform") &&
+                 Resolve(curl.multi_info_read, "curl_multi_info_read") &&
+                 Resolve(curl.multi_strerror, "curl_multi_strerror") && Resolve(curl.easy_init, "curl_easy_init") &&
+                 Resolve(curl.easy_cleanup, "curl_easy_cleanup") && Resolve(curl.easy_setopt, "curl_easy_setopt") &&
+                 Resolve(curl.easy_getinfo, "curl_easy_getinfo") && Resolve(curl.easy_strerror, "curl_easy_strerror") &&
+                 Resolve(curl.slist_append, "curl_slist_append") &&
+                 Resolve(curl.slist_free_all, "curl_slist_free_all") && Resolve(curl.url, "curl_url") &&
+                 Resolve(curl.url_set, "curl_url_set") && Resolve(curl.url_get, "curl_url_get") &&
+                 Resolve(curl.url_cleanup, "curl_url_cleanup") && Resolve(curl.free, "curl_free");
+    if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        whyNot = found ? "the web library did not start" : "the web library lacks a function it should have";
+        dlclose(curl.library);
+        curl = Curl{};
+        return false;
+    }
+    return true;
+}
+
+void Unload() {
+    if (!curl.library) return;
+    curl.global_cleanup();
+    dlclose(curl.library);
+    curl = Curl{};
+}
 
 struct Transfer {
     int id = 0;
@@ -24,8 +98,8 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy) curl.easy_cleanup(easy);
+        if (headers) curl.slist_free_all(headers);
     }
 };
 
@@ -35,22 +109,36 @@ struct Finished {
 };
 
 struct State {
-    CURLM* multi = nullptr;
+    CURLM* multi = nullptr;  // while a request is under way
     std::map<int, std::unique_ptr<Transfer>> active;
     std::vector<std::pair<int, Finished>> refused;  // failed before sending; delivered at the next Poll
     std::string authorities;
     int nextId = 1;
     bool polling = false;
 
-    State() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    // The library and its transfer stack, for a request about to be sent.
+    bool Open(std::string& whyNot) {
+        if (multi) return true;
+        if (!Load(whyNot)) return false;
+        multi = curl.multi_init();
+        if (!multi) {
+            whyNot = "the web library gave no transfer stack";
+            Unload();
+            return false;
+        }
+        return true;
+    }
+    // Lets the library go once no transfer is left.
+    void CloseWhenIdle() {
+        if (!active.empty() || !curl.library) return;
+        if (multi) curl.multi_cleanup(multi);
+        multi = nullptr;
+        Unload();
     }
     ~State() {
-        for (auto& [id, transfer] : active) curl_multi_remove_handle(multi, transfer->easy);
+        for (auto& [id, transfer] : active) curl.multi_remove_handle(multi, transfer->easy);
         active.clear();
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        CloseWhenIdle();
     }
 };
 
@@ -110,17 +198,18 @@ void Deliver(std::vector<Finished>& finished) {
 namespace {
 bool loopbackOnly = false;
 
+// The library is loaded by then.
 bool IsLoopbackUrl(const std::string& url) {
-    CURLU* parsed = curl_url();
+    CURLU* parsed = curl.url();
     char* host = nullptr;
     bool loopback = false;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+    if (parsed && curl.url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl.url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
         std::string h = host;
         loopback = h == "localhost" || h == "[::1]" || h.rfind("127.", 0) == 0;
     }
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    if (host) curl.free(host);
+    if (parsed) curl.url_cleanup(parsed);
     return loopback;
 }
 }  // namespace
@@ -132,6 +221,14 @@ void Web::SetLoopbackOnly(bool value) {
 int Web::Send(WebRequest request, Callback done) {
     State& state = GetState();
     int id = state.nextId++;
+    std::string whyNot;
+    if (!state.Open(whyNot)) {
+        log::Error("Web - Send - {}", whyNot);
+        WebResponse response;
+        response.error = whyNot;
+        state.refused.push_back({id, {std::move(done), std::move(response)}});
+        return id;
+    }
     if (loopbackOnly && !IsLoopbackUrl(request.url)) {
         log::Info("Web - Send - No network here: {}", request.url);
         WebResponse response;
@@ -153,43 +250,43 @@ int Web::Send(WebRequest request, Callback done) {
     transfer->id = id;
     transfer->done = std::move(done);
     transfer->body = std::move(request.body);
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl.easy_init();
     CURL* easy = transfer->easy;
     for (const auto& [name, value] : request.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        transfer->headers = curl.slist_append(transfer->headers, (name + ": " + value).c_str());
     // libcurl would otherwise wait for "100 Continue" before sending a large body.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    transfer->headers = curl.slist_append(transfer->headers, "Expect:");
 
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteReply);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CountHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!state.authorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, state.authorities.c_str());
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // decoded size is still capped by WriteReply
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes));
+    curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteReply);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CountHeader);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!state.authorities.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, state.authorities.c_str());
+    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // decoded size is still capped by WriteReply
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes));
     if (request.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
     if (request.method == WebRequest::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        curl.easy_setopt(easy, CURLOPT_POST, 1L);
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
     }
 
-    CURLMcode added = curl_multi_add_handle(state.multi, easy);
+    CURLMcode added = curl.multi_add_handle(state.multi, easy);
     if (added != CURLM_OK) {
         WebResponse response;
-        response.error = curl_multi_strerror(added);
+        response.error = curl.multi_strerror(added);
         state.refused.push_back({id, {std::move(transfer->done), std::move(response)}});
         return id;
     }
@@ -207,30 +304,32 @@ void Web::Poll() {
 
     if (!state.active.empty()) {
         int running = 0;
-        curl_multi_perform(state.multi, &running);
+        curl.multi_perform(state.multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(state.multi, &queued)) {
+        while (CURLMsg* message = curl.multi_info_read(state.multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             CURLcode result = message->data.result;
             WebResponse response;
-            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
+            curl.easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
             if (result != CURLE_OK) {
                 if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
                     response.error = TooLargeText(*transfer);
                 else
-                    response.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(result);
+                    response.error = transfer->errorText[0] ? transfer->errorText : curl.easy_strerror(result);
             } else if (response.status < 200 || response.status > 299) {
                 response.error = "HTTP " + std::to_string(response.status);
             }
             response.success = response.error.empty();
             if (!transfer->tooLarge) response.text = std::move(transfer->reply);
-            curl_multi_remove_handle(state.multi, transfer->easy);
+            curl.multi_remove_handle(state.multi, transfer->easy);
             finished.push_back({std::move(transfer->done), std::move(response)});
             state.active.erase(transfer->id);
         }
     }
+    // Before the callbacks: one of them may send again, which loads the library anew.
+    state.CloseWhenIdle();
     Deliver(finished);
     state.polling = false;
 }
@@ -240,8 +339,10 @@ void Web::Cancel(int id) {
     std::erase_if(state.refused, [id](const auto& item) { return item.first == id; });
     auto it = state.active.find(id);
     if (it == state.active.end()) return;
-    curl_multi_remove_handle(state.multi, it->second->easy);
+    curl.multi_remove_handle(state.multi, it->second->easy);
     state.active.erase(it);
+    // Not from inside a result callback: Poll lets the library go once the callbacks are done.
+    if (!state.polling) state.CloseWhenIdle();
 }
 
 int Web::Pending() {

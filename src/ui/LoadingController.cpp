@@ -2,11 +2,18 @@
 
 #include "core/EventManager.h"
 #include "engine/async/Awaiters.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/kit/Kit.h"
 
 namespace vorn {
+namespace {
+constexpr const char* kBackdrop = "art/backdrop/dusk.svg";
+constexpr const char* kGameIllustration =
+    "art/illustrations/game-loading.svg";  // kit::Picture of "illustrations/game-loading"
+}  // namespace
 
 bool LoadingController::IsShown() const {
     return loading && loading->ActiveSelf();
@@ -25,13 +32,15 @@ void LoadingController::ShowPage(const std::any& data) {
         if (gameBack) gameBack->SetActive(true);
         loadTime = fromGameLoadTime;
     }
+    const bool first = isFirstTime;
     isFirstTime = false;
     loadData = *load;
     if (slider) slider->SetValue(0, false);
     if (sliderImage) sliderImage->SetFillAmount(0);
     loadingLevel.reset();
     PreloadScene();
-    if (loading) loading->SetActive(true);
+    if (first && loading) loading->SetActive(true);  // the start-up's first picture waits for nothing
+    if (!first) StartCoroutine(ShowWhenDrawable(this));
     EventManager::Instance().SendGlobalEvent("LeaveTheGame");
 }
 
@@ -72,6 +81,20 @@ Task LoadingController::ShowScene(LoadingController* self) {
     if (self->loadingLevel) self->loadingLevel->allowSceneActivation = true;
 }
 
+// The screen's full-screen pictures take longer to rasterise than several frames: they are rasterised on worker
+// threads while the page below stays up for those few frames, so that the screen comes up whole without a stall.
+Task LoadingController::ShowWhenDrawable(LoadingController* self) {
+    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    for (int frames = 0; frames < 30; ++frames) {
+        bool ready = true;
+        for (const char* path : {kBackdrop, kGameIllustration})
+            ready = TextureCache::Instance().Prefetch(path, w, h) && ready;
+        if (ready) break;
+        co_await NextFrame();
+    }
+    if (self->loading) self->loading->SetActive(true);
+}
+
 void LoadingController::HidePage(const std::any&) {
     if (loading) loading->SetActive(false);
     if (slider) slider->SetValue(0, false);
@@ -96,7 +119,7 @@ Object& LoadingView(Object& parent) {
 
     Object& first = kit::Element(screen, "LoadingBack", {1080, 1920});
     first.Stretch();
-    first.Add<Image>().sprite = "art/backdrop/dusk.svg";
+    first.Add<Image>().sprite = kBackdrop;
     first.Get<Image>()->raycastTarget = false;
     kit::Picture(first, "illustrations/loading", {1080, 1920}).GetObject().Stretch();
     Label& title = kit::Plain(first, "ورن", 220, colors::White, {900, 300});
@@ -106,7 +129,7 @@ Object& LoadingView(Object& parent) {
 
     Object& later = kit::Element(screen, "GameBack", {1080, 1920});
     later.Stretch();
-    later.Add<Image>().sprite = "art/backdrop/dusk.svg";
+    later.Add<Image>().sprite = kBackdrop;
     later.Get<Image>()->raycastTarget = false;
     kit::Picture(later, "illustrations/game-loading", {1080, 1920}).GetObject().Stretch();
     controller.gameBack = &later;

@@ -47,6 +47,7 @@ class LoadingController : public MonoSingleton<LoadingController> {
 
   private:
     static Task ShowScene(LoadingController* self);
+    static Task ShowWhenDrawable(LoadingController* self);
     void TweenBar(float to, float seconds);
 };
 

@@ -68,6 +68,7 @@ void LogViewerController::Fill() {
 
 Object& LogViewerView(Object& parent) {
     auto [page, body] = kit::PopUp<LogViewerController>(parent, "LogViewer", "LOG_VIEWER_TITLE");
+    kit::AboveLoadingScreen(page.GetObject());
     page.caption = &kit::Key(body, "LOG_VIEWER_CAPTION", 44, kit::palette::Muted, {780, 70}).GetObject();
     Object& card = kit::Card(body, "Lines", {780, 1000});
     page.list = &kit::ScrollList(card, "List", {760, 980}, 8);

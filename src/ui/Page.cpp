@@ -4,6 +4,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/PageManager.h"
 
 namespace vorn {
@@ -70,6 +71,11 @@ void Page::SetPageEffect(bool showEffect) {
     Object* content = Content();
     if (showEffect) {
         if (isScale && content) {
+            // The page is drawn once at its own size and its picture scaled: a pop-in that rasterised and blended
+            // every piece again at each size would cost many frames' time in each of its frames.
+            CanvasGroup* group = content->Get<CanvasGroup>();
+            if (!group) group = &content->Add<CanvasGroup>();
+            group->drawnAsOne = true;
             transformTween.Kill();
             transformTween = DOScale(*content, 1.0f, 0.4).SetEase(Ease::OutBack);
         }

@@ -19,9 +19,9 @@ WOOD_LIGHT, WOOD, WOOD_DARK = "#D39658", "#B9793F", "#7A4A2B"
 UP, RIGHT, DOWN, LEFT, UR, DR, DL, UL = 1, 2, 4, 8, 16, 32, 64, 128
 
 
-def svg(w, h, body, defs=""):
+def svg(w, h, body, defs="", x=0):
     d = f"<defs>{defs}</defs>\n" if defs else ""
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{d}{body}</svg>\n'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x} 0 {w} {h}">\n{d}{body}</svg>\n'
 
 
 def f(v):
@@ -384,7 +384,8 @@ def gate_pictures():
             body += (f'<circle cx="80" cy="50" r="26" fill="{INK}"/>\n'
                      '<circle cx="80" cy="50" r="21" fill="url(#s)"/>\n'
                      f'<circle cx="80" cy="50" r="9" fill="#FFD75E" stroke="{INK}" stroke-width="3"/>\n')
-        return svg(100, 100, body, lg("s", 29, 71, STEEL))
+        # The picture keeps the overhang into the cells beside it, so that the pieces of a bar overlap.
+        return svg(108, 100, body, lg("s", 29, 71, STEEL), x=-4)
     write("gate-bar.svg", bar(False))
     write("gate-bar-end.svg", bar(True))
 

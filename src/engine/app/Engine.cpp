@@ -184,6 +184,7 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     }
     renderer = std::make_unique<Renderer>(sdlRenderer);
     TextureCache::Instance().SetRenderer(sdlRenderer);
+    TextureCache::Instance().SetWaitForAhead(!options.window);
     text::FontConfig fonts;
     for (auto it = options.fontFolders.rbegin(); it != options.fontFolders.rend(); ++it)
         fonts.searchPaths.insert(fonts.searchPaths.begin(), *it);

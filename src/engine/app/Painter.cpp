@@ -40,20 +40,30 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
             return;
         }
     }
+    int outer = gatheringAsOne;
     if (auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
+        const Vector3 s = object.localScale;
+        if (group->drawnAsOne && gatheringAsOne < 0 && s.x > 0 && s.y > 0 && (s.x != 1 || s.y != 1)) {
+            // Its elements are drawn as they stand at its own size; the picture of them is then scaled as it is.
+            const Matrix4 world = object.WorldMatrix();
+            const Matrix4 toRest = world * glm::scale(Matrix4(1), Vector3(1 / s.x, 1 / s.y, 1)) * glm::inverse(world);
+            gatheringAsOne = static_cast<int>(asOne.size());
+            asOne.push_back({&object, toRest});
+        }
     }
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled())
         clip = Narrow(clip, mask->ScreenRect(Matrix4(1)));
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* drawable = object.ComponentAt(i).AsDrawable();
         if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
-        if (alpha > 0) ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true});
+        if (alpha > 0) ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne});
         if (auto* graphic = dynamic_cast<Graphic*>(drawable); graphic && graphic->raycastTarget && blocks)
             canvasHits.push_back({graphic, clip});
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) GatherCanvas(object.Child(i), clip, alpha, blocks, false);
+    gatheringAsOne = outer;
 }
 
 void Painter::Collect() {
@@ -61,6 +71,8 @@ void Painter::Collect() {
     ui.clear();
     canvases.clear();
     raycast.clear();
+    asOne.clear();
+    gatheringAsOne = -1;
     sequence = 0;
     Camera* camera = Camera::Main();
     Matrix4 toScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
@@ -83,17 +95,19 @@ void Painter::Collect() {
         batch.canvas->FitToScreen();
         ApplyLayout(batch.canvas->GetObject());
     }
-    std::vector<std::vector<RaycastItem>> hitsPerCanvas;
-    std::vector<std::pair<size_t, size_t>> spans;  // range of `ui` for each canvas
+    // The lists of the frame before are filled again: their room stays, so a frame makes no allocations.
+    spans.clear();
     for (size_t i = 0; i < canvases.size(); ++i) {
         CanvasBatch batch = canvases[i];
         size_t first = ui.size();
+        if (hitsPerCanvas.size() <= i) hitsPerCanvas.emplace_back();
+        canvasHits.swap(hitsPerCanvas[i]);
         canvasHits.clear();
         GatherCanvas(batch.canvas->GetObject(), batch.clip, batch.alpha, batch.blocks, true);
         spans.push_back({first, ui.size()});
-        hitsPerCanvas.push_back(std::move(canvasHits));
+        canvasHits.swap(hitsPerCanvas[i]);
     }
-    std::vector<size_t> order(canvases.size());
+    order.resize(canvases.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const CanvasBatch &x = canvases[a], &y = canvases[b];
@@ -101,13 +115,13 @@ void Painter::Collect() {
         if (x.order != y.order) return x.order < y.order;
         return x.sequence < y.sequence;
     });
-    std::vector<Item> sorted;
+    sorted.clear();
     for (size_t index : order)
         for (size_t k = spans[index].first; k < spans[index].second; ++k) {
             sorted.push_back(ui[k]);
             sorted.back().layer = canvases[index].layer;
         }
-    ui = std::move(sorted);
+    std::swap(ui, sorted);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto& hits = hitsPerCanvas[*it];
         for (auto h = hits.rbegin(); h != hits.rend(); ++h) raycast.push_back(*h);
@@ -115,23 +129,41 @@ void Painter::Collect() {
 }
 
 void Painter::Draw(Renderer& renderer) {
+    TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
     Camera* camera = Camera::Main();
     renderer.Clear(camera ? camera->backgroundColor : Color::Rgb(0x2A2A72));
     DrawContext context{renderer};
     std::optional<Rect> currentClip;
     bool clipSet = false;
-    auto draw = [&](const Item& item, const Matrix4& toScreen) {
+    int layer = -1;  // the object being drawn as one picture, or -1
+    auto draw = [&](const Item& item, Matrix4 toScreen) {
         if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
-        if (!clipSet || item.clip.has_value() != currentClip.has_value() ||
-            (item.clip && (item.clip->x != currentClip->x || item.clip->y != currentClip->y ||
-                           item.clip->width != currentClip->width || item.clip->height != currentClip->height))) {
-            renderer.SetClip(item.clip);
-            currentClip = item.clip;
+        if (item.asOne != layer) {
+            if (layer >= 0) renderer.EndLayer();
+            layer = item.asOne;
+            if (layer >= 0) renderer.BeginLayer(asOne[layer].object, glm::inverse(asOne[layer].toRest));
+            clipSet = false;  // a layer begins and ends unclipped
+        }
+        std::optional<Rect> clip = item.clip;
+        if (layer >= 0) {
+            toScreen = asOne[layer].toRest * toScreen;
+            if (clip) {
+                // Scaled about a point, and never turned: the clip stays a rectangle.
+                glm::vec4 a = asOne[layer].toRest * glm::vec4(clip->x, clip->y, 0, 1);
+                glm::vec4 b = asOne[layer].toRest * glm::vec4(clip->XMax(), clip->YMax(), 0, 1);
+                clip = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            }
+        }
+        if (!clipSet || clip.has_value() != currentClip.has_value() ||
+            (clip && (clip->x != currentClip->x || clip->y != currentClip->y || clip->width != currentClip->width ||
+                      clip->height != currentClip->height))) {
+            renderer.SetClip(clip);
+            currentClip = clip;
             clipSet = true;
         }
         context.toScreen = toScreen;
         context.alpha = item.alpha;
-        context.clip = item.clip;
+        context.clip = clip;
         item.drawable->Draw(context);
     };
     // Layer by layer: the world's drawables of a layer, then the canvases of that layer, so that a canvas on a
@@ -144,6 +176,7 @@ void Painter::Draw(Renderer& renderer) {
         else
             draw(ui[u++], Matrix4(1));
     }
+    if (layer >= 0) renderer.EndLayer();
     renderer.SetClip(std::nullopt);
     renderer.Finish();
 }

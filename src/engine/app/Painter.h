@@ -32,6 +32,12 @@ class Painter {
         float alpha;
         int layer, order, sequence;
         bool inCanvas;
+        int asOne = -1;  // the object drawn as one picture that holds it (index in `asOne`), or -1
+    };
+    // An object drawn as one picture while it is scaled (see CanvasGroup::drawnAsOne).
+    struct AsOne {
+        Object* object;
+        Matrix4 toRest;  // from the screen as drawn to the screen as the object would be at its own size
     };
     struct CanvasBatch {
         Canvas* canvas;
@@ -44,9 +50,17 @@ class Painter {
     void GatherCanvas(Object& object, std::optional<Rect> clip, float alpha, bool blocks, bool top);
 
     std::vector<Item> world, ui;
+    std::vector<AsOne> asOne;
+    int gatheringAsOne = -1;
     std::vector<CanvasBatch> canvases;
     std::vector<RaycastItem> raycast;
     std::vector<RaycastItem> canvasHits;  // of the canvas being gathered, in drawing order
+    // Kept from frame to frame for their room: the hits of each canvas, the range of `ui` of each, the canvases
+    // in drawing order, and the interface's items in that order.
+    std::vector<std::vector<RaycastItem>> hitsPerCanvas;
+    std::vector<std::pair<size_t, size_t>> spans;
+    std::vector<size_t> order;
+    std::vector<Item> sorted;
     int sequence = 0;
 };
 

@@ -9,6 +9,8 @@ namespace vorn {
 // height it shows, in world units, inside its viewport (a part of the screen, 0..1 on each axis).
 class Camera : public Component {
   public:
+    static constexpr std::uint32_t kKind = kinds::Camera;
+    std::uint32_t KindBits() const override { return kKind; }
     float orthographicSize = 5;
     Rect viewport{0, 0, 1, 1};
     Color backgroundColor = Color::Rgb(0x2A2A72);

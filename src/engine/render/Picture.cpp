@@ -30,7 +30,7 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
     if (!raster.texture) return;
     float w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
     if (whole) {
-        context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id, true,
+        context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id, !style.snapEdges,
                                      raster.opacity.get());
         return;
     }

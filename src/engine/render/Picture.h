@@ -24,6 +24,10 @@ struct PictureStyle {
     // neighbours at any quarter turn (a Vorn's pieces) then meet to the pixel, since a picture scaled again is not
     // the mirror image of itself turned.
     bool exactSize = false;
+    // Each edge snaps to its nearest whole pixel on its own, as the pieces of a sliced picture do, instead of the
+    // picture keeping one rounded size wherever it stands: pictures that meet their neighbours edge to edge on a grid
+    // whose pitch is not a whole number of pixels (the board's joined blocks) then leave no seam between them.
+    bool snapEdges = false;
 };
 
 // Draws the picture at `path` into `local` (a rectangle of the space that `toScreen` maps to the screen).

@@ -84,12 +84,22 @@ std::shared_ptr<const Opacity> Opacity::Of(const SDL_Surface* surface) {
     map->rows = (surface->h + kBlock - 1) / kBlock;
     map->blocks.assign(static_cast<size_t>(map->columns) * map->rows, true);
     const Uint32 mask = surface->format->Amask;
+    const Uint32 first = surface->w > 0 && surface->h > 0 ? *static_cast<const Uint32*>(surface->pixels) : 0;
+    bool flat = surface->w > 0 && surface->h > 0;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
+        for (int x = 0; x < surface->w; ++x) {
             if ((row[x] & mask) != mask)
                 map->blocks[static_cast<size_t>(y / kBlock) * map->columns + x / kBlock] = false;
+            flat = flat && row[x] == first;
+        }
+    }
+    if (flat) {
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(first, surface->format, &r, &g, &b, &a);
+        map->flat = static_cast<std::uint32_t>(r) << 24 | static_cast<std::uint32_t>(g) << 16 |
+                    static_cast<std::uint32_t>(b) << 8 | a;
     }
     return map;
 }
@@ -115,6 +125,10 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
 }
 
 Renderer::~Renderer() {
+    for (auto& [key, layer] : layers) {
+        if (layer.target) SDL_DestroyTexture(layer.target);
+        if (layer.shown) SDL_DestroyTexture(layer.shown);
+    }
     for (auto& [key, copy] : scaled)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     if (white) SDL_DestroyTexture(white);
@@ -275,6 +289,10 @@ size_t Renderer::Hash(const Command& c) {
 // exact under a narrower clip touches is drawn again whole, or not at all.
 bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     rects.clear();
+    // A frame at rest gives the same calls as the last one: told in one pass, without pairing them up.
+    bool same = commands.size() == previous.size();
+    for (size_t i = 0; same && i < commands.size(); ++i) same = Same(commands[i], previous[i]);
+    if (same) return true;
     std::unordered_map<size_t, std::vector<size_t>> before;
     for (size_t i = previous.size(); i-- > 0;) before[Hash(previous[i])].push_back(i);  // earliest last
     std::vector<bool> paired(previous.size(), false);
@@ -385,6 +403,12 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
 }
 
 void Renderer::Finish() {
+    if (drawingLayer) EndLayer();
+    DrawGathered();
+    DropUnusedLayers();
+}
+
+void Renderer::DrawGathered() {
     changed.clear();
     const int h = static_cast<int>(height);
     bool drawWhole =
@@ -433,7 +457,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                  static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
     if (src.w <= 0 || src.h <= 0) return;
-    const std::uint32_t packed = Pack(tint);
+    std::uint32_t packed = Pack(tint);
     Command c;
     c.texture = texture;
     c.pixels = pixelsId;
@@ -454,6 +478,21 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         if (x1 <= x0 || y1 <= y0) return;
         c.dst = {x0, y0, x1 - x0, y1 - y0};
         c.bounds = Cover(x0, y0, x1, y1, 0);
+        if (software && opacity && opacity->Flat() && src.w > 0 && src.h > 0) {
+            // A picture of one flat shade (a page's dimmed backdrop) is a flat rectangle of that shade, tinted: it is
+            // filled, which blends several times faster than a picture scaled or faded.
+            const std::uint32_t shade = *opacity->Flat();
+            auto times = [&](int shift) {
+                return static_cast<std::uint32_t>(((shade >> shift) & 0xFF) * ((packed >> shift) & 0xFF) + 127) / 255;
+            };
+            packed = times(24) << 24 | times(16) << 16 | times(8) << 8 | times(0);
+            if ((packed & 0xFF) == 0) return;
+            texture = white;
+            c.texture = white;
+            c.pixels = kWhitePixels;
+            c.src = {0, 0, 1, 1};
+            c.tint = packed;
+        }
         if (texture == white && software) {
             // A flat colour: SDL fills it directly, where a stretched texture would take the slow way.
             c.kind = Command::Kind::Fill;
@@ -464,13 +503,21 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
         int drawnWidth = static_cast<int>(c.dst.w), drawnHeight = static_cast<int>(c.dst.h);
         if (software && pixelsId && (drawnWidth != src.w || drawnHeight != src.h || packed != 0xFFFFFFFFu)) {
             ScaledKey key{pixelsId, src.x, src.y, src.w, src.h, drawnWidth, drawnHeight, packed};
-            if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
-                // The tint is in its pixels.
+            const ScaledCopy* copy = Scaled(texture, key, opacity);
+            std::uint32_t left = 0xFFFFFFFFu;  // the part of the tint that is not in the copy's pixels
+            if (!copy && (packed & 0xFF) != 0xFF) {
+                // A fade: the alpha changes from frame to frame, so the copy keeps the size and colour and the
+                // alpha is applied as it is drawn, which blends unscaled and nearly as fast as a plain picture.
+                key.tint = packed | 0xFF;
+                copy = Scaled(texture, key, opacity);
+                left = 0xFFFFFF00u | (packed & 0xFF);
+            }
+            if (copy) {
                 c.texture = copy->texture;
                 c.pixels = copy->pixels;
                 c.src = {0, 0, drawnWidth, drawnHeight};
-                c.tint = 0xFFFFFFFFu;
-                c.opaque = copy->opaque;
+                c.tint = left;
+                c.opaque = copy->opaque && left == 0xFFFFFFFFu;
             }
         }
         c.exact = c.dst.w == c.src.w && c.dst.h == c.src.h;
@@ -526,6 +573,127 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
     float reach = std::sqrt(w * w + h * h) / 2;  // the turned box lies within the circle about its centre
     c.bounds = Cover(center.x - reach, height - center.y - reach, center.x + reach, height - center.y + reach, 2);
     Record(c);
+}
+
+void Renderer::Invalidate() {
+    whole = true;
+    for (auto& [key, layer] : layers) layer.whole = true;
+}
+
+void Renderer::SwapFrame(Layer& layer) {
+    std::swap(commands, layer.commands);
+    std::swap(previous, layer.previous);
+    std::swap(vertices, layer.vertices);
+    std::swap(previousVertices, layer.previousVertices);
+    std::swap(background, layer.background);
+    std::swap(previousBackground, layer.previousBackground);
+    std::swap(previousWidth, layer.previousWidth);
+    std::swap(previousHeight, layer.previousHeight);
+    std::swap(whole, layer.whole);
+    std::swap(changed, layer.changed);
+    std::swap(clipRect, layer.clipRect);
+}
+
+void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
+    if (drawingLayer) EndLayer();
+    if (height == 0) height = OutputSize().y;
+    const int h = static_cast<int>(height);
+    Layer& layer = layers[key];
+    int w = 0, th = 0;
+    if (layer.target) SDL_QueryTexture(layer.target, nullptr, nullptr, &w, &th);
+    if (!layer.target || w != width || th != h) {
+        if (layer.target) SDL_DestroyTexture(layer.target);
+        if (layer.shown) SDL_DestroyTexture(layer.shown);
+        layer = Layer{};
+        layer.target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, h);
+        layer.shown = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, h);
+        if (layer.shown) {
+            SDL_SetTextureBlendMode(layer.shown, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(layer.shown, SDL_ScaleModeLinear);
+        }
+    }
+    layer.lastFrame = frame;
+    layer.shownAs = shownAs;
+    SwapFrame(layer);
+    commands.clear();
+    vertices.clear();
+    background = 0;  // transparent: what shows through the page is drawn beneath its picture
+    clipRect.reset();
+    drawingLayer = &layer;
+}
+
+void Renderer::EndLayer() {
+    if (!drawingLayer) return;
+    Layer& layer = *drawingLayer;
+    drawingLayer = nullptr;
+    const int h = static_cast<int>(height);
+    // What the picture holds now, and what it held: the rest of it is clear in both.
+    std::optional<SDL_Rect> content, held;
+    for (const Command& c : commands)
+        if (!Empty(c.bounds)) content = content ? Union(*content, c.bounds) : c.bounds;
+    for (const Command& c : previous)
+        if (!Empty(c.bounds)) held = held ? Union(*held, c.bounds) : c.bounds;
+    const bool fresh = previousWidth < 0;
+    // Drawn whole only because the target was read (a picture taken), the layer keeps its name: its pixels are
+    // those of the last frame, and the copies kept of them still hold.
+    bool unchanged = !fresh && commands.size() == previous.size();
+    for (size_t i = 0; unchanged && i < commands.size(); ++i) unchanged = Same(commands[i], previous[i]);
+    bool drawn = layer.target && layer.shown;
+    if (drawn) {
+        SDL_Texture* before = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, layer.target);
+        DrawGathered();
+        // Blending onto a clear picture leaves each colour multiplied by its alpha; the picture is drawn as any
+        // other, with plain colours, so they are divided again where it changed.
+        for (const SDL_Rect& r : changed) {
+            SDL_Rect area = fresh ? SDL_Rect{0, 0, width, h} : Meet(r, {0, 0, width, h});
+            if (!fresh) {
+                std::optional<SDL_Rect> used = content && held ? Union(*content, *held) : content ? content : held;
+                area = used ? Meet(area, *used) : SDL_Rect{};
+            }
+            if (Empty(area)) continue;
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(layer.shown, &area, &pixels, &pitch) != 0) continue;
+            SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+            for (int y = 0; y < area.h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<long>(y) * pitch);
+                for (int x = 0; x < area.w; ++x) {
+                    const Uint32 p = row[x], a = p >> 24;
+                    if (a == 0xFF || a == 0) continue;
+                    auto plain = [a](Uint32 v) { return std::min<Uint32>(255, (v * 255 + a / 2) / a); };
+                    row[x] = a << 24 | plain((p >> 16) & 0xFF) << 16 | plain((p >> 8) & 0xFF) << 8 | plain(p & 0xFF);
+                }
+            }
+            SDL_UnlockTexture(layer.shown);
+            if (fresh) break;
+        }
+        if (!changed.empty() && !unchanged) layer.pixels = NewPixelsId();
+        SDL_SetRenderTarget(sdl, before);
+    }
+    SwapFrame(layer);
+    if (!drawn || !content) return;
+    std::optional<SDL_Rect> clip = clipRect;
+    clipRect.reset();
+    const SDL_Rect& b = *content;
+    Rect local{static_cast<float>(b.x), height - static_cast<float>(b.y + b.h), static_cast<float>(b.w),
+               static_cast<float>(b.h)};
+    DrawTexture(layer.shown,
+                {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)},
+                local, layer.shownAs, colors::White, layer.pixels);
+    clipRect = clip;
+}
+
+void Renderer::DropUnusedLayers() {
+    for (auto it = layers.begin(); it != layers.end();) {
+        if (it->second.lastFrame == frame) {
+            ++it;
+            continue;
+        }
+        if (it->second.target) SDL_DestroyTexture(it->second.target);
+        if (it->second.shown) SDL_DestroyTexture(it->second.shown);
+        it = layers.erase(it);
+    }
 }
 
 void Renderer::FillRect(const Rect& local, const Matrix4& toScreen, Color color) {

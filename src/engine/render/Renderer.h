@@ -23,11 +23,14 @@ class Opacity {
     static std::shared_ptr<const Opacity> Of(const SDL_Surface* surface);
     // Whether every pixel of the rectangle (picture pixels, y down) is opaque.
     bool Opaque(const SDL_Rect& r) const;
+    // The colour of a picture whose every pixel has the same (a flat shade), RGBA 8 bits each.
+    std::optional<std::uint32_t> Flat() const { return flat; }
 
   private:
     static constexpr int kBlock = 8;
     int width = 0, height = 0, columns = 0, rows = 0;
     std::vector<bool> blocks;
+    std::optional<std::uint32_t> flat;
 };
 
 class Renderer {
@@ -52,7 +55,15 @@ class Renderer {
     void Finish();
     const std::vector<SDL_Rect>& Changed() const { return changed; }
     // The next frame is drawn whole: the target lost its pixels (a new window surface), or is read.
-    void Invalidate() { whole = true; }
+    void Invalidate();
+
+    // What is drawn between BeginLayer and EndLayer is drawn at its own size into an off-screen picture the size
+    // of the target, and that picture is drawn through `shownAs` (screen pixels, y up, to screen pixels): a page
+    // that pops in is then rasterised, tinted and blended once, and only its picture is scaled each frame. The
+    // layer keeps its pixels from frame to frame under `key` and draws again only what changed in it. Layers
+    // do not nest; one not drawn in a frame is freed.
+    void BeginLayer(const void* key, const Matrix4& shownAs);
+    void EndLayer();
 
     // A fresh name for a texture's pixels, never given twice in the life of the program.
     static std::uint64_t NewPixelsId();
@@ -105,6 +116,26 @@ class Renderer {
     bool Differences(std::vector<SDL_Rect>& rects) const;
     void Issue(const Command& c, const SDL_Rect* within);
     void UseClip(const SDL_Rect* clip);
+    // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`.
+    void DrawGathered();
+
+    // A layer's pixels and the state of its frames, swapped with the renderer's own while it is drawn.
+    struct Layer {
+        SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
+        SDL_Texture* shown = nullptr;   // the same pixels with plain colours, as every picture has them
+        std::uint64_t pixels = 0;
+        int lastFrame = 0;
+        Matrix4 shownAs{1};
+        std::vector<Command> commands, previous;
+        std::vector<SDL_Vertex> vertices, previousVertices;
+        std::uint32_t background = 0, previousBackground = 0;
+        int previousWidth = -1, previousHeight = -1;
+        bool whole = true;
+        std::vector<SDL_Rect> changed;
+        std::optional<SDL_Rect> clipRect;
+    };
+    void SwapFrame(Layer& layer);
+    void DropUnusedLayers();
 
     // The drawn size of a part of a picture.
     struct ScaledKey {
@@ -155,6 +186,8 @@ class Renderer {
     SDL_Rect sdlClip{};
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled;
     size_t scaledBytes = 0;
+    std::unordered_map<const void*, Layer> layers;
+    Layer* drawingLayer = nullptr;
 };
 
 }  // namespace vorn

@@ -23,6 +23,8 @@ class SpriteRenderer : public Drawable {
 // else `size` around the object.
 class RectMask : public Component {
   public:
+    static constexpr std::uint32_t kKind = kinds::RectMask;
+    std::uint32_t KindBits() const override { return kKind; }
     Vector2 size{1, 1};
     // The clip in screen pixels, given the object's world-to-screen matrix.
     Rect ScreenRect(const Matrix4& toScreen) const;

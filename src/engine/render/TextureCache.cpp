@@ -78,11 +78,44 @@ const SvgInfo* TextureCache::Info(const std::string& path) {
     return it->second ? &*it->second : nullptr;
 }
 
+int TextureCache::Step(const SvgInfo& info, float pixelWidth, float pixelHeight) {
+    float scale = std::max(pixelWidth / info.width, pixelHeight / info.height);
+    return RasterStep(std::max(info.width, info.height) * scale);
+}
+
 RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float pixelHeight) {
     const SvgInfo* info = Info(path);
     if (!info || info->width <= 0 || info->height <= 0) return {};
     float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
     return GetAtScale(path, scale);
+}
+
+bool TextureCache::Prefetch(const std::string& path, float pixelWidth, float pixelHeight) {
+    const SvgInfo* info = Info(path);
+    if (!info || !renderer || info->width <= 0 || info->height <= 0) return true;  // nothing to wait for
+    const int step = std::min(Step(*info, pixelWidth, pixelHeight), 4096);
+    const std::string key = path + "@" + std::to_string(step);
+    if (auto it = rasters.find(key); it != rasters.end()) {
+        uses.splice(uses.begin(), uses, it->second.use);
+        it->second.lastFrame = frame;
+        return true;
+    }
+    auto it = pending.find(key);
+    if (it == pending.end()) {
+        const float longest = std::max(info->width, info->height), scale = step / longest;
+        const int width = std::max(1, static_cast<int>(std::lround(info->width * scale)));
+        const int height = std::max(1, static_cast<int>(std::lround(info->height * scale)));
+        pending.emplace(key, std::async(std::launch::async, [bytes = info->bytes, width, height] {
+                            return Rasterise(bytes, width, height);
+                        }));
+        return false;
+    }
+    if (waitForAhead) it->second.wait();
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    SDL_Surface* surface = it->second.get();
+    pending.erase(it);
+    Keep(key, Upload(path, surface));
+    return true;
 }
 
 RasterTexture TextureCache::GetAtScale(const std::string& path, float pixelsPerUnit) {
@@ -114,7 +147,17 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& sv
         it->second.lastFrame = frame;
         return it->second.raster;
     }
-    RasterTexture raster = Rasterise(path, *info, width, height);
+    SDL_Surface* surface = nullptr;
+    if (auto ahead = pending.find(key); ahead != pending.end()) {
+        surface = ahead->second.get();  // being rasterised on a worker: waited for, not done twice
+        pending.erase(ahead);
+    } else {
+        surface = Rasterise(info->bytes, width, height);
+    }
+    return Keep(key, Upload(path, surface));
+}
+
+RasterTexture TextureCache::Keep(const std::string& key, RasterTexture raster) {
     if (!raster.texture) return {};
     uses.push_front(key);
     rasters[key] = {raster, uses.begin(), frame};
@@ -123,14 +166,11 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& sv
     return raster;
 }
 
-RasterTexture TextureCache::Rasterise(const std::string& path, const SvgInfo& info, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size()));
+SDL_Surface* TextureCache::Rasterise(const std::string& bytes, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    if (!surface) {
-        log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
-        return {};
-    }
+    if (!surface) return nullptr;
     if (surface->w > width || surface->h > height) {
         // The loader rounds the picture's size times its scale up, and that product can come out a hair above the
         // size asked for (200 * (54 / 200) in floats): the picture is drawn at the size asked for, in the top left
@@ -145,6 +185,14 @@ RasterTexture TextureCache::Rasterise(const std::string& path, const SvgInfo& in
             SDL_FreeSurface(surface);
             surface = exact;
         }
+    }
+    return surface;
+}
+
+RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface) {
+    if (!surface) {
+        log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
+        return {};
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     RasterTexture result{texture, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};
@@ -184,6 +232,8 @@ void TextureCache::EndFrame(int idleFrames) {
 }
 
 void TextureCache::Clear() {
+    for (auto& [key, surface] : pending) SDL_FreeSurface(surface.get());
+    pending.clear();
     for (auto& [key, entry] : rasters) SDL_DestroyTexture(entry.raster.texture);
     rasters.clear();
     uses.clear();

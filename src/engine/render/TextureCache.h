@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <list>
 #include <memory>
 #include <optional>
@@ -49,6 +50,15 @@ class TextureCache {
     // it is drawn without being scaled again.
     RasterTexture GetExact(const std::string& path, float pixelWidth, float pixelHeight);
 
+    // Rasterises the picture as Get would at that size, on a worker thread; true once it is ready to draw (and
+    // then kept as one drawn in this frame). A screen that must show whole at once (the loading screen) waits
+    // for its largest pictures this way, so that no frame stalls on them.
+    bool Prefetch(const std::string& path, float pixelWidth, float pixelHeight);
+    // Off screen on a virtual clock, a frame takes no set time, so how many frames a worker needs would vary from
+    // run to run: there the second ask waits for the worker, and a picture asked ahead is always ready one frame
+    // later.
+    void SetWaitForAhead(bool wait) { waitForAhead = wait; }
+
     // Frees the least recently used textures above the budget.
     void Trim(size_t budgetBytes);
     // Called once a frame: frees the textures not asked for over the last `idleFrames` frames (those of pages
@@ -69,7 +79,12 @@ class TextureCache {
         long lastFrame = 0;
     };
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step);
-    RasterTexture Rasterise(const std::string& path, const SvgInfo& info, int width, int height);
+    bool waitForAhead = false;
+    // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
+    static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
+    RasterTexture Upload(const std::string& path, SDL_Surface* surface);
+    RasterTexture Keep(const std::string& key, RasterTexture raster);
+    static int Step(const SvgInfo& info, float pixelWidth, float pixelHeight);
     void LoadSlices(const std::string& folder);
 
     SDL_Renderer* renderer = nullptr;
@@ -77,7 +92,8 @@ class TextureCache {
     std::unordered_map<std::string, SliceBorders> slices;
     std::unordered_map<std::string, bool> sliceFolders;
     std::unordered_map<std::string, Entry> rasters;
-    std::list<std::string> uses;  // most recent first
+    std::list<std::string> uses;                                         // most recent first
+    std::unordered_map<std::string, std::future<SDL_Surface*>> pending;  // by key, rasterised on workers
     size_t bytes = 0;
     size_t rasterCount = 0;
     long frame = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,14 @@ class Object;
 class PreferredSizeSource;
 class Task;
 void RunDestroyHooks(Object& object);
+
+// The kinds of component that the painter and the layout ask every object for in every frame. An object keeps
+// which of them it has ever held, so that asking one that never held such a component is a bit test rather
+// than a search of its components.
+namespace kinds {
+constexpr std::uint32_t Canvas = 1u << 0, CanvasGroup = 1u << 1, RectMask = 1u << 2, LayoutGroup = 1u << 3,
+                        LayoutElement = 1u << 4, ContentSizeFitter = 1u << 5, Camera = 1u << 6;
+}
 
 // A piece of behaviour on a scene object. The scene calls the hooks in this order: Awake when the component
 // is created on an active object (or when its object first becomes active), OnEnable each time it becomes
@@ -48,6 +57,8 @@ class Component {
     // type's ancestry), or nullptr.
     virtual Drawable* AsDrawable() { return nullptr; }
     virtual const PreferredSizeSource* AsPreferredSizeSource() const { return nullptr; }
+    // Which of the kinds above this component is (a class of such a kind also names it as `kKind`).
+    virtual std::uint32_t KindBits() const { return 0; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -42,6 +42,7 @@ Object& Object::AddChild(std::string childName) {
     auto child = std::make_unique<Object>(std::move(childName));
     child->scene = scene;
     child->parent = this;
+    child->activeInHierarchy = activeInHierarchy;
     // An interface element's children are interface elements too.
     if (rect) child->rect = std::make_unique<RectLayout>();
     children.push_back(std::move(child));
@@ -71,6 +72,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     siblings.erase(it);
     parent = target;
     target->children.push_back(std::move(self));
+    SyncActivity();
     if (target->scene != scene) AttachTo(*target->scene);
 
     if (keepWorldPosition) {
@@ -108,15 +110,23 @@ void Object::SetSiblingIndex(int index) {
 }
 
 bool Object::ActiveInHierarchy() const {
-    for (const Object* at = this; at; at = at->parent)
-        if (!at->activeSelf) return false;
-    return true;
+    return activeInHierarchy;
+}
+
+// Asked of every component several times a frame, whether the object is active with all its ancestors is kept,
+// and worked out again for the subtree whenever its own or an ancestor's activity or its parent changes.
+void Object::SyncActivity() {
+    bool now = activeSelf && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    for (auto& child : children) child->SyncActivity();
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf == active) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf = active;
+    SyncActivity();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActivation(nowActive);
 }
@@ -199,13 +209,67 @@ Matrix4 Trs(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 }  // namespace
 
+// The parent's rectangle, worked out from the outermost rectangle down: asked of every element in every frame,
+// the recursive way would work out each ancestor's rectangle again for every level below it.
+Rect Object::ParentRect() const {
+    const Object* chain[64];
+    size_t depth = 0;
+    for (const Object* at = parent; at && at->rect; at = at->parent) {
+        if (depth == std::size(chain)) return parent->LocalRect();  // deeper than any interface
+        chain[depth++] = at;
+    }
+    Rect outer{};
+    while (depth > 0) outer = PlaceWithin(*chain[--depth]->rect, outer).rect;
+    return outer;
+}
+
+namespace {
+std::uint32_t currentSpan = 0;  // the span of TransformsHeld now, 0 when none
+std::uint32_t spans = 0;
+}  // namespace
+
+TransformsHeld::TransformsHeld() {
+    if (++spans == 0) ++spans;  // 0 means none
+    currentSpan = spans;
+}
+
+TransformsHeld::~TransformsHeld() {
+    currentSpan = 0;
+}
+
+void Object::Hold() const {
+    if (heldSpan == currentSpan) return;
+    Matrix4 outerWorld(1);
+    Rect outer{};
+    if (parent) {
+        parent->Hold();
+        outerWorld = parent->heldWorld;
+        if (parent->rect) outer = parent->heldRect;
+    }
+    // As WorldMatrix and LocalRect work them out, step for step, so that the values are the same.
+    Vector3 position = localPosition;
+    heldRect = {};
+    if (rect) {
+        Placement placed = PlaceWithin(*rect, outer);
+        Vector2 xy = placed.anchor + rect->anchoredPosition;
+        position = {xy.x, xy.y, localPosition.z};
+        heldRect = placed.rect;
+    }
+    heldWorld = outerWorld * Trs(position, localRotation, localScale);
+    heldSpan = currentSpan;
+}
+
 Rect Object::LocalRect() const {
     if (!rect) return {};
-    return PlaceWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{}).rect;
+    if (currentSpan) {
+        Hold();
+        return heldRect;
+    }
+    return PlaceWithin(*rect, ParentRect()).rect;
 }
 
 Vector2 Object::AnchorReference() const {
-    return PlaceWithin(*rect, parent && parent->rect ? parent->LocalRect() : Rect{}).anchor;
+    return PlaceWithin(*rect, ParentRect()).anchor;
 }
 
 void Object::SetSize(Vector2 size) {
@@ -254,6 +318,10 @@ Matrix4 Object::LocalMatrix() const {
 // From the scene's root down, each rectangle worked out once from its parent's: asked of every element in every
 // frame, the recursive way would work out each ancestor's rectangle again for every level below it.
 Matrix4 Object::WorldMatrix() const {
+    if (currentSpan) {
+        Hold();
+        return heldWorld;
+    }
     const Object* chain[64];
     size_t depth = 0;
     for (const Object* at = this; at; at = at->parent) {

@@ -95,7 +95,10 @@ class Object {
     const RectLayout* LayoutIfAny() const { return rect.get(); }
     // The element's rectangle in its own local space (pivot at the origin).
     Rect LocalRect() const;
-    Vector2 Size() const { return {LocalRect().width, LocalRect().height}; }
+    Vector2 Size() const {
+        Rect r = LocalRect();
+        return {r.width, r.height};
+    }
     void SetSize(Vector2 size);  // keeps the anchors; sets sizeDelta accordingly
     // Stretch to the whole parent rectangle, with optional insets (left, bottom, right, top).
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
@@ -110,12 +113,22 @@ class Object {
   private:
     friend class Scene;
     friend class Component;
+    // False when no component of that type can be here: the type is one of `kinds` and none of it was added.
+    template <class T>
+    bool Holds() const;
     friend void RunDestroyHooks(Object&);
     friend void Destroy(Object&);
     friend void Destroy(Component&);
     Vector2 AnchorReference() const;
+    Rect ParentRect() const;
+    // The world matrix and rectangle kept while transforms are held (see TransformsHeld).
+    void Hold() const;
+    mutable Matrix4 heldWorld{1};
+    mutable Rect heldRect{};
+    mutable std::uint32_t heldSpan = 0;
     void Register(Component& component);
     void PropagateActivation(bool nowActive);
+    void SyncActivity();
     void AttachTo(Scene& scene);
 
     Scene* scene = nullptr;
@@ -125,8 +138,20 @@ class Object {
     std::vector<std::unique_ptr<Component>> components;
     std::unique_ptr<RectLayout> rect;
     LifeToken token = MakeLifeToken();
+    std::uint32_t kindsHeld = 0;  // the kinds of every component ever added (see `kinds`)
     bool activeSelf = true;
+    bool activeInHierarchy = true;  // activeSelf of this object and of all its ancestors (see SyncActivity)
     bool destroyPending = false;
+};
+
+// While it lives nothing moves (a frame is being drawn): each object's world matrix and rectangle are worked out
+// once, from its parent's, and kept until it ends. Nothing may change a transform or a layout meanwhile.
+class TransformsHeld {
+  public:
+    TransformsHeld();
+    ~TransformsHeld();
+    TransformsHeld(const TransformsHeld&) = delete;
+    TransformsHeld& operator=(const TransformsHeld&) = delete;
 };
 
 // Marks the object (with its children) or component for destruction at the end of this frame.

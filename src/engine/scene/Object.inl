@@ -9,13 +9,23 @@ T& Object::Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
     component->object = this;
+    kindsHeld |= result.KindBits();
     components.push_back(std::move(component));
     Register(result);
     return result;
 }
 
 template <class T>
+bool Object::Holds() const {
+    if constexpr (requires { T::kKind; })
+        return (kindsHeld & T::kKind) != 0;
+    else
+        return true;
+}
+
+template <class T>
 T* Object::Get() const {
+    if (!Holds<T>()) return nullptr;
     for (auto& component : components)
         if (!component->destroyed)
             if (auto* match = dynamic_cast<T*>(component.get())) return match;
@@ -45,9 +55,10 @@ std::vector<T*> Object::GetAllInChildren(bool includeInactive) const {
     std::vector<T*> found;
     auto visit = [&](auto& self, const Object& at) -> void {
         if (!includeInactive && !at.activeSelf) return;
-        for (auto& component : at.components)
-            if (!component->destroyed)
-                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (at.Holds<T>())
+            for (auto& component : at.components)
+                if (!component->destroyed)
+                    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
         for (auto& child : at.children) self(self, *child);
     };
     if (includeInactive || ActiveInHierarchy()) visit(visit, *this);

@@ -3,16 +3,30 @@
 #include <algorithm>
 
 #include "engine/sound/NullSoundBackend.h"
+#include "engine/sound/OnDemandSoundBackend.h"
 #include "engine/sound/OpenAlSoundBackend.h"
 #include "engine/sound/SoundSource.h"
 #include "platform/Log.h"
 
 namespace vorn {
+namespace {
+
+// Without a voice for this long, the device is closed until the next sound (its voices alone hold some 8 MiB). A
+// sound after a longer pause starts once the device is open again, some milliseconds later.
+constexpr double kDeviceIdleSeconds = 3;
+
+}  // namespace
 
 std::shared_ptr<SoundSystem> SoundSystem::OpenDevice(const std::string& deviceName) {
     std::string whyNot;
-    if (auto device = OpenAlSoundBackend::Open(deviceName, whyNot))
-        return std::make_shared<SoundSystem>(std::move(device));
+    // Opened once here, so that a missing device is known and told at start.
+    if (auto device = OpenAlSoundBackend::Open(deviceName, whyNot)) {
+        auto reopen = [deviceName](std::string& why) -> std::unique_ptr<SoundBackend> {
+            return OpenAlSoundBackend::Open(deviceName, why);
+        };
+        return std::make_shared<SoundSystem>(
+            std::make_unique<OnDemandSoundBackend>(std::move(device), std::move(reopen), kDeviceIdleSeconds));
+    }
     log::Warning("SoundSystem - OpenDevice - {}; the game plays on in silence", whyNot);
     return Silent();
 }

@@ -15,8 +15,9 @@ class SoundSource;
 
 class SoundSystem : public std::enable_shared_from_this<SoundSystem> {
   public:
-    // The loudspeaker (the named device, else the default one). When no device opens, one warning is logged and
-    // the system plays on in silence, timing sources as if they sounded.
+    // The loudspeaker (the named device, else the default one), open while sounds play (OnDemandSoundBackend).
+    // When no device opens at start, one warning is logged and the system plays on in silence, timing sources as
+    // if they sounded.
     static std::shared_ptr<SoundSystem> OpenDevice(const std::string& deviceName = "");
     // Silent output that records what starts (the headless player, tests).
     static std::shared_ptr<SoundSystem> Silent();

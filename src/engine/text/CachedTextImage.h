@@ -19,6 +19,10 @@ class CachedTextImage {
     int Revision() const { return revision; }
     // The next Update renders whatever it is given (after the fonts changed, say).
     void Invalidate() { valid = false; }
+    // Lets the image's pixels go once a texture holds them; its size and lines stay. A texture made again after
+    // that (for another renderer, say) needs an Invalidate first, for pixels to upload.
+    void ReleasePixels() { image.pixels = {}; }
+    bool HasPixels() const { return !image.pixels.empty() || image.width <= 0 || image.height <= 0; }
 
   private:
     bool valid = false;

@@ -11,6 +11,8 @@ namespace vorn {
 // one with `overrideSorting` draws in its own sorting layer and order instead of in hierarchy order.
 class Canvas : public Component {
   public:
+    static constexpr std::uint32_t kKind = kinds::Canvas;
+    std::uint32_t KindBits() const override { return kKind; }
     Vector2 referenceResolution{1080, 1920};
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
@@ -28,9 +30,14 @@ class Canvas : public Component {
 // Fades and blocks a whole interface branch.
 class CanvasGroup : public Component {
   public:
+    static constexpr std::uint32_t kKind = kinds::CanvasGroup;
+    std::uint32_t KindBits() const override { return kKind; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    // While the object is scaled, what it holds is drawn at its own size into one picture and that picture is
+    // drawn scaled (a page that pops in): its pieces are not rasterised, tinted and blended again at every size.
+    bool drawnAsOne = false;
 };
 
 // A drawable interface element: an image, a text.

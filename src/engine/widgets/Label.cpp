@@ -71,11 +71,31 @@ text::TextStyle Label::StyleAt(float k) const {
     return style;
 }
 
+const std::string& Label::Shown() const {
+    auto& memo = shownMemo;
+    if (!memo.valid || memo.localize != localizeDigits || memo.source != source ||
+        (localizeDigits && memo.locale != digitLocale)) {
+        memo.shown = ShownText();
+        memo.source = source;
+        memo.locale = digitLocale;
+        memo.localize = localizeDigits;
+        memo.valid = true;
+    }
+    return memo.shown;
+}
+
 Vector2 Label::PreferredSize(float width) const {
     if (!textEngine) return GetObject().Size();
     constexpr float k = 2;  // measure at a fixed, fine scale
-    text::TextMeasure m = textEngine->Measure(ShownText(), StyleAt(k), static_cast<int>(std::ceil(width * k)));
-    return {m.width / k, m.height / k};
+    const std::string& shown = Shown();
+    text::TextStyle style = StyleAt(k);
+    int box = static_cast<int>(std::ceil(width * k));
+    auto& memo = measureMemo;
+    if (memo.engine != textEngine || memo.width != box || !(memo.style == style) || memo.shown != shown) {
+        text::TextMeasure m = textEngine->Measure(shown, style, box);
+        memo = {textEngine, shown, style, box, {m.width / k, m.height / k}};
+    }
+    return memo.size;
 }
 
 void Label::Draw(DrawContext& context) {
@@ -99,7 +119,9 @@ void Label::Draw(DrawContext& context) {
         textureOwner = sdl;
         uploaded = -1;
     }
-    cache.Update(*textEngine, ShownText(), StyleAt(k), w, h);
+    // The pixels went once uploaded (the texture holds them): a texture made anew renders them again.
+    if (!texture && !cache.HasPixels()) cache.Invalidate();
+    cache.Update(*textEngine, Shown(), StyleAt(k), w, h);
     const text::TextImage& image = cache.Image();
     if (image.width <= 0 || image.height <= 0) return;
     if (uploaded != cache.Revision() || !texture) {
@@ -116,6 +138,7 @@ void Label::Draw(DrawContext& context) {
         SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
         uploaded = cache.Revision();
         pixelsId = Renderer::NewPixelsId();
+        cache.ReleasePixels();
     }
     Rect drawn{local.x, local.YMax() - image.height / k, image.width / k, image.height / k};
     context.renderer.DrawTexture(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},

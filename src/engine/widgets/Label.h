@@ -48,7 +48,21 @@ class Label : public Graphic, public PreferredSizeSource {
 
   private:
     text::TextStyle StyleAt(float pixelsPerUnit) const;
+    // ShownText, worked out again only when the text or the language's digits change.
+    const std::string& Shown() const;
     std::string source;
+    // Asked by the layout of every frame, the shown text and its measure are kept for what they were made of.
+    mutable struct {
+        std::string source, locale, shown;
+        bool localize = false, valid = false;
+    } shownMemo;
+    mutable struct {
+        const text::TextEngine* engine = nullptr;
+        std::string shown;
+        text::TextStyle style;
+        int width = -1;
+        Vector2 size{};
+    } measureMemo;
     text::CachedTextImage cache;
     SDL_Texture* texture = nullptr;
     SDL_Renderer* textureOwner = nullptr;

@@ -21,6 +21,8 @@ class PreferredSizeSource {
 // Overrides what a layout reads of an element.
 class LayoutElement : public Component {
   public:
+    static constexpr std::uint32_t kKind = kinds::LayoutElement;
+    std::uint32_t KindBits() const override { return kKind; }
     float preferredWidth = -1, preferredHeight = -1;  // -1: the element's own
     float flexibleWidth = 0, flexibleHeight = 0;      // share of the room left over
     bool ignoreLayout = false;
@@ -32,6 +34,8 @@ struct Padding {
 
 class LayoutGroup : public Component {
   public:
+    static constexpr std::uint32_t kKind = kinds::LayoutGroup;
+    std::uint32_t KindBits() const override { return kKind; }
     Padding padding;
     float spacing = 0;
     // Where the block of children sits when it does not fill the group: x 0 start .. 1 end, y 0 top .. 1 bottom.
@@ -73,6 +77,8 @@ class GridLayout : public LayoutGroup {
 // Sizes its element to what its layout group or text would like.
 class ContentSizeFitter : public Component {
   public:
+    static constexpr std::uint32_t kKind = kinds::ContentSizeFitter;
+    std::uint32_t KindBits() const override { return kKind; }
     bool fitWidth = false, fitHeight = true;
     void Fit();
 };

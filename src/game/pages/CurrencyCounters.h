@@ -10,6 +10,6 @@ class HeartController;
 
 CoinController& CoinCounter(Object& parent, Vector2 size = {300, 100});
 // The count stands on the heart; the pill shows the time to the next heart, "Full", or unlimited time.
-HeartController& HeartCounter(Object& parent, Vector2 size = {300, 100});
+HeartController& HeartCounter(Object& parent, Vector2 size = {340, 100});
 
 }  // namespace vorn

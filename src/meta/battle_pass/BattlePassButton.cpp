@@ -102,7 +102,7 @@ void BattlePassButton::RefreshTimer() {
 
 void BattlePassButton::RefreshBadge() {
     if (!IsOpen()) return;
-    const int unclaimed = UserManager::Instance().GetBattlePassUnclaimedCount();
+    const int unclaimed = BattlePassClaims::UnclaimedCount();
     Show(battlePassNotif, unclaimed > 0);
     if (battlePassNotifText) battlePassNotifText->SetText(std::to_string(unclaimed));
 }

@@ -22,14 +22,12 @@ void Analytics(bool premium, const std::string& tier) {
         analytics->SendAnalyticEvent("VornPass", premium ? "Premium" : "Free", tier);
 }
 
-// What the end of a season lists of one reward: a pack's values, or a single reward that outlasts the season.
-// Every tier left unclaimed is counted, so each is paid; only keep-playing time and the season's own premium
-// track and keys, which the next season clears, are left out.
-void AddUnclaimed(const Reward& reward, std::vector<RewardValue>& list) {
-    if (reward.packType != PackType::None) {
-        list.insert(list.end(), reward.rewardsValue.begin(), reward.rewardsValue.end());
-        return;
-    }
+// Whether a complete tier's reward left unclaimed is still paid: a pack's values and the single rewards that
+// outlast the season are paid by its end; the season's own keys only while it runs, from their cell, since the
+// next season clears them. Keep-playing time and the premium track have no cell on the page, and the end leaves
+// them out, so they are never paid, and never counted.
+bool Payable(const Reward& reward, bool seasonOver) {
+    if (reward.packType != PackType::None) return true;
     switch (reward.rewardValue.type) {
         case RewardType::Coin:
         case RewardType::Heart:
@@ -39,11 +37,21 @@ void AddUnclaimed(const Reward& reward, std::vector<RewardValue>& list) {
         case RewardType::ScissorBooster:
         case RewardType::TimerBooster:
         case RewardType::RemoveAds:
-            list.push_back(reward.rewardValue);
-            break;
+            return true;
+        case RewardType::BattlePassKey:
+            return !seasonOver;
         default:
-            break;
+            return false;
     }
+}
+
+// What the end of a season lists of one reward: a pack's values, or a single reward that outlasts the season.
+void AddUnclaimed(const Reward& reward, std::vector<RewardValue>& list) {
+    if (!Payable(reward, true)) return;
+    if (reward.packType != PackType::None)
+        list.insert(list.end(), reward.rewardsValue.begin(), reward.rewardsValue.end());
+    else
+        list.push_back(reward.rewardValue);
 }
 
 }  // namespace
@@ -94,6 +102,24 @@ std::optional<std::vector<RewardValue>> BattlePassClaims::ClaimBonusBank() {
     Analytics(true, "TierBonus");
     EventManager::Instance().SendGlobalEvent("UpdateBattlePass");
     return rewards;
+}
+
+int BattlePassClaims::UnclaimedCount() {
+    UserManager& user = UserManager::Instance();
+    auto configs = user.GetBattlePassConfigs();
+    if (!configs) return 0;
+    const bool seasonOver = user.GetBattlePassEndDate() < DateTime::Now();
+    const int current = user.GetBattlePassCurrentTier();
+    const std::vector<int> free = user.GetBattlePassFreeClaimed();
+    const std::vector<int> premium = user.GetBattlePassPremiumClaimed();
+    const bool owned = user.IsBattlePassPremium();
+    int count = 0;
+    for (const TierValue& tier : configs->battlePassValue.tiers) {
+        if (tier.tier >= current) continue;
+        if (!Contains(free, tier.tier) && Payable(tier.freeReward, seasonOver)) ++count;
+        if (owned && !Contains(premium, tier.tier) && Payable(tier.premiumReward, seasonOver)) ++count;
+    }
+    return count;
 }
 
 std::vector<RewardValue> BattlePassClaims::UnclaimedRewards() {

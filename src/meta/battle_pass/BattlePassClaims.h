@@ -24,8 +24,14 @@ class BattlePassClaims {
     // Grants every value of the bank, records N + 1 among the premium claims, sends the analytics event.
     static std::optional<std::vector<RewardValue>> ClaimBonusBank();
 
-    // The rewards of complete tiers left unclaimed, as the end of a season lists them: every value of a pack,
-    // and of single rewards only coins, hearts and power-ups. The bank is not among them.
+    // The rewards of complete tiers left unclaimed that will still be paid, one per tier and track: while the
+    // season runs, every one that its cell can claim or the season's end will pay; once it is over, those that
+    // UnclaimedRewards() lists. The badge and the end of a season count these, so that no count stays that
+    // nothing pays off. The bank is not among them.
+    static int UnclaimedCount();
+    // The rewards of complete tiers left unclaimed, as the end of a season lists them: every value of a pack, and
+    // the single rewards that outlast the season (not its keys, its premium track or keep-playing time). The
+    // bank is not among them.
     static std::vector<RewardValue> UnclaimedRewards();
     // Grants UnclaimedRewards() and records every unclaimed complete tier of both tracks as claimed, so that
     // leaving the game before the next season starts offers nothing twice. What was granted.

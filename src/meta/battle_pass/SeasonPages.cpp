@@ -22,7 +22,7 @@ void Next(const std::string& pageName) {
 }  // namespace
 
 void EndBattlePassController::Done() {
-    Next(UserManager::Instance().GetBattlePassUnclaimedCount() > 0 ? "UnclaimedBattlePass" : "StartBattlePass");
+    Next(BattlePassClaims::UnclaimedCount() > 0 ? "UnclaimedBattlePass" : "StartBattlePass");
 }
 
 void UnclaimedBattlePassController::ShowPage(const PageData&) {

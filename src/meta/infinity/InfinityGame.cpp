@@ -1,5 +1,7 @@
 #include "meta/infinity/InfinityGame.h"
 
+#include <cmath>
+
 #include "core/LocalizeSetting.h"
 #include "engine/async/Awaiters.h"
 #include "meta/battle_pass/BattlePassButton.h"
@@ -92,9 +94,17 @@ void InfinityGameController::ShowPage(const PageData&) {
 
 void InfinityInfoButton(Object& cell, InfinityGameButton& button) {
     kit::ButtonRef info = kit::RoundButton(cell, "ShowInfo", kit::Tone::Blue, "info", infoButtonSize);
-    // On the corner facing the island, clear of the fee's badge and of the screen's edge.
-    info.object.Layout().anchorMin = info.object.Layout().anchorMax = {0, 1};
-    info.object.Layout().anchoredPosition = {infoButtonSize / 2 - 30, -infoButtonSize / 2 + 20};
+    // Beside the disk on the side facing the island, a little above its middle: it touches the disk without
+    // covering any of it, and stays clear of the fee's badge and of the cell above.
+    constexpr float gap = 4;
+    constexpr float degreesFromRight = 160;
+    Object* disk = button.infinityObject;
+    const Vector2 diskCentre = disk ? disk->Layout().anchoredPosition : Vector2{0, -cell.Size().y / 2};
+    const float reach = (disk ? disk->Size().x / 2 : 0) + infoButtonSize / 2 + gap;
+    const float angle = glm::radians(degreesFromRight);
+    info.object.Layout().anchorMin = info.object.Layout().anchorMax =
+        disk ? disk->Layout().anchorMin : Vector2{0.5f, 1};
+    info.object.Layout().anchoredPosition = diskCentre + reach * Vector2{std::cos(angle), std::sin(angle)};
     info.OnClick(button, &InfinityGameButton::ShowInfo);
 }
 

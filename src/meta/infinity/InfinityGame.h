@@ -40,8 +40,8 @@ class InfinityGameController : public Page {
 };
 
 Object& InfinityGameView(Object& parent);
-// The button's own information button ("ShowInfo"), at the top corner of its cell: the way back to the
-// "InfinityGame" page once the mode is unlocked.
+// The button's own information button ("ShowInfo"), beside its disk: the way back to the "InfinityGame" page
+// once the mode is unlocked.
 void InfinityInfoButton(Object& cell, InfinityGameButton& button);
 int InfinityRequireCoin();
 

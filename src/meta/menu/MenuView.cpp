@@ -89,7 +89,7 @@ void TopBar(MenuController& page, Object& content) {
     page.profileButton = &ProfileButtonView(top, 140);
     if (Button* profile = page.profileButton->GetObject().Get<Button>())
         profile->onClick.Connect(page, [menu = &page] { menu->Profile(); });
-    page.heartController = &HeartCounter(top, {290, 100});
+    page.heartController = &HeartCounter(top, {340, 100});
     page.coinController = &CoinCounter(top, {290, 100});
     kit::RoundButton(top, "Setting", kit::Tone::Blue, "gear", 130).OnClick(page, &MenuController::Setting);
 }

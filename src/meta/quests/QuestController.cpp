@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Shortcuts.h"
+#include "engine/widgets/Layout.h"
 #include "meta/battle_pass/BattlePassItems.h"
 #include "meta/quests/QuestGifts.h"
 #include "meta/quests/TaskText.h"
@@ -110,6 +111,9 @@ void BaseQuestComponent::Init() {
     const int points = user.GetQuestTypePoints(type);
     if (value) value->SetText(std::to_string(points));
     barTween.Kill();
+    // The milestones stand in reading order, so in Persian the bars fill from the right, towards the next one.
+    for (Slider* slider : sliders)
+        if (slider) slider->rightToLeft = LayoutDirection::rightToLeft;
     SetBars(QuestGifts::BarFills(points, QuestGifts::RequirePoints(type)));
 }
 

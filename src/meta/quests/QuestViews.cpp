@@ -106,7 +106,6 @@ Panel& PanelView(Object& content, QuestType type) {
     panel.value = &kit::WhiteText(pointRow, "0", 44, {200, 60}, 5);
 
     Object& track = kit::Row(column, "Track", {innerWidth - 40, markerSize + 60}, 4);
-    track.Get<RowLayout>()->followReadingDirection = false;  // the milestones climb the same way in both languages
     for (int i = 0; i < 3; ++i) {
         kit::BarRef bar = kit::Bar(track, "Bar" + std::to_string(i + 1), {barWidth, 46}, "gold");
         panel.sliders[i] = &kit::BarSlider(bar);

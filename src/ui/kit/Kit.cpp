@@ -1,6 +1,7 @@
 #include "ui/kit/Kit.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollRect.h"
 #include "ui/kit/LocalizedText.h"
 
@@ -280,6 +281,12 @@ Image& DarkCover(Object& parent, const std::string& name, Vector2 size, float in
     Image& dim = *o.Get<Image>();
     dim.color = colors::White.WithAlpha(opacity);
     return dim;
+}
+
+void AboveLoadingScreen(Object& o) {
+    Canvas& layer = o.Get<Canvas>() ? *o.Get<Canvas>() : o.Add<Canvas>();
+    layer.sortingLayer = "Top";
+    layer.overrideSorting = true;
 }
 
 Object& FramedColumn(Object& parent, float width, float spacing) {

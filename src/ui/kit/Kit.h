@@ -119,6 +119,10 @@ Object& ShadeLayer(Object& parent, const std::string& name);
 // `spacing` apart, that sets its height.
 Object& FramedColumn(Object& parent, float width = 860, float spacing = 28);
 
+// Draws `o` and what it holds over the loading screen, and lets it take the pointer there: the developer's tools,
+// which serve while a scene is loading too.
+void AboveLoadingScreen(Object& o);
+
 // A vertical list that scrolls; returns its content, into which rows go.
 Object& ScrollList(Object& parent, const std::string& name, Vector2 size, float spacing = 20);
 

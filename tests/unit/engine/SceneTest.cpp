@@ -2,6 +2,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/Layout.h"
 
 namespace vorn {
 namespace {
@@ -81,6 +82,90 @@ TEST_F(SceneTest, AHalfTurnAboutYMirrorsX) {
     Vector3 p = o.TransformPoint({1, 1, 0});
     EXPECT_NEAR(p.x, -1, 1e-5);
     EXPECT_NEAR(p.y, 1, 1e-5);
+}
+
+TEST_F(SceneTest, HeldTransformsAreThoseWorkedOutAfreshAndFollowTheNextChange) {
+    Object& top = scene().CreateObject("Top");
+    top.Layout().sizeDelta = {300, 200};
+    top.SetLocalPosition({150, 100, 0});
+    top.localScale = {2, 2, 1};
+    Object& panel = top.AddChild("Panel");
+    panel.Stretch(10, 20, 30, 40);
+    panel.localRotation = EulerDegrees(0, 0, 30);
+    Object& icon = panel.AddChild("Icon");
+    icon.Layout().anchorMin = {1, 0};
+    icon.Layout().anchorMax = {1, 0};
+    icon.Layout().pivot = {0, 1};
+    icon.SetLocalPosition({-5, 7, 0});
+    Object& plain = scene().CreateObject("Plain");  // without a rectangle of its own
+    plain.SetParent(&icon, false);
+    plain.SetLocalPosition({3, 4, 0});
+
+    std::vector<Object*> all{&top, &panel, &icon, &plain};
+    std::vector<Matrix4> worlds;
+    std::vector<Rect> rects;
+    for (Object* o : all) worlds.push_back(o->WorldMatrix()), rects.push_back(o->LocalRect());
+    {
+        TransformsHeld held;
+        for (size_t i = all.size(); i-- > 0;) {  // children first: each asks its parents itself
+            EXPECT_EQ(all[i]->WorldMatrix(), worlds[i]) << all[i]->name;
+            Rect r = all[i]->LocalRect();
+            EXPECT_TRUE(r.x == rects[i].x && r.y == rects[i].y && r.width == rects[i].width &&
+                        r.height == rects[i].height)
+                << all[i]->name;
+        }
+    }
+    top.Layout().sizeDelta = {400, 200};
+    Vector3 moved = icon.Position();
+    TransformsHeld held;
+    EXPECT_EQ(icon.Position(), moved) << "a new span works the transforms out again";
+    EXPECT_NE(icon.Position(), Vector3(worlds[2][3])) << "the wider top moved the icon";
+}
+
+TEST_F(SceneTest, ActivityFollowsEveryAncestorThroughMovesAndSwitches) {
+    Object& on = scene().CreateObject("On");
+    Object& off = scene().CreateObject("Off");
+    off.SetActive(false);
+    Object& branch = on.AddChild("Branch");
+    Object& leaf = branch.AddChild("Leaf");
+    leaf.Add<Probe>("leaf");
+    Object& born = off.AddChild("Born");  // made under an inactive parent
+    EXPECT_FALSE(born.ActiveInHierarchy());
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+
+    branch.SetParent(&off);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    EXPECT_EQ(calls.back(), "leaf.OnDisable");
+    leaf.SetActive(false);
+    off.SetActive(true);
+    EXPECT_TRUE(branch.ActiveInHierarchy());
+    EXPECT_FALSE(leaf.ActiveInHierarchy()) << "its own switch is still off";
+    EXPECT_TRUE(born.ActiveInHierarchy());
+    leaf.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    EXPECT_EQ(calls.back(), "leaf.OnEnable");
+    on.SetActive(false);
+    branch.SetParent(&on, false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+}
+
+TEST_F(SceneTest, ComponentsOfTheKindsAskedEveryFrameAreFoundThroughTheirBases) {
+    Object& o = scene().CreateObject("O");
+    Object& child = o.AddChild("Child");
+    EXPECT_EQ(o.Get<LayoutGroup>(), nullptr);
+    auto& row = o.Add<RowLayout>();
+    o.Add<Probe>();
+    EXPECT_EQ(o.Get<LayoutGroup>(), &row);
+    EXPECT_EQ(o.Get<RowLayout>(), &row);
+    EXPECT_EQ(o.Get<ColumnLayout>(), nullptr);
+    EXPECT_EQ(child.GetInParent<LayoutGroup>(), &row);
+    EXPECT_EQ(o.Get<LayoutElement>(), nullptr);
+    auto& element = child.Add<LayoutElement>();
+    EXPECT_EQ(o.GetAllInChildren<LayoutElement>(), std::vector<LayoutElement*>{&element});
+    Destroy(row);
+    Frame();
+    EXPECT_EQ(o.Get<LayoutGroup>(), nullptr);
+    EXPECT_NE(o.Get<Probe>(), nullptr);
 }
 
 Task CountSeconds(int* count) {

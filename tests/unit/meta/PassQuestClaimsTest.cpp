@@ -110,6 +110,34 @@ TEST_F(PassClaimsTest, SeasonEndClaimRecordsEveryTierSoALaterStartOffersNothingA
     EXPECT_EQ(Coins(), coins + 450);
 }
 
+// Rewards that belong to the season itself: keys, claimable on their cell while it runs, and keep-playing time and
+// the premium track, which no cell claims and the season's end leaves out. The count holds only what is paid.
+TEST_F(PassClaimsTest, SeasonBoundRewardsCountOnlyWhileSomethingPaysThem) {
+    BattlePassConfigs config = MergedPass();
+    config.battlePassValue.tiers[0].freeReward = Single(RewardType::BattlePassKey, 3);
+    config.battlePassValue.tiers[1].freeReward = Single(RewardType::KeepPlaying, 1);
+    config.battlePassValue.tiers[2].freeReward = Single(RewardType::BattlePass, 1);
+    WriteConfig("BattlePassConfigs", config);
+    Start(30);
+    Keys(20);  // every tier complete; free track only
+    EXPECT_EQ(BattlePassClaims::UnclaimedCount(), 1) << "the keys, while the season runs";
+    ASSERT_TRUE(BattlePassClaims::ClaimTier(1, false));
+    EXPECT_EQ(BattlePassClaims::UnclaimedCount(), 0);
+
+    // The same tiers unclaimed when the season is over: nothing is left to pay, so no page offers it.
+    User().SaveBattlePassFreeClaimed(true, -1);
+    SetNow(User().GetBattlePassEndDate().AddDays(1));
+    EXPECT_EQ(BattlePassClaims::UnclaimedCount(), 0);
+    EXPECT_TRUE(BattlePassClaims::UnclaimedRewards().empty());
+    // A lasting reward beside them is counted once and paid.
+    User().SaveBattlePassPremium(true);
+    EXPECT_EQ(BattlePassClaims::UnclaimedCount(), 3);
+    const int coins = Coins();
+    BattlePassClaims::ClaimUnclaimed();
+    EXPECT_EQ(Coins(), coins + 100 + 50 + 300);
+    EXPECT_EQ(BattlePassClaims::UnclaimedCount(), 0);
+}
+
 TEST_F(PassClaimsTest, PremiumTrackComesFromTheShopEntryInFull) {
     ShopConfigs shop;
     shop.shopData.push_back({"heart_currency", 10, Single(RewardType::Heart, 1)});

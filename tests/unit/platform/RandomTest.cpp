@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <array>
 #include <set>
+#include <string>
 
 #include "platform/Crypto.h"
 #include "platform/Random.h"
@@ -65,6 +67,29 @@ TEST(Crypto, Md5OfUtf8TextIsLowercaseHex) {
     for (Case c : {Case{"", "d41d8cd98f00b204e9800998ecf8427e"}, Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
                    Case{"string_k3y_salt_<UserData>سلام 🎮", "74560d33034b13dddaa9bd090a97669f"}})
         EXPECT_EQ(Md5Hex(c.text), c.digest) << c.text;
+}
+
+// The saved game's checks were made by a cryptography library's MD5: the game's own gives the same digests for
+// every length around the block and padding boundaries, and for a long text of every byte value.
+TEST(Crypto, Md5MatchesTheDigestsOfTheCryptographyLibrary) {
+    auto reference = [](const std::string& bytes) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+        static constexpr char hex[] = "0123456789abcdef";
+        std::string text;
+        for (unsigned int i = 0; i < length; ++i) text += {hex[digest[i] >> 4u], hex[digest[i] & 15u]};
+        return text;
+    };
+    Random random(7);
+    std::string bytes;
+    for (int size = 0; size <= 300; ++size) {
+        EXPECT_EQ(Md5Hex(bytes), reference(bytes)) << size << " bytes";
+        bytes += static_cast<char>(random.Int(0, 256));
+    }
+    std::string longText(1 << 20, '\0');
+    for (char& c : longText) c = static_cast<char>(random.Int(0, 256));
+    EXPECT_EQ(Md5Hex(longText), reference(longText));
 }
 
 }  // namespace vorn

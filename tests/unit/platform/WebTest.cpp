@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "platform/Web.h"
@@ -199,6 +202,24 @@ TEST_F(WebTest, CancelledRequestIsNeverDelivered) {
     EXPECT_EQ(Web::Pending(), 0);
     for (int i = 0; i < 20; ++i) Web::Poll();
     EXPECT_FALSE(called);
+}
+
+// The web library is loaded for requests and let go once none is left, answered or cancelled.
+TEST_F(WebTest, NoWebLibraryStaysOnceTheRequestsAreDone) {
+    auto mapsName = [](const char* name) {
+        std::ifstream maps("/proc/self/maps");
+        std::stringstream text;
+        text << maps.rdbuf();
+        return text.str().find(name) != std::string::npos;
+    };
+    int slow = Web::Send({WebRequest::Method::Get, Url("/slow")}, nullptr);
+    EXPECT_TRUE(mapsName("libcurl"));
+    auto hello = Fetch({WebRequest::Method::Get, Url("/hello?name=x")});
+    ASSERT_TRUE(hello);
+    EXPECT_TRUE(hello->success) << hello->error;
+    EXPECT_TRUE(mapsName("libcurl")) << "still sending the slow one";
+    Web::Cancel(slow);
+    EXPECT_FALSE(mapsName("libcurl"));
 }
 
 TEST_F(WebTest, CallbackMaySendTheNextRequest) {

@@ -178,6 +178,17 @@ TEST_F(RenderTest, RenderingTheSameLabelAgainUsesTheCaches) {
     EXPECT_TRUE(label.Update(*engine, text, style, 401, 60));
     EXPECT_TRUE(label.Update(*engine, "دیگر", style, 401, 60));
     EXPECT_EQ(label.Revision(), 4);
+
+    // Pixels let go after their upload: the size stays, and only an invalidated image is rendered again.
+    TextImage shown = label.Image();
+    label.ReleasePixels();
+    EXPECT_FALSE(label.HasPixels());
+    EXPECT_EQ(label.Image().width, shown.width);
+    EXPECT_EQ(label.Image().height, shown.height);
+    EXPECT_FALSE(label.Update(*engine, "دیگر", style, 401, 60));
+    label.Invalidate();
+    EXPECT_TRUE(label.Update(*engine, "دیگر", style, 401, 60));
+    EXPECT_EQ(label.Image().pixels, shown.pixels);
 }
 
 TEST(TextEngineFonts, AMissingFontIsAnErrorNamingTheFile) {

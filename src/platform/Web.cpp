@@ -2,11 +2,13 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -48,6 +50,32 @@ bool Resolve(Function& function, const char* name) {
     return function != nullptr;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+constexpr bool kLeakChecked = __has_feature(address_sanitizer);
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// The leak checker of the sanitizer build keeps a record of each library's thread storage, and reads it again when
+// the process ends: a library with thread storage that was unloaded meanwhile (some that the web library brings
+// have it) leaves a stale record, and the check fails at exit now and then. There, such libraries stay loaded once
+// they came; the web library itself still goes. Elsewhere this does nothing.
+void KeepThreadStorageLibraries() {
+    if (!kLeakChecked) return;
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            if (info->dlpi_tls_modid != 0 && info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    // Outside the walk, which holds the loader's lock. The handles are never closed: that is the point.
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 // Loads the library (once until Unload), or says why it could not.
 bool Load(std::string& whyNot) {
     if (curl.library) return true;
@@ -70,6 +98,7 @@ bool Load(std::string& whyNot) {
                  Resolve(curl.slist_free_all, "curl_slist_free_all") && Resolve(curl.url, "curl_url") &&
                  Resolve(curl.url_set, "curl_url_set") && Resolve(curl.url_get, "curl_url_get") &&
                  Resolve(curl.url_cleanup, "curl_url_cleanup") && Resolve(curl.free, "curl_free");
+    KeepThreadStorageLibraries();
     if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         whyNot = found ? "the web library did not start" : "the web library lacks a function it should have";
         dlclose(curl.library);

@@ -4,6 +4,7 @@
 #include "creatures/CharacterManager.h"
 #include "creatures/Head.h"
 #include "creatures/Segment.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
 #include "game/GameManager.h"
 #include "level/Path.h"
@@ -253,6 +254,9 @@ void CharacterController::Update() {
         // left half in, it would stand so until the player bought more time. It takes no touch meanwhile, and
         // one still on its way stops where it is. (Finishing the last Vorn so still wins, see GameManager::Winer.)
         if (isHoleMovement && GameManager::Instance->gameState == GameState::Losing) SetCharacterMovement(false);
+        // A finger lifted meanwhile (on the page over the board, or while the game was away) ends the drag all the
+        // same: left on, the next press anywhere on the board would take this Vorn along from where it stands.
+        if (dragging && !Input::held) EndDrag();
         return;
     }
     HandleInput();

@@ -83,6 +83,11 @@ class CharacterController : public Component, public BoardVorn {
     // The cells that cut the last route short: a hole another Vorn is bound for, or a cell being replaced. While the
     // finger is held the drag waits for them, and plans again towards the finger once one of them can be entered.
     std::vector<Int2> closedOnRoute;
+    // The part of that route from the closed cell on, and the cell the Vorn was to stop at before it. A finger that
+    // rests where the Vorn stopped (beside a hole the route turned into) points at no new route; this part is
+    // taken on once it can be entered.
+    PathData closedRest;
+    Int2 closedStop{-100, -100};
 
     // The free timer: a step that ended less than this long ago holds back bumps and touch animations.
     static constexpr double freeMovementSeconds = 0.1;
@@ -154,6 +159,9 @@ class CharacterController : public Component, public BoardVorn {
     bool ProjectsOntoItself(Int2 fingerCell) const;
     // Takes a found route on: its cells turn busy and join the path to follow; a route into a hole reserves it.
     void FollowRoute(const PathData& route);
+    // The cut-off rest of the last route, when the Vorn now stands where it was cut and every cell of it can be
+    // entered as it stood: taken on, true.
+    bool FollowClosedRest();
     void UpdateMovementTime();
     void SetTouchMovement(Vector3 pointer);
     bool CheckTouchState(DirectionType one, DirectionType two);

@@ -62,10 +62,14 @@ void CharacterController::HandleInput() {
     } else if (Input::held && dragging && free) {
         UpdateDrag(pointer);
     } else if (Input::wentUp) {
-        dragging = false;
-        closedOnRoute.clear();
-        ResetTouchMovement();
+        EndDrag();
     }
+}
+
+void CharacterController::EndDrag() {
+    dragging = false;
+    closedOnRoute.clear();
+    ResetTouchMovement();
 }
 
 void CharacterController::BeginDrag(Vector3 pointer) {
@@ -115,6 +119,10 @@ void CharacterController::UpdateDrag(Vector3 pointer) {
     if (!closedOnRoute.empty() && !isBlockMovement &&
         std::any_of(closedOnRoute.begin(), closedOnRoute.end(), [this](Int2 cell) { return !IsClosedForNow(cell); })) {
         closedOnRoute.clear();
+        if (FollowClosedRest()) {
+            UpdateMovementTime();
+            return;
+        }
         lastCellTouched = {-100, -100};
     }
     const float deadZone = characterConfigs.deadZoneWorld;
@@ -242,16 +250,46 @@ PathData CharacterController::GetPathData(Vector3 snapped, bool isReverse) {
         route = board->GetStraightPath(flowPath.back().position, snapped, colour, hidden, mask, dirty);
     }
     closedOnRoute.clear();
+    closedRest = {};
     for (size_t i = 0; i < route.path.size(); ++i) {
         const Int2 cell = CellOf(route.path[i]);
         if (!IsClosedForNow(cell)) continue;
         closedOnRoute.push_back(cell);
+        closedStop = CellOf(i > 0 ? route.path[i - 1] : flowPath.back().position);
+        closedRest.path.assign(route.path.begin() + static_cast<std::ptrdiff_t>(i), route.path.end());
+        closedRest.state = route.state;
+        closedRest.isBucket = route.isBucket;
         route.path.resize(i);
         route.state = PathState::Path;
         route.isBucket = false;
         break;
     }
     return route;
+}
+
+bool CharacterController::FollowClosedRest() {
+    MapManager* board = Board();
+    PathData rest = std::move(closedRest);
+    closedRest = {};
+    if (!board || rest.path.empty() || reverseMovement || flowPath.empty() || segments.size() < 2 ||
+        CellOf(flowPath.back().position) != closedStop)
+        return false;
+    const Segment* dragged = draggingHead ? head : tail;
+    const ColorType colour = draggingHead ? headColor : tailColor;
+    const bool hidden = dragged->IsHidden(), dirty = dragged->IsDirty();
+    // The cells may have changed meanwhile: a used hole may have become a path or taken another colour.
+    for (size_t i = 0; i < rest.path.size(); ++i) {
+        const Int2 cell = CellOf(rest.path[i]);
+        const bool end = i + 1 == rest.path.size();
+        const bool open = end && rest.state == PathState::Hole ? board->IsValidHole(cell, colour, hidden, dirty)
+                          : end && rest.isBucket               ? board->IsValidBucket(cell, dirty)
+                                                               : board->IsValidPath(cell, colour, hidden, dirty);
+        if (!open || IsClosedForNow(cell)) return false;
+        for (const PathNode& node : flowPath)
+            if (CellOf(node.position) == cell) return false;
+    }
+    FollowRoute(rest);
+    return true;
 }
 
 bool CharacterController::IsClosedForNow(Int2 cell) const {

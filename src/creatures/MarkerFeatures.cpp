@@ -52,7 +52,8 @@ void TimeBonusComponent::Grant() {
     if (!isArmed) return;
     GameManager* game = GameManager::Instance;
     CharacterManager* roster = game ? game->characterManager : nullptr;
-    if (game) game->gameTime += roster && roster->character ? roster->character->timeBonusCharacterData.timeBonus : 20;
+    if (game)
+        game->AddBonusTime(roster && roster->character ? roster->character->timeBonusCharacterData.timeBonus : 20);
     PlayCellSound(addTimeSound);
     // The clock's icon is on the interface: its point comes through the screen.
     Vector3 target = GetObject().Position() + Vector3{0, 4, 0};

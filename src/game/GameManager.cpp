@@ -377,6 +377,21 @@ void GameManager::KeepPlaying(int index, int time) {
     if (gameUIController) gameUIController->StartGame();
 }
 
+void GameManager::AddBonusTime(int seconds) {
+    gameTime += seconds;
+    // As a late pour that finishes the board wins, a late pour that brings time brings it to play: the clock shows
+    // it, so the result page must not say the time is up.
+    if (gameState != GameState::Losing || levelWon || gameTime <= 0) return;
+    gameState = GameState::Pausing;
+    StartTimer();
+    if (gameUIController) gameUIController->StartGame();
+    // The loss's page, when it has come up already, goes as after a bought extension; before, it does not come.
+    if (PageManager* pages = PageManager::Instance; pages && !IsLevelUncovered()) {
+        pages->CloseAllCLosablePopUps();
+        pages->BackToLastPage({}, true);
+    }
+}
+
 void GameManager::LoseGame() {
     if (levelWon || gameState == GameState::None || gameState == GameState::Available ||
         gameState == GameState::Winning)

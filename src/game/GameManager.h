@@ -77,6 +77,9 @@ class GameManager : public Component {
     void WinGame();
     void Loser();
     void KeepPlaying(int index, int time);
+    // Seconds won in play (a time-bonus Vorn's head going into its hole). Won under "Time's up", by a Vorn that was
+    // already going in when the clock ran out, they call the loss off and the level goes on.
+    void AddBonusTime(int seconds);
     void LoseGame();
     void LostGame();
     void StopGame();

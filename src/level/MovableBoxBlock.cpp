@@ -161,9 +161,12 @@ void MovableBoxBlock::BeginDrag(Vector3 pointer) {
 
 void MovableBoxBlock::UpdateDrag(Vector3 pointer) {
     if (!dragging) return;
+    // The dead zone is measured from where the finger last counted, not from the last frame: a finger that only
+    // trembles never moves the box, while a slow finger's small steps add up (measured a frame at a time, a finger
+    // slower than the dead zone a frame, which at 120 frames a second is an ordinary drag, never moved it at all).
     const Vector3 delta = pointer - lastPointer;
-    lastPointer = pointer;
     if (glm::dot(delta, delta) < deadZone) return;
+    lastPointer = pointer;
     const MapManager* map = board.Get();
     if (!map) return;
     const Int2 origin = map->WorldToCellIndex(pointer, false) - touchOffset;

@@ -95,6 +95,30 @@ TEST_F(VornMoveTest, TheFingerOnTheNeckBacksTheVornUp) {
     EXPECT_EQ(CellsOf(1), (Cells{{2, 0}, {1, 0}, {0, 0}}));
 }
 
+// A finger lifted while the game is away (the focus lost mid-drag) ends the drag all the same: the next press, on
+// an empty cell far from the Vorn, takes nothing along.
+TEST_F(VornMoveTest, AReleaseWhileTheGameIsAwayEndsTheDrag) {
+    Play({"......", "......"}, holes, "[" + Vorn("Blue", {{2, 1}, {1, 1}, {0, 1}}) + "]");
+    Input::PointerDown(Screen({2, 1}));
+    Step();
+    Input::PointerMove(Screen({3, 1}));
+    RunFor(1);
+    ASSERT_EQ(CellsOf(0).front(), (Int2{3, 1}));
+    engine.SetFocus(false);
+    Step();
+    Input::PointerUp(Screen({3, 1}));
+    Step();
+    engine.SetFocus(true);
+    Step();
+    Input::PointerDown(Screen({5, 0}));
+    Step();
+    Input::PointerMove(Screen({4, 0}));
+    RunFor(1);
+    Input::PointerUp(Screen({4, 0}));
+    Step();
+    EXPECT_EQ(CellsOf(0), (Cells{{3, 1}, {2, 1}, {1, 1}}));
+}
+
 // Pushing the head into a block plays the bump: the head shows the bump frames and comes back to rest in its
 // own cell; the Vorn does not move.
 TEST_F(VornMoveTest, AHeadPushedIntoABlockBumpsAndComesBack) {
@@ -156,8 +180,12 @@ TEST_F(VornMoveTest, AFingerAcrossAStraightVornMovesNothing) {
 
 // A drag at a busy hole is not lost. While another Vorn goes into the hole, the dragged one takes the free cell
 // beside it and waits there; while the used hole is replaced (a multi-hole taking its next colour) it still waits;
-// then it goes in, the finger never lifted.
-TEST_F(VornMoveTest, ADragAtABusyHoleWaitsBesideItAndGoesInOnceItOpens) {
+// then it goes in, the finger never lifted: resting on the hole, or on the cell beside it where the route turned
+// into the hole (the finger then points at no new route, and the Vorn goes on with the one it was cut from).
+class VornBusyHoleTest : public VornMoveTest, public testing::WithParamInterface<Int2> {};
+
+TEST_P(VornBusyHoleTest, ADragAtABusyHoleWaitsBesideItAndGoesInOnceItOpens) {
+    const Int2 rest = GetParam();
     Play({"m....", ".....", "....."},
          R"({"m": {"cellType": "Hole", "holeCellValue": {"colorType": "Red", "isMultiHole": true,
                                                           "multiColorType": ["Red"]}}})",
@@ -170,10 +198,10 @@ TEST_F(VornMoveTest, ADragAtABusyHoleWaitsBesideItAndGoesInOnceItOpens) {
     Input::PointerUp(Screen({0, 0}));
     Step();
     ASSERT_EQ(first.pathState, PathState::Hole);
-    // The finger goes straight from the second Vorn's head onto the hole and stays there.
+    // The finger goes straight from the second Vorn's head to its resting cell and stays there.
     Input::PointerDown(Screen({0, 2}));
     Step();
-    Input::PointerMove(Screen({0, 0}));
+    Input::PointerMove(Screen(rest));
     bool beside = false, replaced = false;
     for (int frame = 0; frame < 600 && !second.IsDone(); ++frame) {
         Step();
@@ -184,12 +212,17 @@ TEST_F(VornMoveTest, ADragAtABusyHoleWaitsBesideItAndGoesInOnceItOpens) {
         replaced = replaced || (first.IsDone() && board->GetCellConfig(Int2{0, 0})->isReplacing);
     }
     EXPECT_TRUE(beside) << "the second Vorn took the free cell beside the hole";
-    EXPECT_TRUE(replaced) << "the hole was replaced while the finger rested on it";
+    EXPECT_TRUE(replaced) << "the hole was replaced while the finger rested";
     EXPECT_TRUE(second.IsDone()) << "the second Vorn went in without the finger being lifted";
-    Input::PointerUp(Screen({0, 0}));
+    Input::PointerUp(Screen(rest));
     Step();
     EXPECT_EQ(roster->doneCharacters.size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Vorns, VornBusyHoleTest, testing::Values(Int2(0, 0), Int2(0, 1)),
+                         [](const testing::TestParamInfo<Int2>& info) {
+                             return std::string(info.param.y == 0 ? "FingerOnTheHole" : "FingerBesideTheHole");
+                         });
 
 }  // namespace
 }  // namespace vorn

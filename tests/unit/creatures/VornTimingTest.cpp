@@ -118,6 +118,35 @@ TEST_F(VornTimingTest, APourUnderWayWhenTheTimeRunsOutEnds) {
     EXPECT_EQ(level->gameState, GameState::Losing) << "a Vorn is left: the loss stands";
 }
 
+// A time-bonus Vorn led in by its tail brings its head in last: when that comes after the clock ran out, the seconds
+// go to play and the loss is called off, as the clock shows them; no "Time's up" follows.
+TEST_F(VornTimingTest, ABonusPouredInAfterTheTimeRanOutCallsTheLossOff) {
+    std::string bonus = Vorn("Red", {{8, 0}, {7, 0}, {6, 0}, {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}});
+    bonus.insert(bonus.size() - 1, R"(, "isTimeBonus": true)");
+    Play({"r.........", ".........."}, holes, "[" + bonus + ", " + Vorn("Blue", {{1, 1}, {0, 1}}) + "]");
+    Input::PointerDown(Screen({1, 0}));
+    Step();
+    Input::PointerMove(Screen({0, 0}));
+    for (int frame = 0; frame < 2 * fps && !V(0).isHoleMovement; ++frame) Step();
+    ASSERT_TRUE(V(0).isHoleMovement);
+    level->Loser();  // what the clock's tick does at no time left
+    ASSERT_EQ(level->gameState, GameState::Losing);
+    RunFor(1);
+    ASSERT_TRUE(V(0).IsDone()) << "the pour ended";
+    EXPECT_EQ(level->gameState, GameState::Playing) << "the loss is called off";
+    EXPECT_GT(level->gameTime, 15) << "the bonus is on the clock";
+    Input::PointerUp(Screen({0, 0}));
+    Step();
+    // The level goes on: the blue Vorn takes the finger again.
+    Input::PointerDown(Screen({1, 1}));
+    Step();
+    Input::PointerMove(Screen({2, 1}));
+    RunFor(1);
+    Input::PointerUp(Screen({2, 1}));
+    Step();
+    EXPECT_EQ(CellsOf(1).front(), (Int2{2, 1}));
+}
+
 // With a step time of 50 hundredths a step lasts 0.5 s and the segments jump at 0.3 s (frame 3 of 5); after the
 // step the free timer holds bumps back for 0.1 s.
 TEST_F(VornTimingTest, AStepJumpsAtItsJumpFrameAndFreesItsVornAFifthOfASecondLater) {

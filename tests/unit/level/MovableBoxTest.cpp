@@ -157,15 +157,29 @@ TEST_F(MovableBoxTest, AQuickSwipeMovesOneCellAndTheMoveFinishesAfterRelease) {
     EXPECT_FALSE(roster->isMovableBoxMoving);
 }
 
-// The dead zone: under about 0.089 world units a frame the finger never moves the box, however far it goes.
-TEST_F(MovableBoxTest, APointerBelowTheDeadZoneNeverMovesTheBox) {
-    for (auto [step, moves] : {std::pair{0.08f, false}, std::pair{0.1f, true}}) {
+// The dead zone, about 0.089 world units, counts from where the finger last counted: a slow finger (small steps
+// every frame, as at a high frame rate) still moves the box; one that trembles in place within it never does.
+TEST_F(MovableBoxTest, ASlowFingerMovesTheBoxAndATremblingOneDoesNot) {
+    for (float step : {0.01f, 0.08f, 0.1f}) {
         SCOPED_TRACE(step);
         PlayBoard({"h....", ".....", "....."});
         Ready();
         Glide({0, 0}, {1, 0, 0}, step, static_cast<int>(2.5f / step));
-        EXPECT_EQ(Box().movableBoxOrigin.x > 0, moves);
+        EXPECT_GT(Box().movableBoxOrigin.x, 0);
     }
+    PlayBoard({"h....", ".....", "....."});
+    Ready();
+    const Vector3 start = board->WorldOfCellIndex(0, 0);
+    Input::PointerDown(camera->WorldToScreen(start));
+    Step();
+    for (int f = 0; f < 60; ++f) {
+        Input::PointerMove(camera->WorldToScreen(start + Vector3(f % 2 ? -0.08f : 0.08f, 0, 0)));
+        Step();
+    }
+    Input::PointerUp(camera->WorldToScreen(start));
+    Step();
+    RunFor(0.5);
+    EXPECT_EQ(Box().movableBoxOrigin, (Int2{0, 0}));
 }
 
 TEST_F(MovableBoxTest, WhatStopsABox) {

@@ -1,7 +1,7 @@
 // Saved games that hold what the game never writes: the start-up build brings every value into its range, and
 // such a start takes hardly longer than an ordinary one.
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <limits>
 
@@ -305,13 +305,15 @@ TEST(HostileSaveStart, TheWorstSavesStartAsFastAsAnOrdinaryOne) {
         Driver::Options options;
         options.dataFolder = (folder.Path() / "data").string();
 
-        const auto start = std::chrono::steady_clock::now();
+        // The process's CPU time, not the wall clock's: a loaded machine (the test shards run side by side) stretches
+        // the wall clock of one start and not of another, while a start that does too much work costs CPU wherever.
+        const std::clock_t start = std::clock();
         Driver driver(options);
         ASSERT_TRUE(driver.Started()) << driver.StartError();
         // The menu shows the hearts, whose counter grants the refills that have fallen due.
         EXPECT_TRUE(driver.Execute("until scene Menu")["ok"].get<bool>());
         EXPECT_TRUE(driver.Execute("wait 2")["ok"].get<bool>());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         nlohmann::json state = driver.State();
         const nlohmann::json& user = state["userData"];
         EXPECT_FALSE(driver.Failed());

@@ -1,11 +1,22 @@
 // Renders a few sample texts over coloured backgrounds into PNG files:
 //   vorn_text_preview OUTPUT_FOLDER [FONT_FOLDER]
+// Renders every entry of the text tables in every locale at a few sizes and styles, one line per image with a
+// hash of its pixels, so two builds can be compared pixel for pixel (and writes the pictures named in a list):
+//   vorn_text_preview --tables TEXT_FOLDER OUTPUT_FILE [PNG_FOLDER NAME...]
+// Renders a label whose digits change, the given number of times, for timing one render:
+//   vorn_text_preview --clock COUNT
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "engine/text/Localization.h"
 #include "engine/text/TextEngine.h"
 
 namespace {
@@ -48,6 +59,110 @@ bool Save(const TextImage& image, Color background, const std::filesystem::path&
     return ok;
 }
 
+uint64_t HashPixels(const TextImage& image) {
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (uint8_t byte : image.pixels) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+int RenderTables(TextEngine& engine, int argc, char** argv) {
+    if (argc < 4) return 2;
+    Localization texts;
+    std::string error;
+    if (!texts.LoadFolder(argv[2], error)) std::fprintf(stderr, "%s\n", error.c_str());
+    std::set<std::string> wanted(argv + std::min(argc, 5), argv + argc);
+    std::ofstream out(argv[3]);
+    struct Variant {
+        const char* name;
+        TextStyle style;
+        int width, height;
+    };
+    std::vector<Variant> variants;
+    for (float size : {14.0f, 22.0f, 30.0f, 48.0f}) {
+        TextStyle plain;
+        plain.fontSize = size;
+        variants.push_back({"plain", plain, 420, 160});
+        TextStyle start = plain;
+        start.hAlign = HAlign::Start;
+        start.vAlign = VAlign::Top;
+        start.richText = true;
+        start.color = colors::Ink;
+        variants.push_back({"start-rich", start, 260, 240});
+        TextStyle outlined = plain;
+        outlined.outlineWidth = size / 10;
+        outlined.wrap = false;
+        variants.push_back({"outline", outlined, 600, 90});
+    }
+    TextStyle fit;
+    fit.autoSize = true;
+    fit.minFontSize = 10;
+    fit.maxFontSize = 48;
+    variants.push_back({"autosize", fit, 300, 90});
+    int count = 0;
+    for (const std::string& code : texts.Locales()) {
+        texts.SelectLocale(code);
+        for (const char* table : {"UI", "QUEST", "DEVELOP"}) {
+            std::vector<std::string> keys;
+            // Every key of the table, in a fixed order.
+            std::string tableFile = std::string(argv[2]) + "/" + table + "." + code + ".json";
+            if (!std::filesystem::exists(tableFile)) continue;
+            std::ifstream in(tableFile);
+            std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            // Every quoted string that is a key of the table (keys hold no escapes).
+            for (size_t at = json.find('"'); at != std::string::npos;) {
+                size_t end = at + 1;
+                while (end < json.size() && json[end] != '"') end += json[end] == '\\' ? 2 : 1;
+                if (end >= json.size()) break;
+                std::string key = json.substr(at + 1, end - at - 1);
+                if (texts.Find(table, key)) keys.push_back(key);
+                at = json.find('"', end + 1);
+            }
+            std::sort(keys.begin(), keys.end());
+            keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+            for (const std::string& key : keys) {
+                std::string text = texts.LocalizeDigits(*texts.Find(table, key));
+                for (const Variant& variant : variants) {
+                    TextImage image = engine.Render(text, variant.style, variant.width, variant.height);
+                    char name[256];
+                    std::snprintf(name, sizeof name, "%s.%s.%s.%s.%.0f", code.c_str(), table, key.c_str(), variant.name,
+                                  variant.style.autoSize ? 0.0f : variant.style.fontSize);
+                    out << name << ' ' << std::hex << HashPixels(image) << std::dec << ' ' << image.lineCount << ' '
+                        << image.usedFontSize << ' ' << image.overflow << '\n';
+                    if (wanted.count(name) && argc > 4) {
+                        Save(image, Color::Rgb(0x24306B),
+                             std::filesystem::path(argv[4]) / (std::string(name) + ".png"));
+                    }
+                    ++count;
+                }
+            }
+        }
+    }
+    std::printf("%d images\n", count);
+    return 0;
+}
+
+// A countdown label in the look of the game's clock: every render is a new text.
+int RenderClock(TextEngine& engine, int count) {
+    TextStyle style;
+    style.fontSize = 30;
+    style.outlineWidth = 2;
+    Localization texts;
+    texts.SetTable("UI", "fa-IR", {});
+    texts.SelectLocale("fa-IR");
+    auto start = std::chrono::steady_clock::now();
+    uint64_t hash = 0;
+    for (int i = 0; i < count; ++i) {
+        int seconds = 3599 - i % 3600;
+        char clock[32];
+        std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
+        hash ^= HashPixels(engine.Render(texts.LocalizeDigits(clock), style, 140, 50));
+    }
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%d renders, %.3f ms each (%llx)\n", count, ms / std::max(count, 1),
+                static_cast<unsigned long long>(hash));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,16 +170,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [FONT_FOLDER]\n", argv[0]);
         return 2;
     }
-    std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
+    std::string mode = argv[1];
+    bool tables = mode == "--tables", clock = mode == "--clock";
     FontConfig config;
-    if (argc > 2) config.searchPaths = {argv[2]};
+    if (argc > 2 && !tables && !clock) config.searchPaths = {argv[2]};
     std::string error;
     auto engine = TextEngine::Create(config, error);
     if (!engine) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    if (tables) return RenderTables(*engine, argc, argv);
+    if (clock) return RenderClock(*engine, argc > 2 ? std::atoi(argv[2]) : 100);
+    std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
     Color dark = Color::Rgb(0x24306B);
     bool ok = true;
 

@@ -1,6 +1,10 @@
 #pragma once
 // Shapes a run of text with both faces: joining, ligatures and marks, bidirectional reordering. Results are kept,
-// so showing the same line at the same size again costs a lookup.
+// so showing the same line at the same size again costs a lookup; each face keeps one shaping font (and with it
+// the shaping rules it built), so a new line costs only its shaping.
+#include <hb.h>
+
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,7 +43,10 @@ struct ShapeKeyHash {
 
 class Shaper {
   public:
-    explicit Shaper(FontSet& fonts) : fonts(fonts) {}
+    explicit Shaper(FontSet& fonts);
+    ~Shaper();
+    Shaper(const Shaper&) = delete;
+    Shaper& operator=(const Shaper&) = delete;
 
     // `rightToLeft` is the paragraph's base direction. The faces come from FontSet::ChooseFaces.
     std::shared_ptr<const ShapedRun> Shape(std::u32string_view text, float size, bool rightToLeft);
@@ -48,10 +55,15 @@ class Shaper {
 
   private:
     std::shared_ptr<const ShapedRun> ShapeUncached(std::u32string_view text, float size, bool rightToLeft);
+    void UseSize(float size);
 
     // Past this many runs the cache starts over; labels come back to the same few texts.
     static constexpr size_t MaxRuns = 1024;
     FontSet& fonts;
+    std::array<hb_font_t*, FaceCount> shapingFonts{};
+    std::array<hb_language_t, FaceCount> languages{};
+    hb_buffer_t* buffer = nullptr;
+    int32_t fontSize26 = -1;  // the size the shaping fonts were last told of
     std::unordered_map<ShapeKey, std::shared_ptr<const ShapedRun>, ShapeKeyHash> cache;
 };
 

@@ -65,8 +65,9 @@ void Over(float* pixel, const Color& color, float coverage) {
     pixel[3] = alpha + pixel[3] * keep;
 }
 
+// Rounds half away from zero, as lround does, without its call: in double the half added is exact.
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    return static_cast<uint8_t>(static_cast<double>(std::clamp(value, 0.0f, 1.0f) * 255) + 0.5);
 }
 
 // The whole pixel and quarter-pixel phase of a pen position.

@@ -2,6 +2,7 @@
 
 #include "TextFixture.h"
 #include "engine/text/Paragraph.h"
+#include "engine/text/Shaper.h"
 #include "engine/text/Unicode.h"
 
 namespace vorn::text {
@@ -108,6 +109,65 @@ TEST_F(ShapingTest, AutoDirectionFollowsTheFirstLetterNotTheLeadingNumber) {
     TextStyle forced = Style();
     forced.direction = Direction::RightToLeft;
     EXPECT_TRUE(engine->Layout("Level 24", forced, 800, 80).lines.at(0).rightToLeft);
+}
+
+}  // namespace vorn::text
+
+namespace vorn::text {
+
+TEST_F(ShapingTest, BracketsAroundLatinInAPersianLineStayWithTheirWordAndFaceOutwards) {
+    std::string text = "سبزه (Vorn) دوست";
+    TextLayout layout = engine->Layout(text, Style(), 1000, 80);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_EQ(VisualSources(layout), (std::vector<int>{15, 14, 13, 12, 11, 10, 6, 7, 8, 9, 5, 4, 3, 2, 1, 0}));
+    auto glyphOf = [](const TextLayout& laid, int source) {
+        auto found = std::find_if(laid.glyphs.begin(), laid.glyphs.end(),
+                                  [&](const PlacedGlyph& glyph) { return glyph.source == source; });
+        return found == laid.glyphs.end() ? PlacedGlyph{} : *found;
+    };
+    // In the right-to-left line the closing bracket, standing left of the word, is drawn opening towards it.
+    PlacedGlyph left = glyphOf(layout, 10), right = glyphOf(layout, 5);
+    EXPECT_NE(left.glyph, right.glyph);
+    // The same glyphs as the brackets of a left-to-right text, where nothing is mirrored.
+    TextLayout latin = engine->Layout("a(b)", Style(), 1000, 80);
+    PlacedGlyph opening = glyphOf(latin, 1), closing = glyphOf(latin, 3);
+    ASSERT_EQ(left.face, opening.face);
+    EXPECT_EQ(left.glyph, opening.glyph);
+    EXPECT_EQ(right.glyph, closing.glyph);
+}
+
+// The shaping fonts are kept and follow the size asked for; what a line shapes to must not depend on the sizes
+// shaped or drawn before it.
+TEST(Shaper, ALineShapesTheSameWhateverSizesCameBefore) {
+    std::string error;
+    auto fonts = FontSet::Open(FontConfig{}, error);
+    ASSERT_NE(fonts, nullptr) << error;
+    const std::u32string lines[] = {U"پیش‌بینی: \u2066۶۰٪\u2069 از Level 24", U"آفرین! ﷲ لا Vorn «ی»"};
+    auto same = [](const ShapedRun& a, const ShapedRun& b) {
+        if (a.width != b.width || a.glyphs.size() != b.glyphs.size()) return false;
+        for (size_t i = 0; i < a.glyphs.size(); ++i) {
+            const ShapedGlyph &x = a.glyphs[i], &y = b.glyphs[i];
+            if (x.face != y.face || x.glyph != y.glyph || x.xAdvance != y.xAdvance || x.xOffset != y.xOffset ||
+                x.yOffset != y.yOffset || x.cluster != y.cluster)
+                return false;
+        }
+        return true;
+    };
+    Shaper used(*fonts);
+    for (const std::u32string& line : lines) used.Shape(line, 48, true);
+    for (float size : {13.0f, 30.0f}) {
+        for (const std::u32string& line : lines) {
+            fonts->SetSize(57);  // as the glyph cache does between two lines
+            auto reused = used.Shape(line, size, true);
+            Shaper fresh(*fonts);
+            auto first = fresh.Shape(line, size, true);
+            EXPECT_TRUE(same(*reused, *first)) << "size " << size;
+            EXPECT_GT(reused->width, 0);
+        }
+    }
+    // Twice the size is (nearly) twice as wide.
+    auto small = used.Shape(lines[0], 20, true), large = used.Shape(lines[0], 40, true);
+    EXPECT_NEAR(large->width, 2 * small->width, 64 * 4);
 }
 
 }  // namespace vorn::text

@@ -278,6 +278,13 @@ bool Renderer::Same(const Command& a, const Command& b) const {
     return true;
 }
 
+bool Renderer::SameCallsAsLast() const {
+    if (commands.size() != previous.size()) return false;
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (!Same(commands[i], previous[i])) return false;
+    return true;
+}
+
 size_t Renderer::Hash(const Command& c) {
     size_t h = std::hash<std::uint64_t>()(c.pixels) * 31 + static_cast<size_t>(c.kind);
     for (float v : {c.dst.x, c.dst.y, c.dst.w, c.dst.h}) h = h * 1000003u ^ std::hash<float>()(v);
@@ -290,9 +297,7 @@ size_t Renderer::Hash(const Command& c) {
 bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     rects.clear();
     // A frame at rest gives the same calls as the last one: told in one pass, without pairing them up.
-    bool same = commands.size() == previous.size();
-    for (size_t i = 0; same && i < commands.size(); ++i) same = Same(commands[i], previous[i]);
-    if (same) return true;
+    if (SameCallsAsLast()) return true;
     std::unordered_map<size_t, std::vector<size_t>> before;
     for (size_t i = previous.size(); i-- > 0;) before[Hash(previous[i])].push_back(i);  // earliest last
     std::vector<bool> paired(previous.size(), false);
@@ -417,9 +422,8 @@ void Renderer::DrawGathered() {
     Uint8 r = background >> 24, g = (background >> 16) & 0xFF, b = (background >> 8) & 0xFF, a = background & 0xFF;
     if (drawWhole) {
         // A frame as the last one (a scene at rest) is not drawn again, unless the target has lost it.
-        bool same = !whole && background == previousBackground && width == previousWidth && h == previousHeight &&
-                    commands.size() == previous.size();
-        for (size_t i = 0; same && i < commands.size(); ++i) same = Same(commands[i], previous[i]);
+        const bool same = !whole && background == previousBackground && width == previousWidth && h == previousHeight &&
+                          SameCallsAsLast();
         if (!same) {
             changed.push_back({0, 0, width, h});
             UseClip(nullptr);
@@ -636,8 +640,7 @@ void Renderer::EndLayer() {
     const bool fresh = previousWidth < 0;
     // Drawn whole only because the target was read (a picture taken), the layer keeps its name: its pixels are
     // those of the last frame, and the copies kept of them still hold.
-    bool unchanged = !fresh && commands.size() == previous.size();
-    for (size_t i = 0; unchanged && i < commands.size(); ++i) unchanged = Same(commands[i], previous[i]);
+    const bool unchanged = !fresh && SameCallsAsLast();
     bool drawn = layer.target && layer.shown;
     if (drawn) {
         SDL_Texture* before = SDL_GetRenderTarget(sdl);

@@ -110,6 +110,8 @@ class Renderer {
         bool opaque = false;  // every pixel of its bounds takes the texture's (or the fill's) colour
     };
     bool Same(const Command& now, const Command& before) const;
+    // This frame's calls are the last frame's, one for one.
+    bool SameCallsAsLast() const;
     static size_t Hash(const Command& c);
     void Record(Command command);
     // The rectangles where this frame differs from the last one, or false when it must be drawn whole.

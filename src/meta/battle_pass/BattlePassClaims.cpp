@@ -54,6 +54,25 @@ void AddUnclaimed(const Reward& reward, std::vector<RewardValue>& list) {
         list.push_back(reward.rewardValue);
 }
 
+// Calls `visit(tier, premium)` for each reward of a complete tier still unclaimed: the free track's, and the
+// premium track's when it is owned. False when there are no pass configs.
+template <typename Visit>
+bool ForEachUnclaimed(Visit visit) {
+    UserManager& user = UserManager::Instance();
+    auto configs = user.GetBattlePassConfigs();
+    if (!configs) return false;
+    const int current = user.GetBattlePassCurrentTier();
+    const std::vector<int> free = user.GetBattlePassFreeClaimed();
+    const std::vector<int> premium = user.GetBattlePassPremiumClaimed();
+    const bool owned = user.IsBattlePassPremium();
+    for (const TierValue& tier : configs->battlePassValue.tiers) {
+        if (tier.tier >= current) continue;
+        if (!Contains(free, tier.tier)) visit(tier, false);
+        if (owned && !Contains(premium, tier.tier)) visit(tier, true);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool BattlePassClaims::CanClaimTier(int tier, bool premium) {
@@ -105,53 +124,32 @@ std::optional<std::vector<RewardValue>> BattlePassClaims::ClaimBonusBank() {
 }
 
 int BattlePassClaims::UnclaimedCount() {
-    UserManager& user = UserManager::Instance();
-    auto configs = user.GetBattlePassConfigs();
-    if (!configs) return 0;
-    const bool seasonOver = user.GetBattlePassEndDate() < DateTime::Now();
-    const int current = user.GetBattlePassCurrentTier();
-    const std::vector<int> free = user.GetBattlePassFreeClaimed();
-    const std::vector<int> premium = user.GetBattlePassPremiumClaimed();
-    const bool owned = user.IsBattlePassPremium();
+    const bool seasonOver = UserManager::Instance().GetBattlePassEndDate() < DateTime::Now();
     int count = 0;
-    for (const TierValue& tier : configs->battlePassValue.tiers) {
-        if (tier.tier >= current) continue;
-        if (!Contains(free, tier.tier) && Payable(tier.freeReward, seasonOver)) ++count;
-        if (owned && !Contains(premium, tier.tier) && Payable(tier.premiumReward, seasonOver)) ++count;
-    }
+    ForEachUnclaimed([&](const TierValue& tier, bool premium) {
+        if (Payable(premium ? tier.premiumReward : tier.freeReward, seasonOver)) ++count;
+    });
     return count;
 }
 
 std::vector<RewardValue> BattlePassClaims::UnclaimedRewards() {
-    UserManager& user = UserManager::Instance();
     std::vector<RewardValue> list;
-    auto configs = user.GetBattlePassConfigs();
-    if (!configs) return list;
-    const int current = user.GetBattlePassCurrentTier();
-    const std::vector<int> free = user.GetBattlePassFreeClaimed();
-    const std::vector<int> premium = user.GetBattlePassPremiumClaimed();
-    const bool owned = user.IsBattlePassPremium();
-    for (const TierValue& tier : configs->battlePassValue.tiers) {
-        if (tier.tier >= current) continue;
-        if (!Contains(free, tier.tier)) AddUnclaimed(tier.freeReward, list);
-        if (owned && !Contains(premium, tier.tier)) AddUnclaimed(tier.premiumReward, list);
-    }
+    ForEachUnclaimed([&](const TierValue& tier, bool premium) {
+        AddUnclaimed(premium ? tier.premiumReward : tier.freeReward, list);
+    });
     return list;
 }
 
 std::vector<RewardValue> BattlePassClaims::ClaimUnclaimed() {
     UserManager& user = UserManager::Instance();
     std::vector<RewardValue> rewards = UnclaimedRewards();
-    auto configs = user.GetBattlePassConfigs();
-    if (!configs) return {};
-    const int current = user.GetBattlePassCurrentTier();
-    const bool owned = user.IsBattlePassPremium();
-    for (const TierValue& tier : configs->battlePassValue.tiers) {
-        if (tier.tier >= current) continue;
-        if (!Contains(user.GetBattlePassFreeClaimed(), tier.tier)) user.SaveBattlePassFreeClaimed(false, tier.tier);
-        if (owned && !Contains(user.GetBattlePassPremiumClaimed(), tier.tier))
+    const bool hasConfigs = ForEachUnclaimed([&](const TierValue& tier, bool premium) {
+        if (premium)
             user.SaveBattlePassPremiumClaimed(false, tier.tier);
-    }
+        else
+            user.SaveBattlePassFreeClaimed(false, tier.tier);
+    });
+    if (!hasConfigs) return {};
     RewardGrant::ReceiveInFull(rewards);
     return rewards;
 }

@@ -11,8 +11,7 @@
 namespace vorn {
 namespace {
 constexpr const char* kBackdrop = "art/backdrop/dusk.svg";
-constexpr const char* kGameIllustration =
-    "art/illustrations/game-loading.svg";  // kit::Picture of "illustrations/game-loading"
+constexpr const char* kGameIllustration = "illustrations/game-loading";  // a kit picture
 }  // namespace
 
 bool LoadingController::IsShown() const {
@@ -87,7 +86,7 @@ Task LoadingController::ShowWhenDrawable(LoadingController* self) {
     const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
     for (int frames = 0; frames < 30; ++frames) {
         bool ready = true;
-        for (const char* path : {kBackdrop, kGameIllustration})
+        for (const std::string& path : {std::string(kBackdrop), kit::Art(kGameIllustration)})
             ready = TextureCache::Instance().Prefetch(path, w, h) && ready;
         if (ready) break;
         co_await NextFrame();
@@ -131,7 +130,7 @@ Object& LoadingView(Object& parent) {
     later.Stretch();
     later.Add<Image>().sprite = kBackdrop;
     later.Get<Image>()->raycastTarget = false;
-    kit::Picture(later, "illustrations/game-loading", {1080, 1920}).GetObject().Stretch();
+    kit::Picture(later, kGameIllustration, {1080, 1920}).GetObject().Stretch();
     controller.gameBack = &later;
 
     kit::BarRef bar = kit::Bar(screen, "Bar", {720, 70}, "gold");

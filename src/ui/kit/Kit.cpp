@@ -26,10 +26,6 @@ const char* ToneName(Tone tone) {
     return "green";
 }
 
-std::string Art(const std::string& name) {
-    return "art/" + name + ".svg";
-}
-
 // Shows the pressed picture (no lip) while its button is held.
 class ButtonLook : public Component {
   public:
@@ -69,6 +65,10 @@ ButtonRef Ref(Object& o) {
 }
 
 }  // namespace
+
+std::string Art(const std::string& name) {
+    return "art/" + name + ".svg";
+}
 
 Object& Element(Object& parent, const std::string& name, Vector2 size) {
     return MakeRect(parent, name, size);

@@ -67,6 +67,8 @@ struct ButtonRef {
 };
 
 // Gives a kit button other pictures (art paths as sprites take them), resting and pressed.
+// The file of a kit picture: "illustrations/loading" is "art/illustrations/loading.svg".
+std::string Art(const std::string& name);
 void SetButtonArt(ButtonRef& button, const std::string& normal, const std::string& pressed);
 void SetButtonArt(Object& button, const std::string& normal, const std::string& pressed);
 

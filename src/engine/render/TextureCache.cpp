@@ -93,18 +93,12 @@ RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float
 bool TextureCache::Prefetch(const std::string& path, float pixelWidth, float pixelHeight) {
     const SvgInfo* info = Info(path);
     if (!info || !renderer || info->width <= 0 || info->height <= 0) return true;  // nothing to wait for
-    const int step = std::min(Step(*info, pixelWidth, pixelHeight), 4096);
-    const std::string key = path + "@" + std::to_string(step);
-    if (auto it = rasters.find(key); it != rasters.end()) {
-        uses.splice(uses.begin(), uses, it->second.use);
-        it->second.lastFrame = frame;
-        return true;
-    }
+    const int step = std::min(Step(*info, pixelWidth, pixelHeight), kLongestStep);
+    const std::string key = RasterKey(path, step);
+    if (Kept(key)) return true;
     auto it = pending.find(key);
     if (it == pending.end()) {
-        const float longest = std::max(info->width, info->height), scale = step / longest;
-        const int width = std::max(1, static_cast<int>(std::lround(info->width * scale)));
-        const int height = std::max(1, static_cast<int>(std::lround(info->height * scale)));
+        const auto [width, height] = RasterSize(*info, step);
         pending.emplace(key, std::async(std::launch::async, [bytes = info->bytes, width, height] {
                             return Rasterise(bytes, width, height);
                         }));
@@ -133,28 +127,37 @@ RasterTexture TextureCache::GetExact(const std::string& path, float pixelWidth, 
     return GetAtStep(path, *info, static_cast<int>(longest));
 }
 
-RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& svg, int step) {
-    const SvgInfo* info = &svg;
-    step = std::min(step, 4096);
-    float longest = std::max(info->width, info->height);
-    float scale = step / longest;
-    int width = std::max(1, static_cast<int>(std::lround(info->width * scale)));
-    int height = std::max(1, static_cast<int>(std::lround(info->height * scale)));
-    std::string key = path + "@" + std::to_string(step);
-    auto it = rasters.find(key);
-    if (it != rasters.end()) {
-        uses.splice(uses.begin(), uses, it->second.use);
-        it->second.lastFrame = frame;
-        return it->second.raster;
-    }
+RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& info, int step) {
+    step = std::min(step, kLongestStep);
+    const std::string key = RasterKey(path, step);
+    if (const RasterTexture* kept = Kept(key)) return *kept;
     SDL_Surface* surface = nullptr;
     if (auto ahead = pending.find(key); ahead != pending.end()) {
         surface = ahead->second.get();  // being rasterised on a worker: waited for, not done twice
         pending.erase(ahead);
     } else {
-        surface = Rasterise(info->bytes, width, height);
+        const auto [width, height] = RasterSize(info, step);
+        surface = Rasterise(info.bytes, width, height);
     }
     return Keep(key, Upload(path, surface));
+}
+
+std::string TextureCache::RasterKey(const std::string& path, int step) {
+    return path + "@" + std::to_string(step);
+}
+
+std::pair<int, int> TextureCache::RasterSize(const SvgInfo& info, int step) {
+    const float scale = step / std::max(info.width, info.height);
+    return {std::max(1, static_cast<int>(std::lround(info.width * scale))),
+            std::max(1, static_cast<int>(std::lround(info.height * scale)))};
+}
+
+const RasterTexture* TextureCache::Kept(const std::string& key) {
+    auto it = rasters.find(key);
+    if (it == rasters.end()) return nullptr;
+    uses.splice(uses.begin(), uses, it->second.use);
+    it->second.lastFrame = frame;
+    return &it->second.raster;
 }
 
 RasterTexture TextureCache::Keep(const std::string& key, RasterTexture raster) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Math.h"
 #include "engine/render/Renderer.h"
@@ -79,6 +80,13 @@ class TextureCache {
         long lastFrame = 0;
     };
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step);
+    // The longest side a picture is rasterised at, in pixels.
+    static constexpr int kLongestStep = 4096;
+    static std::string RasterKey(const std::string& path, int step);
+    // The pixels of a picture rasterised with its longest side `step` pixels long.
+    static std::pair<int, int> RasterSize(const SvgInfo& info, int step);
+    // The raster kept under that key, now counted as used in this frame; nullptr when there is none.
+    const RasterTexture* Kept(const std::string& key);
     bool waitForAhead = false;
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);

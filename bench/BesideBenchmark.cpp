@@ -113,7 +113,6 @@ Program Start(PrivateDisplay& display, const std::string& name, Body body) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);  // nothing outlives the benchmark
         setenv("DISPLAY", display.name.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
         body();

@@ -52,7 +52,7 @@ bool UseLevelFile(const std::string& file, std::string& error) {
         return false;
     }
     auto levels = std::make_shared<Levels>();
-    levels->levels.push_back({level->levelNumber, level});
+    levels->levels.push_back({level->levelNumber, level, {}});
     UserDataHub::ReplaceLevels(levels);
     UserManager& user = UserManager::Instance();
     if (!user.GetUserData()) user.CreateUserData();  // a first run: the start-up builds on this one

@@ -52,7 +52,8 @@ void GameManager::Init() {
     if (!level)
         if (auto entry = user.GetLevel(number); entry && entry->level) level = entry->level;
     if (!level)
-        if (auto levels = user.GetLevels(); levels && !levels->levels.empty()) level = levels->levels.back().level;
+        if (auto levels = user.GetLevels(); levels && !levels->levels.empty())
+            if (auto last = user.GetLevel(levels->levels.back().levelNumber)) level = last->level;
     if (!level) {
         log::Error("GameManager: no level to play for number {}", number);
         return;

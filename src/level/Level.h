@@ -172,6 +172,9 @@ VORN_RECORD(Level, (),
 struct LevelData {
     int levelNumber = 0;  // equal to level.levelNumber, or the entry is never found
     std::shared_ptr<const Level> level;
+    // When set, `level` holds only what a list of levels is asked (number, difficulty, time, coins, what it
+    // unlocks) and the whole level is read again from this file when it is played.
+    std::string file;
 };
 
 // A level list: the ordinary levels from 1, or the developer levels from 0 down.

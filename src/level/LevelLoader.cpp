@@ -346,7 +346,37 @@ std::shared_ptr<Level> LevelLoader::Parse(std::string_view text, const ColorType
     return level;
 }
 
-std::shared_ptr<Levels> LevelLoader::LoadFolder(const std::string& folder, const ColorTypes* palette) {
+namespace {
+
+// The level of a file, refused (null, with `error`) when it does not read or holds another number.
+std::shared_ptr<Level> ReadLevel(const std::filesystem::path& path, int number, const ColorTypes* palette,
+                                 std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    std::shared_ptr<Level> level = LevelLoader::Parse(text, palette, error);
+    if (level && level->levelNumber != number) {
+        error = fmt::format("levelNumber {} differs from the file's name", level->levelNumber);
+        return nullptr;
+    }
+    return level;
+}
+
+}  // namespace
+
+std::shared_ptr<const Level> LevelLoader::Whole(const LevelData& entry, const ColorTypes* palette) {
+    if (entry.file.empty()) return entry.level;
+    std::string error;
+    std::shared_ptr<Level> level = ReadLevel(entry.file, entry.levelNumber, palette, error);
+    if (!level) log::Error("LevelLoader - Whole - {}: {}", entry.file, error);
+    return level;
+}
+
+std::shared_ptr<Levels> LevelLoader::LoadFolder(const std::string& folder, const ColorTypes* palette,
+                                                bool headersOnly) {
     std::map<int, std::filesystem::path> files;
     for (const std::string& root : assets::Folders()) {
         std::error_code ignored;
@@ -366,18 +396,25 @@ std::shared_ptr<Levels> LevelLoader::LoadFolder(const std::string& folder, const
     auto levels = std::make_shared<Levels>();
     for (const auto& [number, path] : files) {
         std::string name = folder + "/" + path.filename().string();
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
-        std::shared_ptr<Level> level = in ? Parse(text, palette, error) : nullptr;
-        if (!in) error = "cannot be read";
-        if (level && level->levelNumber != number)
-            error = fmt::format("levelNumber {} differs from the file's name", level->levelNumber), level = nullptr;
+        std::shared_ptr<Level> level = ReadLevel(path, number, palette, error);
         if (!level) {
             log::Error("LevelLoader - LoadFolder - {}: {}", name, error);
             continue;
         }
-        levels->levels.push_back({number, std::move(level)});
+        if (!headersOnly) {
+            levels->levels.push_back({number, std::move(level), {}});
+            continue;
+        }
+        auto header = std::make_shared<Level>();
+        header->levelNumber = level->levelNumber;
+        header->levelDifficulty = level->levelDifficulty;
+        header->unlockFeature = level->unlockFeature;
+        header->unlockPowerUp = level->unlockPowerUp;
+        header->unlockBooster = level->unlockBooster;
+        header->levelTime = level->levelTime;
+        header->winerCoin = level->winerCoin;
+        levels->levels.push_back({number, std::move(header), path.string()});
     }
     return levels;
 }

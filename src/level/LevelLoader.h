@@ -36,8 +36,14 @@ class LevelLoader {
 
     // Every level of an asset folder ("levels" or "levels/develop"), in number order. Files named by their
     // number ("007.json", "-1.json"); the first asset folder that has a name wins. A refused file is logged and
-    // left out, so its number finds no level.
-    static std::shared_ptr<Levels> LoadFolder(const std::string& folder, const ColorTypes* palette);
+    // left out, so its number finds no level. Every file is read and checked; with `headersOnly` each entry then
+    // keeps only its level's header and its file (see LevelData), as the boards of hundreds of levels are some
+    // megabytes that only the level played needs.
+    static std::shared_ptr<Levels> LoadFolder(const std::string& folder, const ColorTypes* palette,
+                                              bool headersOnly = false);
+    // The whole level of an entry (its own level when it keeps it whole); null, logged, when its file cannot be
+    // read again.
+    static std::shared_ptr<const Level> Whole(const LevelData& entry, const ColorTypes* palette);
 };
 
 }  // namespace vorn

@@ -1,5 +1,5 @@
 #pragma once
-// URL escaping.
+// URL escaping, and the host a URL names.
 #include <string>
 #include <string_view>
 
@@ -10,5 +10,10 @@ namespace vorn {
 std::string EscapeURL(std::string_view text);
 // The reverse; "+" also reads as a space (form encoding). A malformed escape stays as it is.
 std::string UnescapeURL(std::string_view text);
+// The host of an absolute URL ("scheme://[user@]host[:port][/path][?query][#part]"), lower-cased; an IPv6 address
+// keeps its brackets ("[::1]"). Empty when the URL has no scheme, no host, or a host with characters that no
+// host name or address has (a percent escape, a backslash, a space), so that a caller that trusts only some
+// hosts trusts none of those.
+std::string UrlHost(std::string_view url);
 
 }  // namespace vorn

@@ -35,11 +35,6 @@ struct Curl {
     decltype(&curl_easy_strerror) easy_strerror = nullptr;
     decltype(&curl_slist_append) slist_append = nullptr;
     decltype(&curl_slist_free_all) slist_free_all = nullptr;
-    decltype(&curl_url) url = nullptr;
-    decltype(&curl_url_set) url_set = nullptr;
-    decltype(&curl_url_get) url_get = nullptr;
-    decltype(&curl_url_cleanup) url_cleanup = nullptr;
-    decltype(&curl_free) free = nullptr;
 };
 
 Curl curl;
@@ -94,10 +89,7 @@ bool Load(std::string& whyNot) {
                  Resolve(curl.multi_strerror, "curl_multi_strerror") && Resolve(curl.easy_init, "curl_easy_init") &&
                  Resolve(curl.easy_cleanup, "curl_easy_cleanup") && Resolve(curl.easy_setopt, "curl_easy_setopt") &&
                  Resolve(curl.easy_getinfo, "curl_easy_getinfo") && Resolve(curl.easy_strerror, "curl_easy_strerror") &&
-                 Resolve(curl.slist_append, "curl_slist_append") &&
-                 Resolve(curl.slist_free_all, "curl_slist_free_all") && Resolve(curl.url, "curl_url") &&
-                 Resolve(curl.url_set, "curl_url_set") && Resolve(curl.url_get, "curl_url_get") &&
-                 Resolve(curl.url_cleanup, "curl_url_cleanup") && Resolve(curl.free, "curl_free");
+                 Resolve(curl.slist_append, "curl_slist_append") && Resolve(curl.slist_free_all, "curl_slist_free_all");
     KeepThreadStorageLibraries();
     if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         whyNot = found ? "the web library did not start" : "the web library lacks a function it should have";
@@ -227,19 +219,9 @@ void Deliver(std::vector<Finished>& finished) {
 namespace {
 bool loopbackOnly = false;
 
-// The library is loaded by then.
 bool IsLoopbackUrl(const std::string& url) {
-    CURLU* parsed = curl.url();
-    char* host = nullptr;
-    bool loopback = false;
-    if (parsed && curl.url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl.url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
-        std::string h = host;
-        loopback = h == "localhost" || h == "[::1]" || h.rfind("127.", 0) == 0;
-    }
-    if (host) curl.free(host);
-    if (parsed) curl.url_cleanup(parsed);
-    return loopback;
+    const std::string host = UrlHost(url);
+    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
 }
 }  // namespace
 
@@ -250,18 +232,19 @@ void Web::SetLoopbackOnly(bool value) {
 int Web::Send(WebRequest request, Callback done) {
     State& state = GetState();
     int id = state.nextId++;
+    // Refused before the library is loaded: a run that reaches no network never loads it.
+    if (loopbackOnly && !IsLoopbackUrl(request.url)) {
+        log::Info("Web - Send - No network here: {}", request.url);
+        WebResponse response;
+        response.error = "no network";
+        state.refused.push_back({id, {std::move(done), std::move(response)}});
+        return id;
+    }
     std::string whyNot;
     if (!state.Open(whyNot)) {
         log::Error("Web - Send - {}", whyNot);
         WebResponse response;
         response.error = whyNot;
-        state.refused.push_back({id, {std::move(done), std::move(response)}});
-        return id;
-    }
-    if (loopbackOnly && !IsLoopbackUrl(request.url)) {
-        log::Info("Web - Send - No network here: {}", request.url);
-        WebResponse response;
-        response.error = "no network";
         state.refused.push_back({id, {std::move(done), std::move(response)}});
         return id;
     }

@@ -1,6 +1,7 @@
 #include "userdata/LevelCatalog.h"
 
 #include "level/Level.h"
+#include "level/LevelLoader.h"
 
 namespace vorn {
 
@@ -32,7 +33,13 @@ void LevelCatalog::SaveLevel(int level) {
 std::shared_ptr<const LevelData> LevelCatalog::GetLevel(int level) {
     if (level <= 0) return nullptr;
     if (currentLevelData && currentLevelData->level->levelNumber == level) return currentLevelData;
-    currentLevelData = Find(GetLevels(), level);
+    std::shared_ptr<const LevelData> entry = Find(GetLevels(), level);
+    if (entry && !entry->file.empty()) {
+        // The list keeps the level's header only: the level played is read whole.
+        std::shared_ptr<const Level> whole = LevelLoader::Whole(*entry, GetColorTypes().get());
+        entry = whole ? std::make_shared<const LevelData>(LevelData{level, std::move(whole), {}}) : nullptr;
+    }
+    currentLevelData = entry;
     return currentLevelData;
 }
 

@@ -167,7 +167,7 @@ std::shared_ptr<const Levels> UserDataHub::GetLevels() {
     if (ReplacedLevels()) return ReplacedLevels();
     if (!configs->levels) {
         std::shared_ptr<const ColorTypes> palette = GetColorTypes();
-        std::shared_ptr<Levels> loaded = LevelLoader::LoadFolder("levels", palette.get());
+        std::shared_ptr<Levels> loaded = LevelLoader::LoadFolder("levels", palette.get(), true);
         std::erase_if(loaded->levels, [](const LevelData& entry) {
             if (entry.levelNumber >= 1) return false;
             log::Error("UserManager - GetLevels - levels: level {} belongs under levels/develop", entry.levelNumber);

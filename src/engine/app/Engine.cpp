@@ -381,6 +381,10 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     if (onFramePhase) onFramePhase(FramePhase::AfterDraw);
     Scheduler::Instance().RunEndOfFrame();
     SceneManager::Instance().Advance();
+    if (int changes = SceneManager::Instance().Changes(); changes != sceneChanges) {
+        sceneChanges = changes;
+        TextureCache::Instance().LeftScene();
+    }
     TextureCache::Instance().EndFrame(kTextureIdleFrames);
     TextureCache::Instance().Trim(kTextureBudget);
     Input::BeginFrame();

@@ -95,6 +95,7 @@ class Engine {
     Painter painter;
     bool quitRequested = false, minimised = false, initialised = false, focused = true;
     int framesDrawn = 0;
+    int sceneChanges = 0;  // the scene manager's count, as of the last frame
     int exitCode = 0;
     static inline int runs = 0;
 };

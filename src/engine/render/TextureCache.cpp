@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -221,11 +222,21 @@ void TextureCache::Trim(size_t budgetBytes) {
 }
 
 void TextureCache::EndFrame(int idleFrames) {
+    long keepFrom = frame + 1 - idleFrames;
+    // A picture drawn in this frame after the scene changed: the new scene has drawn, and what it did not show of
+    // the scene left goes now. (A run that draws only now and then draws the new scene later, or never.)
+    if (leftSceneAt >= 0 && !uses.empty()) {
+        auto newest = rasters.find(uses.front());
+        if (newest != rasters.end() && newest->second.lastFrame > leftSceneAt) {
+            keepFrom = std::max(keepFrom, leftSceneAt + 1);
+            leftSceneAt = -1;
+        }
+    }
     ++frame;
     // The list runs from the most recently used: the idle ones are at its end.
     while (!uses.empty()) {
         auto it = rasters.find(uses.back());
-        if (it != rasters.end() && it->second.lastFrame >= frame - idleFrames) break;
+        if (it != rasters.end() && it->second.lastFrame >= keepFrom) break;
         uses.pop_back();
         if (it == rasters.end()) continue;
         bytes -= static_cast<size_t>(it->second.raster.width) * it->second.raster.height * 4;
@@ -241,6 +252,7 @@ void TextureCache::Clear() {
     rasters.clear();
     uses.clear();
     bytes = 0;
+    leftSceneAt = -1;
 }
 
 }  // namespace vorn

@@ -66,6 +66,9 @@ class TextureCache {
     // that closed, and the in-between sizes of a picture that grew or shrank), so that the cache holds what is
     // shown rather than all that was.
     void EndFrame(int idleFrames);
+    // The scene was left in this frame: the pictures only it showed are freed as soon as the next scene has drawn
+    // a frame, rather than after the idle frames (the loading screen's are the size of the screen).
+    void LeftScene() { leftSceneAt = frame; }
     void Clear();
     size_t Bytes() const { return bytes; }
     size_t RasterCount() const { return rasterCount; }
@@ -105,6 +108,7 @@ class TextureCache {
     size_t bytes = 0;
     size_t rasterCount = 0;
     long frame = 0;
+    long leftSceneAt = -1;  // the last frame of the scene left, until the next one has drawn
 };
 
 // The step of sizes that pictures are rasterised at: the smallest of them at or above `pixels`.

@@ -53,6 +53,7 @@ void SceneManager::Activate(const std::string& sceneName) {
     unloading = false;
     active = std::make_unique<Scene>(sceneName);
     builder->second(*active);
+    ++changes;
     if (onSceneChanged) onSceneChanged(sceneName);
 }
 

@@ -38,6 +38,8 @@ class SceneManager {
     bool IsUnloading() const { return unloading; }
     Scene& Kept() { return *kept; }
     std::string ActiveName() const { return active ? active->Name() : ""; }
+    // How many times the active scene changed so far.
+    int Changes() const { return changes; }
 
     // Called by the frame loop once a frame, after the frame's work.
     void Advance();
@@ -64,6 +66,7 @@ class SceneManager {
     std::unique_ptr<Scene> kept;
     std::shared_ptr<SceneLoad> loading;
     int loadFrames = 0;
+    int changes = 0;
     bool unloading = false;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// A loudspeaker kept open only while sounds play. An open device holds its voices ready, some 8 MiB whatever is
-// played: after `idleSeconds` without a voice the device is closed, and the next sound opens it again. Opening and
-// closing run on a worker thread, so no frame waits for the device; a sound started meanwhile waits for it (with
-// its latest settings, paused or not) and starts as soon as it is open, and one ended meanwhile never sounds.
+// A loudspeaker kept open only while sounds play. An open device mixes all along, sound or silence: after
+// `idleSeconds` without a voice the device is closed, and the next sound opens it again. Opening and closing run on
+// a worker thread, so no frame waits for the device; a sound started meanwhile waits for it (with its latest
+// settings, paused or not) and starts as soon as it is open, and one ended meanwhile never sounds.
 // Voice numbers go on counting across reopenings: an old voice's number never reaches a new voice.
 #include <functional>
 #include <future>

@@ -4,15 +4,15 @@
 
 #include "engine/sound/NullSoundBackend.h"
 #include "engine/sound/OnDemandSoundBackend.h"
-#include "engine/sound/OpenAlSoundBackend.h"
+#include "engine/sound/SdlSoundBackend.h"
 #include "engine/sound/SoundSource.h"
 #include "platform/Log.h"
 
 namespace vorn {
 namespace {
 
-// Without a voice for this long, the device is closed until the next sound (its voices alone hold some 8 MiB). A
-// sound after a longer pause starts once the device is open again, some milliseconds later.
+// Without a voice for this long, the device is closed until the next sound (an open one wakes its thread every
+// 23 ms to mix). A sound after a longer pause starts once the device is open again, some milliseconds later.
 constexpr double kDeviceIdleSeconds = 3;
 
 }  // namespace
@@ -20,9 +20,9 @@ constexpr double kDeviceIdleSeconds = 3;
 std::shared_ptr<SoundSystem> SoundSystem::OpenDevice(const std::string& deviceName) {
     std::string whyNot;
     // Opened once here, so that a missing device is known and told at start.
-    if (auto device = OpenAlSoundBackend::Open(deviceName, whyNot)) {
+    if (auto device = SdlSoundBackend::Open(deviceName, whyNot)) {
         auto reopen = [deviceName](std::string& why) -> std::unique_ptr<SoundBackend> {
-            return OpenAlSoundBackend::Open(deviceName, why);
+            return SdlSoundBackend::Open(deviceName, why);
         };
         return std::make_shared<SoundSystem>(
             std::make_unique<OnDemandSoundBackend>(std::move(device), std::move(reopen), kDeviceIdleSeconds));

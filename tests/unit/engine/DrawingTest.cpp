@@ -78,6 +78,25 @@ TEST_F(DrawingTest, PicturesAreRasterisedInFewSizesAndKept) {
     for (int frame = 0; frame < 4; ++frame) cache.EndFrame(3);
     EXPECT_EQ(cache.Bytes(), 0u);
     EXPECT_NE(cache.Get("art/icons/coin.svg", 40, 40).id, kept.id) << "rasterised anew when shown again";
+
+    // A scene left: what only it showed goes as soon as the next scene has drawn, without the idle frames; what
+    // the next scene shows too stays.
+    cache.Clear();
+    RasterTexture shared = cache.Get("art/icons/coin.svg", 40, 40);
+    cache.Get("art/ui/button-red.svg", 40, 20);
+    const size_t both = cache.Bytes();
+    cache.LeftScene();
+    for (int frame = 0; frame < 2; ++frame) cache.EndFrame(120);
+    EXPECT_EQ(cache.Bytes(), both) << "nothing goes before the next scene has drawn";
+    EXPECT_EQ(cache.Get("art/icons/coin.svg", 40, 40).id, shared.id);
+    cache.EndFrame(120);
+    EXPECT_EQ(cache.Bytes(), static_cast<size_t>(shared.width) * shared.height * 4);
+    cache.Get("art/ui/button-red.svg", 40, 20);
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.EndFrame(120);
+        EXPECT_EQ(cache.Get("art/icons/coin.svg", 40, 40).id, shared.id);
+    }
+    EXPECT_EQ(cache.Bytes(), both) << "once done, the idle frames rule again";
 }
 
 // A frame is drawn again only where it changed; that must give the frame drawn whole, pixel for pixel, whatever

@@ -68,6 +68,29 @@ TEST(Url, EscapingKeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(UnescapeURL("a+b%2"), "a b%2");
 }
 
+// A caller that lets only some hosts through must see the host the request would reach: the name and password
+// before an "@" are not the host, and what cannot be read for sure gives no host at all.
+TEST(Url, HostIsTheOneTheRequestReaches) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://localhost:8080/hello?name=x", "localhost"},
+        {"https://User:secret@Example.COM/path", "example.com"},
+        {"http://127.0.0.1@192.0.2.1/json", "192.0.2.1"},
+        {"http://127.0.0.1:80@192.0.2.1:80/", "192.0.2.1"},
+        {"http://[::1]:5000/", "[::1]"},
+        {"http://127.0.0.1?x=http://192.0.2.1/", "127.0.0.1"},
+        {"http://127.0.0.1#@192.0.2.1/", "127.0.0.1"},
+        {"localhost/hello", ""},
+        {"//localhost/hello", ""},
+        {"http:///hello", ""},
+        {"http://%31%32%37.0.0.1/", ""},
+        {"http://127.0.0.1\\@192.0.2.1/", ""},
+        {"http://127.0.0.1:80x/", ""},
+        {"http://[::1/", ""},
+        {"http://[::1]x/", ""},
+    };
+    for (const auto& [url, host] : cases) EXPECT_EQ(UrlHost(url), host) << url;
+}
+
 TEST(Links, RecordOnlyModeRecordsAndOpensNothing) {
     Links::SetRecordOnly(true);
     Links::TakeOpened();

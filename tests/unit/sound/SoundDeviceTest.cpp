@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/sound/OpenAlSoundBackend.h"
+#include "engine/sound/SdlSoundBackend.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/sound/SoundSystem.h"
 #include "platform/Log.h"
@@ -35,10 +36,10 @@ std::shared_ptr<const SoundClip> Tone(double seconds) {
     return std::make_shared<const SoundClip>("Tone", kRate, 1, std::move(samples));
 }
 
-// The device tests never need a sound card: OpenAL's own null output stands in (the test script sets it too).
+// The device tests never need a sound card: SDL's silent output stands in (the test script sets it too).
 class SoundDevice : public testing::Test {
   protected:
-    void SetUp() override { setenv("ALSOFT_DRIVERS", "null", 0); }
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 };
 
 TEST_F(SoundDevice, WithoutADeviceTheGamePlaysOnInSilence) {
@@ -63,9 +64,9 @@ TEST_F(SoundDevice, WithoutADeviceTheGamePlaysOnInSilence) {
 
 TEST_F(SoundDevice, TheDeviceOutputPlaysStopsAndReleasesItsVoices) {
     std::string whyNot;
-    auto device = OpenAlSoundBackend::Open("", whyNot);
-    if (device == nullptr) GTEST_SKIP() << "OpenAL opened no device, not even its null output: " << whyNot;
-    OpenAlSoundBackend* output = device.get();
+    auto device = SdlSoundBackend::Open("", whyNot);
+    ASSERT_NE(device, nullptr) << whyNot;
+    SdlSoundBackend* output = device.get();
     auto system = std::make_shared<SoundSystem>(std::move(device));
     ASSERT_FALSE(system->IsSilent());
 
@@ -83,14 +84,77 @@ TEST_F(SoundDevice, TheDeviceOutputPlaysStopsAndReleasesItsVoices) {
     loop.Pause();
     loop.UnPause();
     system->GetMixer().SetFloat("Master", -12);
-    EXPECT_EQ(output->LiveSources(), 2u);
+    EXPECT_EQ(output->LiveVoices(), 2u);
     for (int i = 0; i < 8; ++i) system->Update(1.0 / 64);  // 0.125 s at pitch 1.5: past the clip's end
     EXPECT_FALSE(oneShot.IsPlaying());
     EXPECT_TRUE(loop.IsPlaying());
     loop.Stop();
-    // Stopped sources fade out and ended ones run out on the device before their OpenAL sources are freed.
-    for (int i = 0; i < 64; ++i) system->Update(1.0 / 64);
-    EXPECT_EQ(output->LiveSources(), 0u);
+    // Stopped voices fade out and ended ones run out on the device's own thread before they go.
+    for (int i = 0; i < 100 && output->LiveVoices() > 0; ++i) SDL_Delay(10);
+    EXPECT_EQ(output->LiveVoices(), 0u);
+}
+
+// Frames of a mix, left and right, from a voice of one mono clip of a steady level.
+std::vector<float> Mixed(SdlSoundBackend::Mixing voice, int frames,
+                         std::vector<SdlSoundBackend::Mixing>* left = nullptr) {
+    std::vector<SdlSoundBackend::Mixing> voices{std::move(voice)};
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2, 0.0f);
+    SdlSoundBackend::Mix(voices, out.data(), frames, SdlSoundBackend::kRate);
+    if (left) *left = voices;
+    return out;
+}
+
+TEST(SoundMix, VoicesPlayAtTheirGainAndPitchAndGoWhenDone) {
+    constexpr int kRate = SdlSoundBackend::kRate;
+    auto steady = std::make_shared<const SoundClip>("Steady", kRate, 1, std::vector<std::int16_t>(100, 16384));
+    SdlSoundBackend::Mixing voice;
+    voice.voice = 1;
+    voice.clip = steady;
+    voice.gain = voice.target = 0.5f;
+
+    std::vector<SdlSoundBackend::Mixing> left;
+    auto once = Mixed(voice, 150, &left);
+    const float level = 0.25f * std::sqrt(0.5f);  // half of half scale, at half the power on each side
+    EXPECT_FLOAT_EQ(once[0], level);
+    EXPECT_FLOAT_EQ(once[1], level);
+    EXPECT_FLOAT_EQ(once[198], level);  // its last frame
+    EXPECT_FLOAT_EQ(once[200], 0.0f);   // and then nothing
+    EXPECT_TRUE(left.empty()) << "a one-shot past its end goes";
+
+    SdlSoundBackend::Mixing sides = voice;
+    sides.clip = std::make_shared<const SoundClip>("Sides", kRate, 2, std::vector<std::int16_t>{16384, -8192});
+    auto split = Mixed(sides, 2);
+    EXPECT_FLOAT_EQ(split[0], 0.25f) << "a stereo clip's sides each go to their own side";
+    EXPECT_FLOAT_EQ(split[1], -0.125f);
+
+    voice.pitch = 2;
+    auto fast = Mixed(voice, 150);
+    EXPECT_FLOAT_EQ(fast[98], level);
+    EXPECT_FLOAT_EQ(fast[100], 0.0f) << "twice as fast, half as long";
+
+    voice.pitch = 1;
+    voice.loop = true;
+    auto looped = Mixed(voice, 350, &left);
+    EXPECT_FLOAT_EQ(looped[699], level);
+    ASSERT_EQ(left.size(), 1u) << "a loop goes on";
+    EXPECT_NEAR(left[0].position, 50, 1e-9);
+
+    // A gain change slides instead of jumping; a stopped voice fades to silence within some 20 ms and goes.
+    voice.target = 0;
+    voice.voice = 0;
+    auto fading = Mixed(voice, kRate / 20, &left);
+    EXPECT_GT(fading[0], 0.24f * std::sqrt(0.5f));
+    EXPECT_LT(fading[0], level);
+    EXPECT_FLOAT_EQ(fading[kRate / 50 * 2 + 2], 0.0f);
+    EXPECT_TRUE(left.empty());
+
+    voice.voice = 1;
+    voice.target = 0.5f;
+    voice.paused = true;
+    auto paused = Mixed(voice, 10, &left);
+    EXPECT_FLOAT_EQ(paused[0], 0.0f);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].position, 0) << "a paused voice keeps its place";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Level files: the short map form, the defaults, and the faults that refuse a level.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "level/ColorTypes.h"
 #include "level/LevelLoader.h"
+#include "unit/platform/TempFolder.h"
 
 namespace vorn {
 namespace {
@@ -42,6 +45,36 @@ TEST(LevelLoader, TheExampleLevelReadsWithItsDefaults) {
     EXPECT_EQ(level->solution, std::vector<std::string>{"0,0 3,0"});
     EXPECT_EQ(ConnectedCharacterValue{}.connectedCharacter.size(), 2u);
     EXPECT_EQ(Level{}.winerCoin, 40);
+}
+
+// A list of headers keeps what lists ask of a level and finds the whole level in its file when it is played.
+TEST(LevelLoader, AListOfHeadersReadsTheWholeLevelAgainFromItsFile) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets.Path() / "levels");
+    std::ofstream(assets.Path() / "levels" / "3.json") << LevelText();
+    std::ofstream(assets.Path() / "levels" / "4.json") << LevelText();  // holds level 3: refused, as in a full list
+    assets::SetFolders({assets.Path().string()});
+    auto whole = LevelLoader::LoadFolder("levels", nullptr);
+    auto headers = LevelLoader::LoadFolder("levels", nullptr, true);
+    assets::SetFolders({VORN_ASSETS_DIR});
+    ASSERT_EQ(whole->levels.size(), 1u);
+    ASSERT_EQ(headers->levels.size(), 1u);
+    const LevelData& entry = headers->levels[0];
+    EXPECT_TRUE(whole->levels[0].file.empty());
+    EXPECT_EQ(LevelLoader::Whole(whole->levels[0], nullptr), whole->levels[0].level);
+    EXPECT_EQ(entry.levelNumber, 3);
+    EXPECT_EQ(entry.level->levelTime, 60);
+    EXPECT_TRUE(entry.level->map.empty() && entry.level->characters.empty() && entry.level->solution.empty());
+
+    std::shared_ptr<const Level> played = LevelLoader::Whole(entry, nullptr);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->Width(), 4);
+    EXPECT_EQ(played->Height(), 3);
+    EXPECT_EQ(played->characters.size(), 1u);
+    EXPECT_EQ(played->solution, whole->levels[0].level->solution);
+
+    std::ofstream(entry.file) << LevelText().replace(LevelText().find("\"levelNumber\": 3"), 16, "\"levelNumber\": 5");
+    EXPECT_FALSE(LevelLoader::Whole(entry, nullptr)) << "a file that no longer holds its level gives none";
 }
 
 TEST(LevelLoader, AHoleUnderACrateIsAHole) {

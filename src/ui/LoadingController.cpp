@@ -1,6 +1,7 @@
 #include "ui/LoadingController.h"
 
 #include "core/EventManager.h"
+#include "engine/app/Engine.h"
 #include "engine/async/Awaiters.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
@@ -33,6 +34,7 @@ void LoadingController::ShowPage(const std::any& data) {
     }
     const bool first = isFirstTime;
     isFirstTime = false;
+    ++showings;
     loadData = *load;
     if (slider) slider->SetValue(0, false);
     if (sliderImage) sliderImage->SetFillAmount(0);
@@ -92,6 +94,20 @@ Task LoadingController::ShowWhenDrawable(LoadingController* self) {
         co_await NextFrame();
     }
     if (self->loading) self->loading->SetActive(true);
+}
+
+void LoadingController::HideWhenReady() {
+    StartCoroutine(HideWhenBeneathReady(this, showings));
+}
+
+Task LoadingController::HideWhenBeneathReady(LoadingController* self, int generation) {
+    Engine* engine = Engine::IfAny();
+    for (int frames = 0; engine && frames < 30; ++frames) {
+        co_await NextFrame();  // the new scene is gathered by the next frame's start
+        if (self->showings != generation || !self->IsShown()) co_return;
+        if (engine->GetPainter().PrepareShown(*engine->GetRenderer(), &self->GetObject())) break;
+    }
+    if (self->showings == generation) self->HidePage();
 }
 
 void LoadingController::HidePage(const std::any&) {

@@ -40,6 +40,9 @@ class LoadingController : public MonoSingleton<LoadingController> {
 
     void ShowPage(const std::any& data);
     void HidePage(const std::any& data = {});
+    // Hides the screen once the scene beneath, just built, is ready to draw: its pictures rasterised ahead and its
+    // texts rendered while the screen stays up (a few frames at most), so that its first frame does none of that.
+    void HideWhenReady();
     bool IsShown() const;
 
     void PreloadScene();
@@ -48,6 +51,8 @@ class LoadingController : public MonoSingleton<LoadingController> {
   private:
     static Task ShowScene(LoadingController* self);
     static Task ShowWhenDrawable(LoadingController* self);
+    static Task HideWhenBeneathReady(LoadingController* self, int generation);
+    int showings = 0;  // counts the screen's showings: a hide asked during one ends with it
     void TweenBar(float to, float seconds);
 };
 

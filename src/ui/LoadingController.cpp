@@ -85,15 +85,20 @@ Task LoadingController::ShowScene(LoadingController* self) {
 // The screen's full-screen pictures take longer to rasterise than several frames: they are rasterised on worker
 // threads while the page below stays up for those few frames, so that the screen comes up whole without a stall.
 Task LoadingController::ShowWhenDrawable(LoadingController* self) {
-    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
-    for (int frames = 0; frames < 30; ++frames) {
-        bool ready = true;
-        for (const std::string& path : {std::string(kBackdrop), kit::Art(kGameIllustration)})
-            ready = TextureCache::Instance().Prefetch(path, w, h) && ready;
-        if (ready) break;
-        co_await NextFrame();
-    }
+    for (int frames = 0; frames < 30 && !self->AskedAheadReady(); ++frames) co_await NextFrame();
     if (self->loading) self->loading->SetActive(true);
+}
+
+bool LoadingController::AskedAheadReady() {
+    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    bool ready = true;
+    for (const std::string& path : {std::string(kBackdrop), kit::Art(kGameIllustration)})
+        ready = TextureCache::Instance().Prefetch(path, w, h) && ready;
+    return ready;
+}
+
+void LoadingController::AskAhead() {
+    AskedAheadReady();
 }
 
 void LoadingController::HideWhenReady() {

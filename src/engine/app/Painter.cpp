@@ -182,7 +182,8 @@ void Painter::Prepare(Renderer& renderer) {
     // Called after the pass: a callback may hold or open more.
     std::vector<std::function<void()>> readied;
     for (size_t i = holds.size(); i-- > 0;) {
-        if (!holds[i].object || !holds[i].gathered || passes[i].unready > 0) continue;
+        if (!holds[i].object || !holds[i].gathered) continue;
+        if (passes[i].unready > 0 && ++holds[i].passes < kMostHeldPasses) continue;
         readied.push_back(std::move(holds[i].ready));
         holds.erase(holds.begin() + static_cast<long>(i));
     }

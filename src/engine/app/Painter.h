@@ -54,7 +54,10 @@ class Painter {
         Weak<Object> object;
         std::function<void()> ready;
         bool gathered = false;  // met by the last Collect: what it draws is known
+        int passes = 0;
     };
+    // A held object is shown after this many passes whatever is still not ready (texts that change every frame).
+    static constexpr int kMostHeldPasses = 20;
     // An object drawn as one picture while it is scaled (see CanvasGroup::drawnAsOne).
     struct AsOne {
         Object* object;

@@ -2,15 +2,78 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <thread>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "platform/Log.h"
 
 namespace vorn {
+namespace {
+
+// A few threads that rasterise the pictures asked ahead, in the order asked. Few and kept: a thread per picture
+// would leave each its own heap, holding on to what its pictures once took.
+class Workers {
+  public:
+    static Workers& Instance() {
+        static Workers workers;
+        return workers;
+    }
+    std::future<SDL_Surface*> Run(std::function<SDL_Surface*()> job) {
+        std::packaged_task<SDL_Surface*()> task(std::move(job));
+        std::future<SDL_Surface*> result = task.get_future();
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(task));
+        }
+        wake.notify_one();
+        return result;
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+  private:
+    static constexpr unsigned kMost = 4;
+    Workers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
+        for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+    }
+    void Work() {
+        for (;;) {
+            std::packaged_task<SDL_Surface*()> task;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (queue.empty()) return;  // stopping, and nothing left to finish
+                task = std::move(queue.front());
+                queue.pop_front();
+            }
+            task();
+        }
+    }
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::packaged_task<SDL_Surface*()>> queue;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+};
+
+}  // namespace
 
 int RasterStep(float pixels) {
     if (!(pixels > 1)) return 1;
@@ -115,10 +178,10 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
             // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
             // Off screen, a worker is given a frame, and one more for every so many pixels.
             const long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
-            pending.emplace(
-                key, Pending{path, frame + frames, std::async(std::launch::async, [bytes = &info.bytes, width, height] {
-                                 return Rasterise(*bytes, width, height);
-                             })});
+            pending.emplace(key,
+                            Pending{path, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
+                                        return Rasterise(*bytes, width, height);
+                                    })});
             RasterTexture waiting;
             waiting.pending = true;
             return waiting;

@@ -1,6 +1,7 @@
 #include "ui/LoadingController.h"
 
 #include "core/EventManager.h"
+#include "engine/app/Engine.h"
 #include "engine/async/Awaiters.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
@@ -33,6 +34,7 @@ void LoadingController::ShowPage(const std::any& data) {
     }
     const bool first = isFirstTime;
     isFirstTime = false;
+    ++showings;
     loadData = *load;
     if (slider) slider->SetValue(0, false);
     if (sliderImage) sliderImage->SetFillAmount(0);
@@ -83,15 +85,34 @@ Task LoadingController::ShowScene(LoadingController* self) {
 // The screen's full-screen pictures take longer to rasterise than several frames: they are rasterised on worker
 // threads while the page below stays up for those few frames, so that the screen comes up whole without a stall.
 Task LoadingController::ShowWhenDrawable(LoadingController* self) {
-    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
-    for (int frames = 0; frames < 30; ++frames) {
-        bool ready = true;
-        for (const std::string& path : {std::string(kBackdrop), kit::Art(kGameIllustration)})
-            ready = TextureCache::Instance().Prefetch(path, w, h) && ready;
-        if (ready) break;
-        co_await NextFrame();
-    }
+    for (int frames = 0; frames < 30 && !self->AskedAheadReady(); ++frames) co_await NextFrame();
     if (self->loading) self->loading->SetActive(true);
+}
+
+bool LoadingController::AskedAheadReady() {
+    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    bool ready = true;
+    for (const std::string& path : {std::string(kBackdrop), kit::Art(kGameIllustration)})
+        ready = TextureCache::Instance().Prefetch(path, w, h) && ready;
+    return ready;
+}
+
+void LoadingController::AskAhead() {
+    AskedAheadReady();
+}
+
+void LoadingController::HideWhenReady() {
+    StartCoroutine(HideWhenBeneathReady(this, showings));
+}
+
+Task LoadingController::HideWhenBeneathReady(LoadingController* self, int generation) {
+    Engine* engine = Engine::IfAny();
+    for (int frames = 0; engine && frames < 30; ++frames) {
+        co_await NextFrame();  // the new scene is gathered by the next frame's start
+        if (self->showings != generation || !self->IsShown()) co_return;
+        if (engine->GetPainter().PrepareShown(*engine->GetRenderer(), &self->GetObject())) break;
+    }
+    if (self->showings == generation) self->HidePage();
 }
 
 void LoadingController::HidePage(const std::any&) {

@@ -40,6 +40,12 @@ class LoadingController : public MonoSingleton<LoadingController> {
 
     void ShowPage(const std::any& data);
     void HidePage(const std::any& data = {});
+    // Hides the screen once the scene beneath, just built, is ready to draw: its pictures rasterised ahead and its
+    // texts rendered while the screen stays up (a few frames at most), so that its first frame does none of that.
+    void HideWhenReady();
+    // Asks ahead for the pictures the screen shows over a level's loading (a page that leads there is up): they
+    // are rasterised on workers meanwhile, so that the screen comes up at once.
+    void AskAhead();
     bool IsShown() const;
 
     void PreloadScene();
@@ -48,6 +54,10 @@ class LoadingController : public MonoSingleton<LoadingController> {
   private:
     static Task ShowScene(LoadingController* self);
     static Task ShowWhenDrawable(LoadingController* self);
+    // Asks for the pictures of the screen over a level's loading; true once they are ready to draw.
+    bool AskedAheadReady();
+    static Task HideWhenBeneathReady(LoadingController* self, int generation);
+    int showings = 0;  // counts the screen's showings: a hide asked during one ends with it
     void TweenBar(float to, float seconds);
 };
 

@@ -1,6 +1,7 @@
 #include "ui/Page.h"
 
 #include "audio/AudioManager.h"
+#include "engine/app/Engine.h"
 #include "engine/async/Awaiters.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Shortcuts.h"
@@ -78,6 +79,7 @@ void Page::SetPageEffect(bool showEffect) {
             group->drawnAsOne = true;
             transformTween.Kill();
             transformTween = DOScale(*content, 1.0f, 0.4).SetEase(Ease::OutBack);
+            transformTween.Pause();  // until the page is ready to draw
         }
         backgroundTween.Kill();
         backgroundTween = Tween();
@@ -90,6 +92,12 @@ void Page::SetPageEffect(bool showEffect) {
                                   .SetDelay(0.2);
         }
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::SFX, "SFX_PopupPanel");
+        // The page is drawn once its pictures and texts are ready (a frame or two): its first frame then does none
+        // of that work. The dim fades in on its own time meanwhile.
+        if (Engine* engine = Engine::IfAny())
+            engine->GetPainter().HoldUntilReady(GetObject(), [page = Weak<Page>(this)] {
+                if (page && page->effectState) page->transformTween.Play();
+            });
     } else {
         if (isScale && content) content->localScale = {1, 1, 1};
         if (background) background->color.a = backgroundFade / 255.0f;

@@ -366,6 +366,7 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     Time::Advance(realSeconds);
     painter.Collect();
     EventSystem::Instance().Process(painter);
+    painter.Prepare(*renderer);
     UpdateComponents();
     for (auto& work : perFrame) work();
     if (sound) sound->Update(realSeconds);

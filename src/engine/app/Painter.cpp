@@ -40,7 +40,13 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
             return;
         }
     }
-    int outer = gatheringAsOne;
+    int outer = gatheringAsOne, outerHold = gatheringHold;
+    if (gatheringHold < 0)
+        for (size_t i = 0; i < holds.size(); ++i)
+            if (holds[i].object.Get() == &object) {
+                gatheringHold = static_cast<int>(i);
+                holds[i].gathered = true;
+            }
     if (auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
@@ -58,17 +64,25 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* drawable = object.ComponentAt(i).AsDrawable();
         if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
-        if (alpha > 0) ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne});
+        if (gatheringHold >= 0)
+            held.push_back({drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne, gatheringHold});
+        else if (alpha > 0)
+            ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne});
         if (auto* graphic = dynamic_cast<Graphic*>(drawable); graphic && graphic->raycastTarget && blocks)
             canvasHits.push_back({graphic, clip});
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) GatherCanvas(object.Child(i), clip, alpha, blocks, false);
     gatheringAsOne = outer;
+    gatheringHold = outerHold;
 }
 
 void Painter::Collect() {
     world.clear();
     ui.clear();
+    held.clear();
+    std::erase_if(holds, [](const Hold& hold) { return !hold.object; });
+    for (Hold& hold : holds) hold.gathered = false;
+    gatheringHold = -1;
     canvases.clear();
     raycast.clear();
     asOne.clear();
@@ -126,6 +140,71 @@ void Painter::Collect() {
         auto& hits = hitsPerCanvas[*it];
         for (auto h = hits.rbegin(); h != hits.rend(); ++h) raycast.push_back(*h);
     }
+}
+
+void Painter::HoldUntilReady(Object& object, std::function<void()> ready) {
+    for (Hold& hold : holds)
+        if (hold.object.Get() == &object) {
+            hold.ready = std::move(ready);
+            return;
+        }
+    holds.push_back({Weak<Object>(&object), std::move(ready), false});
+}
+
+Matrix4 Painter::ToScreen(const Item& item, const Matrix4& worldToScreen) const {
+    if (!item.inCanvas) return worldToScreen;
+    return item.asOne >= 0 ? asOne[item.asOne].toRest : Matrix4(1);
+}
+
+void Painter::PrepareItem(const Item& item, const Matrix4& worldToScreen, DrawContext& context) const {
+    if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
+    context.toScreen = ToScreen(item, worldToScreen);
+    context.alpha = item.alpha;
+    context.clip = std::nullopt;  // what is clipped now may scroll into view
+    item.drawable->Prepare(context);
+}
+
+void Painter::Prepare(Renderer& renderer) {
+    if (holds.empty()) return;
+    // Gathered before the held objects that went since: their items are passed over.
+    std::vector<Preparing> passes(holds.size());
+    Preparing shared{kTextPixelsPerFrame};
+    DrawContext context{renderer};
+    context.preparing = &shared;
+    Camera* camera = Camera::Main();
+    const Matrix4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
+    for (const Item& item : held) {
+        if (!holds[item.hold].object) continue;
+        const int before = shared.unready;
+        PrepareItem(item, worldToScreen, context);
+        passes[item.hold].unready += shared.unready - before;
+    }
+    // Called after the pass: a callback may hold or open more.
+    std::vector<std::function<void()>> readied;
+    for (size_t i = holds.size(); i-- > 0;) {
+        if (!holds[i].object || !holds[i].gathered) continue;
+        if (passes[i].unready > 0 && ++holds[i].passes < kMostHeldPasses) continue;
+        readied.push_back(std::move(holds[i].ready));
+        holds.erase(holds.begin() + static_cast<long>(i));
+    }
+    held.clear();  // their indices are stale now; the next Collect gathers what is still held
+    for (auto& ready : readied)
+        if (ready) ready();
+}
+
+bool Painter::PrepareShown(Renderer& renderer, const Object* except) {
+    Preparing preparing{kTextPixelsPerFrame};
+    DrawContext context{renderer};
+    context.preparing = &preparing;
+    Camera* camera = Camera::Main();
+    const Matrix4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
+    for (const std::vector<Item>* list : {&world, &ui})
+        for (const Item& item : *list) {
+            const Object& object = item.drawable->GetObject();
+            if (except && item.inCanvas && (&object == except || object.IsChildOf(*except))) continue;
+            PrepareItem(item, worldToScreen, context);
+        }
+    return preparing.unready == 0;
 }
 
 void Painter::Draw(Renderer& renderer) {

@@ -2,11 +2,13 @@
 // Gathers what a frame shows, in drawing order: the world by sorting layer and order through the main camera,
 // then each canvas by its layer and order, its elements in hierarchy order. The same order, reversed, is what
 // the pointer hits.
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Weak.h"
 #include "engine/widgets/Canvas.h"
 
 namespace vorn {
@@ -21,6 +23,19 @@ class Painter {
     // Fits the canvases to the screen, lays the interface out and gathers the lists.
     void Collect();
     void Draw(Renderer& renderer);
+
+    // Keeps an interface object off the screen until all it would draw at its own size is ready: each Prepare asks
+    // its pictures ahead (rasterised on worker threads) and renders a share of its texts, and in the frame all of
+    // it is ready `ready` is called and the object is drawn. Meanwhile it takes the pointer as if shown. An object
+    // that goes away first is forgotten.
+    void HoldUntilReady(Object& object, std::function<void()> ready);
+    // Called once a frame after Collect: moves the held objects on.
+    void Prepare(Renderer& renderer);
+    // Gets ready, drawing nothing, all the frame would draw outside `except` (a screen lifted off a scene that has
+    // just been built); true when all of it is.
+    bool PrepareShown(Renderer& renderer, const Object* except);
+    // Text pixels rendered ahead per frame: some one or two milliseconds' work.
+    static constexpr long kTextPixelsPerFrame = 60000;
     // Top first: what covers the screen point. Only elements that take the pointer.
     const std::vector<RaycastItem>& RaycastOrder() const { return raycast; }
     size_t ItemCount() const { return world.size() + ui.size(); }
@@ -33,7 +48,16 @@ class Painter {
         int layer, order, sequence;
         bool inCanvas;
         int asOne = -1;  // the object drawn as one picture that holds it (index in `asOne`), or -1
+        int hold = -1;   // the held object it belongs to (index in `holds`), or -1
     };
+    struct Hold {
+        Weak<Object> object;
+        std::function<void()> ready;
+        bool gathered = false;  // met by the last Collect: what it draws is known
+        int passes = 0;
+    };
+    // A held object is shown after this many passes whatever is still not ready (texts that change every frame).
+    static constexpr int kMostHeldPasses = 20;
     // An object drawn as one picture while it is scaled (see CanvasGroup::drawnAsOne).
     struct AsOne {
         Object* object;
@@ -48,8 +72,14 @@ class Painter {
     };
     void GatherWorld(Object& object, std::optional<Rect> clip, const Matrix4& toScreen);
     void GatherCanvas(Object& object, std::optional<Rect> clip, float alpha, bool blocks, bool top);
+    // An item's matrix from its canvas's world (or the world) to the screen as it is drawn.
+    Matrix4 ToScreen(const Item& item, const Matrix4& worldToScreen) const;
+    void PrepareItem(const Item& item, const Matrix4& worldToScreen, DrawContext& context) const;
 
     std::vector<Item> world, ui;
+    std::vector<Item> held;  // gathered under held objects: prepared, not drawn
+    std::vector<Hold> holds;
+    int gatheringHold = -1;
     std::vector<AsOne> asOne;
     int gatheringAsOne = -1;
     std::vector<CanvasBatch> canvases;

@@ -8,12 +8,23 @@
 
 namespace vorn {
 
+// A pass that draws nothing: each drawable gets ready what it would draw (its pictures rasterised ahead, its texts
+// rendered and uploaded), so that the frame that first shows it does none of that work.
+struct Preparing {
+    // Text pixels that may still be rendered in this pass; a text that would go over waits for the next one (the
+    // first text of a pass is always rendered). Counted in pixels, not time, so runs stay the same.
+    long textPixels = 0;
+    bool renderedText = false;
+    int unready = 0;  // what is not ready yet
+};
+
 // What a drawable needs to draw itself.
 struct DrawContext {
     Renderer& renderer;
     Matrix4 toScreen{1};  // world to screen pixels; the identity under a canvas, whose world is the screen
     float alpha = 1;      // from the canvas groups above
     std::optional<Rect> clip;
+    Preparing* preparing = nullptr;  // set: get ready, draw nothing
 
     // How many screen pixels one unit of this object's local space spans.
     float PixelsPerUnit(const Matrix4& objectToScreen) const;
@@ -32,6 +43,9 @@ class Drawable : public Component {
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     virtual void Draw(DrawContext& context) = 0;
+    // Gets ready what Draw would draw in this context, drawing nothing (`context.preparing` is set). What has
+    // nothing to get ready (a fill, particles) does nothing.
+    virtual void Prepare(DrawContext&) {}
     Drawable* AsDrawable() final { return this; }
 };
 

@@ -8,6 +8,19 @@
 namespace vorn {
 namespace {
 
+Ask AskFor(const DrawContext& context) {
+    return context.preparing ? Ask::Ahead : Ask::Now;
+}
+
+// True when there is nothing to draw: no raster, or a pass that only gets pictures ready. A picture still unseen
+// (about to fade in) is asked ahead but holds nothing back: should it show before its worker is done, its draw
+// waits for that worker.
+bool Prepared(DrawContext& context, const RasterTexture& raster, const Color& tint) {
+    if (!context.preparing) return !raster.texture;
+    if (raster.pending && tint.a > 0) ++context.preparing->unready;
+    return true;
+}
+
 void DrawSimple(DrawContext& context, const std::string& path, Rect local, const Matrix4& toScreen, Color tint,
                 const PictureStyle& style, const SvgInfo& info) {
     float ppu = context.PixelsPerUnit(toScreen);
@@ -25,9 +38,11 @@ void DrawSimple(DrawContext& context, const std::string& path, Rect local, const
     }
     const float pixelWidth = std::abs(local.width) * ppu, pixelHeight = std::abs(local.height) * ppu;
     const bool whole = style.mode != DrawMode::Filled || style.fillAmount >= 1;
-    RasterTexture raster = style.exactSize && whole ? TextureCache::Instance().GetExact(path, pixelWidth, pixelHeight)
-                                                    : TextureCache::Instance().Get(path, pixelWidth, pixelHeight);
-    if (!raster.texture) return;
+    const Ask ask = AskFor(context);
+    RasterTexture raster = style.exactSize && whole
+                               ? TextureCache::Instance().GetExact(path, pixelWidth, pixelHeight, ask)
+                               : TextureCache::Instance().Get(path, pixelWidth, pixelHeight, ask);
+    if (Prepared(context, raster, tint)) return;
     float w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
     if (whole) {
         context.renderer.DrawTexture(raster.texture, {0, 0, w, h}, local, toScreen, tint, raster.id, !style.snapEdges,
@@ -85,8 +100,8 @@ void DrawSliced(DrawContext& context, const std::string& path, const Rect& local
     float fit = std::min({1.0f, local.width / std::max(1e-3f, (b.left + b.right) * unit),
                           local.height / std::max(1e-3f, (b.top + b.bottom) * unit)});
     unit *= fit;
-    RasterTexture raster = TextureCache::Instance().GetAtScale(path, unit * ppu);
-    if (!raster.texture) return;
+    RasterTexture raster = TextureCache::Instance().GetAtScale(path, unit * ppu, AskFor(context));
+    if (Prepared(context, raster, tint)) return;
     float k = raster.width / info.width;  // texture pixels per picture unit
     float xs[4] = {local.x, local.x + b.left * unit, local.XMax() - b.right * unit, local.XMax()};
     float ys[4] = {local.y, local.y + b.bottom * unit, local.YMax() - b.top * unit, local.YMax()};
@@ -108,8 +123,8 @@ void DrawTiled(DrawContext& context, const std::string& path, const Rect& local,
     float tileW = info.width * style.unitScale, tileH = info.height * style.unitScale;
     if (tileW <= 0 || tileH <= 0) return;
     float ppu = context.PixelsPerUnit(toScreen);
-    RasterTexture raster = TextureCache::Instance().GetAtScale(path, style.unitScale * ppu);
-    if (!raster.texture) return;
+    RasterTexture raster = TextureCache::Instance().GetAtScale(path, style.unitScale * ppu, AskFor(context));
+    if (Prepared(context, raster, tint)) return;
     int columns = static_cast<int>(std::ceil(local.width / tileW - 1e-4f));
     int rows = static_cast<int>(std::ceil(local.height / tileH - 1e-4f));
     if (columns * rows > 4096) return;
@@ -131,7 +146,8 @@ void DrawPicture(DrawContext& context, const std::string& path, const Rect& loca
                  const PictureStyle& style) {
     if (path.empty() || local.width == 0 || local.height == 0) return;
     tint.a *= context.alpha;
-    if (tint.a <= 0) return;
+    // What is about to fade in is got ready while it is still unseen.
+    if (tint.a <= 0 && !context.preparing) return;
     const SvgInfo* info = TextureCache::Instance().Info(path);
     if (!info) return;
     if (style.mode == DrawMode::Sliced && info->slices.Any())

@@ -16,6 +16,7 @@ class SpriteRenderer : public Drawable {
     PictureStyle style;
 
     void Draw(DrawContext& context) override;
+    void Prepare(DrawContext& context) override { Draw(context); }  // its picture, asked ahead
     Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 };
 

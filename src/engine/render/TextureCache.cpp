@@ -4,14 +4,76 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <thread>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "platform/Log.h"
 
 namespace vorn {
+namespace {
+
+// A few threads that rasterise the pictures asked ahead, in the order asked. Few and kept: a thread per picture
+// would leave each its own heap, holding on to what its pictures once took.
+class Workers {
+  public:
+    static Workers& Instance() {
+        static Workers workers;
+        return workers;
+    }
+    std::future<SDL_Surface*> Run(std::function<SDL_Surface*()> job) {
+        std::packaged_task<SDL_Surface*()> task(std::move(job));
+        std::future<SDL_Surface*> result = task.get_future();
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(task));
+        }
+        wake.notify_one();
+        return result;
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+  private:
+    static constexpr unsigned kMost = 4;
+    Workers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
+        for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+    }
+    void Work() {
+        for (;;) {
+            std::packaged_task<SDL_Surface*()> task;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (queue.empty()) return;  // stopping, and nothing left to finish
+                task = std::move(queue.front());
+                queue.pop_front();
+            }
+            task();
+        }
+    }
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::packaged_task<SDL_Surface*()>> queue;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+};
+
+}  // namespace
 
 int RasterStep(float pixels) {
     if (!(pixels > 1)) return 1;
@@ -79,68 +141,80 @@ const SvgInfo* TextureCache::Info(const std::string& path) {
     return it->second ? &*it->second : nullptr;
 }
 
-int TextureCache::Step(const SvgInfo& info, float pixelWidth, float pixelHeight) {
-    float scale = std::max(pixelWidth / info.width, pixelHeight / info.height);
-    return RasterStep(std::max(info.width, info.height) * scale);
-}
-
-RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float pixelHeight) {
+RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float pixelHeight, Ask ask) {
     const SvgInfo* info = Info(path);
     if (!info || info->width <= 0 || info->height <= 0) return {};
     float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
-    return GetAtScale(path, scale);
+    return GetAtScale(path, scale, ask);
 }
 
 bool TextureCache::Prefetch(const std::string& path, float pixelWidth, float pixelHeight) {
-    const SvgInfo* info = Info(path);
-    if (!info || !renderer || info->width <= 0 || info->height <= 0) return true;  // nothing to wait for
-    const int step = std::min(Step(*info, pixelWidth, pixelHeight), kLongestStep);
-    const std::string key = RasterKey(path, step);
-    if (Kept(key)) return true;
-    auto it = pending.find(key);
-    if (it == pending.end()) {
-        const auto [width, height] = RasterSize(*info, step);
-        pending.emplace(key, std::async(std::launch::async, [bytes = info->bytes, width, height] {
-                            return Rasterise(bytes, width, height);
-                        }));
-        return false;
-    }
-    if (waitForAhead) it->second.wait();
-    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    SDL_Surface* surface = it->second.get();
-    pending.erase(it);
-    Keep(key, Upload(path, surface));
-    return true;
+    return !Get(path, pixelWidth, pixelHeight, Ask::Ahead).pending;
 }
 
-RasterTexture TextureCache::GetAtScale(const std::string& path, float pixelsPerUnit) {
+RasterTexture TextureCache::GetAtScale(const std::string& path, float pixelsPerUnit, Ask ask) {
     const SvgInfo* info = Info(path);
     if (!info || !renderer || !(pixelsPerUnit > 0)) return {};
-    return GetAtStep(path, *info, RasterStep(std::max(info->width, info->height) * pixelsPerUnit));
+    return GetAtStep(path, *info, RasterStep(std::max(info->width, info->height) * pixelsPerUnit), ask);
 }
 
-RasterTexture TextureCache::GetExact(const std::string& path, float pixelWidth, float pixelHeight) {
+RasterTexture TextureCache::GetExact(const std::string& path, float pixelWidth, float pixelHeight, Ask ask) {
     const SvgInfo* info = Info(path);
     if (!info || !renderer || info->width <= 0 || info->height <= 0) return {};
     const float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
     const long longest = std::lround(std::max(info->width, info->height) * scale);
     if (longest < 1) return {};
-    return GetAtStep(path, *info, static_cast<int>(longest));
+    return GetAtStep(path, *info, static_cast<int>(longest), ask);
 }
 
-RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& info, int step) {
+RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& info, int step, Ask ask) {
     step = std::min(step, kLongestStep);
     const std::string key = RasterKey(path, step);
     if (const RasterTexture* kept = Kept(key)) return *kept;
+    auto ahead = pending.find(key);
+    if (ask == Ask::Ahead) {
+        if (ahead == pending.end()) {
+            const auto [width, height] = RasterSize(info, step);
+            // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
+            // Off screen, a worker is given a frame, and one more for every so many pixels.
+            const long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
+            pending.emplace(key,
+                            Pending{path, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
+                                        return Rasterise(*bytes, width, height);
+                                    })});
+            RasterTexture waiting;
+            waiting.pending = true;
+            return waiting;
+        }
+        if (waitForAhead && frame >= ahead->second.readyFrame) ahead->second.surface.wait();
+        if (ahead->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            RasterTexture waiting;
+            waiting.pending = true;
+            return waiting;
+        }
+    }
     SDL_Surface* surface = nullptr;
-    if (auto ahead = pending.find(key); ahead != pending.end()) {
-        surface = ahead->second.get();  // being rasterised on a worker: waited for, not done twice
+    if (ahead != pending.end()) {
+        surface = ahead->second.surface.get();  // being rasterised on a worker: waited for, not done twice
         pending.erase(ahead);
     } else {
         const auto [width, height] = RasterSize(info, step);
         surface = Rasterise(info.bytes, width, height);
     }
     return Keep(key, Upload(path, surface));
+}
+
+void TextureCache::CollectFinished() {
+    for (auto it = pending.begin(); it != pending.end();) {
+        // Off screen, not before the frame it is due in, so that what is ready when stays the same from run to run.
+        const bool due = !waitForAhead || frame >= it->second.readyFrame;
+        if (!due || it->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Keep(it->first, Upload(it->second.path, it->second.surface.get()));
+        it = pending.erase(it);
+    }
 }
 
 std::string TextureCache::RasterKey(const std::string& path, int step) {
@@ -222,6 +296,7 @@ void TextureCache::Trim(size_t budgetBytes) {
 }
 
 void TextureCache::EndFrame(int idleFrames) {
+    CollectFinished();
     long keepFrom = frame + 1 - idleFrames;
     // A picture drawn in this frame after the scene changed: the new scene has drawn, and what it did not show of
     // the scene left goes now. (A run that draws only now and then draws the new scene later, or never.)
@@ -246,7 +321,7 @@ void TextureCache::EndFrame(int idleFrames) {
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, surface] : pending) SDL_FreeSurface(surface.get());
+    for (auto& [key, ahead] : pending) SDL_FreeSurface(ahead.surface.get());
     pending.clear();
     for (auto& [key, entry] : rasters) SDL_DestroyTexture(entry.raster.texture);
     rasters.clear();

@@ -33,7 +33,12 @@ struct RasterTexture {
     int width = 0, height = 0;  // pixels
     std::uint64_t id = 0;       // these pixels, never given to another raster (see Renderer::DrawTexture)
     std::shared_ptr<const Opacity> opacity;
+    bool pending = false;  // asked ahead and still being rasterised: nothing to draw yet
 };
+
+// Now: rasterised in this call if it is not kept. Ahead: rasterised on a worker thread if it is not kept; the raster
+// comes back empty and pending until it is ready.
+enum class Ask { Now, Ahead };
 
 class TextureCache {
   public:
@@ -44,27 +49,29 @@ class TextureCache {
     const SvgInfo* Info(const std::string& path);
     // The picture rasterised so that it covers at least `pixelWidth` x `pixelHeight` at its own aspect. Sizes
     // are rounded up to steps of about a fifth, so a picture that scales is rasterised only a few times.
-    RasterTexture Get(const std::string& path, float pixelWidth, float pixelHeight);
+    RasterTexture Get(const std::string& path, float pixelWidth, float pixelHeight, Ask ask = Ask::Now);
     // Rasterised at exactly this many pixels per picture unit (rounded to the same steps).
-    RasterTexture GetAtScale(const std::string& path, float pixelsPerUnit);
+    RasterTexture GetAtScale(const std::string& path, float pixelsPerUnit, Ask ask = Ask::Now);
     // Rasterised at the whole number of pixels nearest to `pixelWidth` x `pixelHeight` (at its own aspect), so that
     // it is drawn without being scaled again.
-    RasterTexture GetExact(const std::string& path, float pixelWidth, float pixelHeight);
+    RasterTexture GetExact(const std::string& path, float pixelWidth, float pixelHeight, Ask ask = Ask::Now);
 
-    // Rasterises the picture as Get would at that size, on a worker thread; true once it is ready to draw (and
-    // then kept as one drawn in this frame). A screen that must show whole at once (the loading screen) waits
-    // for its largest pictures this way, so that no frame stalls on them.
+    // Get asked ahead: true once the picture is ready to draw (and then kept as one drawn in this frame), or when
+    // there is nothing to wait for (no such picture). A screen that must show whole at once (the loading screen)
+    // waits for its largest pictures this way, so that no frame stalls on them.
     bool Prefetch(const std::string& path, float pixelWidth, float pixelHeight);
     // Off screen on a virtual clock, a frame takes no set time, so how many frames a worker needs would vary from
-    // run to run: there the second ask waits for the worker, and a picture asked ahead is always ready one frame
-    // later.
+    // run to run: there a picture asked ahead is ready a set number of frames later (one, and one more for every
+    // kAheadPixelsPerFrame pixels, about what a worker rasterises in a frame's time), an ask then waiting for it.
     void SetWaitForAhead(bool wait) { waitForAhead = wait; }
+    static constexpr long kAheadPixelsPerFrame = 200000;
+    size_t PendingCount() const { return pending.size(); }
 
     // Frees the least recently used textures above the budget.
     void Trim(size_t budgetBytes);
-    // Called once a frame: frees the textures not asked for over the last `idleFrames` frames (those of pages
-    // that closed, and the in-between sizes of a picture that grew or shrank), so that the cache holds what is
-    // shown rather than all that was.
+    // Called once a frame: keeps what workers finished, and frees the textures not asked for over the last `idleFrames`
+    // frames (those of pages that closed, and the in-between sizes of a picture that grew or shrank), so that the cache
+    // holds what is shown rather than all that was.
     void EndFrame(int idleFrames);
     // The scene was left in this frame: the pictures only it showed are freed as soon as the next scene has drawn
     // a frame, rather than after the idle frames (the loading screen's are the size of the screen).
@@ -82,7 +89,10 @@ class TextureCache {
         std::list<std::string>::iterator use;
         long lastFrame = 0;
     };
-    RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step);
+    RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step, Ask ask);
+    // Keeps the rasters that workers finished and nobody asked for again (their page closed first, say), so that
+    // they are uploaded once and freed as idle ones are, instead of waiting unseen.
+    void CollectFinished();
     // The longest side a picture is rasterised at, in pixels.
     static constexpr int kLongestStep = 4096;
     static std::string RasterKey(const std::string& path, int step);
@@ -95,7 +105,6 @@ class TextureCache {
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
     RasterTexture Upload(const std::string& path, SDL_Surface* surface);
     RasterTexture Keep(const std::string& key, RasterTexture raster);
-    static int Step(const SvgInfo& info, float pixelWidth, float pixelHeight);
     void LoadSlices(const std::string& folder);
 
     SDL_Renderer* renderer = nullptr;
@@ -103,8 +112,13 @@ class TextureCache {
     std::unordered_map<std::string, SliceBorders> slices;
     std::unordered_map<std::string, bool> sliceFolders;
     std::unordered_map<std::string, Entry> rasters;
-    std::list<std::string> uses;                                         // most recent first
-    std::unordered_map<std::string, std::future<SDL_Surface*>> pending;  // by key, rasterised on workers
+    std::list<std::string> uses;  // most recent first
+    struct Pending {
+        std::string path;
+        long readyFrame = 0;  // off screen: the frame from which an ask waits for it
+        std::future<SDL_Surface*> surface;
+    };
+    std::unordered_map<std::string, Pending> pending;  // by key, rasterised on workers
     size_t bytes = 0;
     size_t rasterCount = 0;
     long frame = 0;

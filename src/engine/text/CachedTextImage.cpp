@@ -4,9 +4,13 @@
 
 namespace vorn::text {
 
+bool CachedTextImage::Current(std::string_view utf8, const TextStyle& newStyle, int width, int height) const {
+    return valid && utf8 == text && newStyle == style && width == boxWidth && height == boxHeight;
+}
+
 bool CachedTextImage::Update(TextEngine& engine, std::string_view utf8, const TextStyle& newStyle, int width,
                              int height) {
-    if (valid && utf8 == text && newStyle == style && width == boxWidth && height == boxHeight) return false;
+    if (Current(utf8, newStyle, width, height)) return false;
     text = utf8;
     style = newStyle;
     boxWidth = width;

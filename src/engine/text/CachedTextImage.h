@@ -13,6 +13,8 @@ class CachedTextImage {
   public:
     // True when a new image was rendered (the texture needs uploading again).
     bool Update(TextEngine& engine, std::string_view utf8, const TextStyle& style, int boxWidth, int boxHeight);
+    // The image is this text's in this style and box: Update would render nothing.
+    bool Current(std::string_view utf8, const TextStyle& style, int boxWidth, int boxHeight) const;
 
     const TextImage& Image() const { return image; }
     // Counts the renders, so a texture can tell whether it holds the newest image.

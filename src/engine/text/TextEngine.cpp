@@ -264,38 +264,69 @@ TextImage TextEngine::Render(std::string_view utf8, const TextStyle& style, int 
     image.pixels.assign(pixelCount * 4, 0);
     if (pixelCount == 0) return image;
 
-    std::vector<float> canvas(pixelCount * 4, 0);  // premultiplied
-    // Calls `draw(pixelIndex, coverage)` for every covered pixel of a glyph inside the image.
-    auto blit = [&](const PlacedGlyph& placed, float outline, auto&& draw) {
+    // Only the pixels that glyphs reach are worked on: a label's box is mostly empty.
+    struct Area {
+        int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+        int Width() const { return right - left; }
+        size_t Pixels() const { return static_cast<size_t>(right - left) * (bottom - top); }
+    };
+    auto placedAt = [&](const PlacedGlyph& placed, float outline, int& left, int& top) -> const GlyphBitmap& {
         int x = 0, quarter = 0;
         SplitPosition(placed.x, x, quarter);
         const GlyphBitmap& bitmap = glyphs->Get(placed.face, placed.glyph, layout.fontSize, outline, quarter);
-        int left = x + bitmap.left;
-        int top = static_cast<int>(std::lround(placed.y)) - bitmap.top;
+        left = x + bitmap.left;
+        top = static_cast<int>(std::lround(placed.y)) - bitmap.top;
+        return bitmap;
+    };
+    const bool outlined = style.outlineWidth > 0 && style.outlineColor.a > 0;
+    Area inked{image.width, image.height, 0, 0};
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        for (float outline : {0.0f, outlined ? style.outlineWidth : 0.0f}) {
+            int left = 0, top = 0;
+            const GlyphBitmap& bitmap = placedAt(placed, outline, left, top);
+            if (bitmap.width <= 0 || bitmap.height <= 0) continue;
+            inked.left = std::min(inked.left, std::max(left, 0));
+            inked.top = std::min(inked.top, std::max(top, 0));
+            inked.right = std::max(inked.right, std::min(left + bitmap.width, image.width));
+            inked.bottom = std::max(inked.bottom, std::min(top + bitmap.height, image.height));
+        }
+    }
+    if (inked.right <= inked.left || inked.bottom <= inked.top) return image;
+    const size_t inkedCount = inked.Pixels();
+    // The index, within the inked area, of an image pixel inside it.
+    auto at = [&](int x, int y) {
+        return static_cast<size_t>(y - inked.top) * inked.Width() + static_cast<size_t>(x - inked.left);
+    };
+
+    std::vector<float> canvas(inkedCount * 4, 0);  // premultiplied
+    // Calls `draw(pixelIndex, coverage)` for every covered pixel of a glyph inside the image.
+    auto blit = [&](const PlacedGlyph& placed, float outline, auto&& draw) {
+        int left = 0, top = 0;
+        const GlyphBitmap& bitmap = placedAt(placed, outline, left, top);
         for (int row = std::max(0, -top); row < bitmap.height && top + row < image.height; ++row) {
             const uint8_t* coverage = &bitmap.coverage[static_cast<size_t>(row) * bitmap.width];
-            size_t base = static_cast<size_t>(top + row) * image.width;
             for (int column = std::max(0, -left); column < bitmap.width && left + column < image.width; ++column) {
-                if (coverage[column] != 0) draw(base + left + column, coverage[column]);
+                if (coverage[column] != 0) draw(at(left + column, top + row), coverage[column]);
             }
         }
     };
 
     // Each colour's coverage is the most any of its glyphs gives a pixel: joined letters overlap, and drawing
     // them one over another would darken the joins of half-transparent text.
+    std::vector<uint8_t> coverage(inkedCount);
     auto paint = [&](const Color& color, float outlineWidth, auto&& select) {
-        std::vector<uint8_t> coverage(pixelCount, 0);
+        std::fill(coverage.begin(), coverage.end(), 0);
         for (const PlacedGlyph& placed : layout.glyphs) {
             if (!select(placed)) continue;
             blit(placed, outlineWidth,
                  [&](size_t pixel, uint8_t value) { coverage[pixel] = std::max(coverage[pixel], value); });
         }
-        for (size_t pixel = 0; pixel < pixelCount; ++pixel) {
+        for (size_t pixel = 0; pixel < inkedCount; ++pixel) {
             if (coverage[pixel] != 0) Over(&canvas[pixel * 4], color, coverage[pixel] / 255.0f);
         }
     };
     // The outline goes under every glyph's fill, so one letter's outline never covers its neighbour.
-    if (style.outlineWidth > 0 && style.outlineColor.a > 0) {
+    if (outlined) {
         paint(style.outlineColor, style.outlineWidth, [](const PlacedGlyph&) { return true; });
     }
     std::vector<Color> painted;
@@ -305,15 +336,17 @@ TextImage TextEngine::Render(std::string_view utf8, const TextStyle& style, int 
         paint(placed.color, 0, [&](const PlacedGlyph& other) { return other.color == placed.color; });
     }
 
-    for (size_t pixel = 0; pixel < pixelCount; ++pixel) {
-        const float* source = &canvas[pixel * 4];
-        float alpha = source[3];
-        if (alpha <= 0) continue;
-        uint8_t* target = &image.pixels[pixel * 4];
-        target[0] = ToByte(source[0] / alpha);
-        target[1] = ToByte(source[1] / alpha);
-        target[2] = ToByte(source[2] / alpha);
-        target[3] = ToByte(alpha);
+    for (int y = inked.top; y < inked.bottom; ++y) {
+        for (int x = inked.left; x < inked.right; ++x) {
+            const float* source = &canvas[at(x, y) * 4];
+            float alpha = source[3];
+            if (alpha <= 0) continue;
+            uint8_t* target = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+            target[0] = ToByte(source[0] / alpha);
+            target[1] = ToByte(source[1] / alpha);
+            target[2] = ToByte(source[2] / alpha);
+            target[3] = ToByte(alpha);
+        }
     }
     return image;
 }

@@ -22,4 +22,8 @@ void Image::Draw(DrawContext& context) {
     DrawPicture(context, sprite, local, m, color, style);
 }
 
+void Image::Prepare(DrawContext& context) {
+    if (!sprite.empty()) Draw(context);  // a flat rectangle has nothing to get ready
+}
+
 }  // namespace vorn

@@ -16,6 +16,7 @@ class Image : public Graphic {
     void SetFillAmount(float amount);
 
     void Draw(DrawContext& context) override;
+    void Prepare(DrawContext& context) override;
 };
 
 }  // namespace vorn

@@ -99,9 +99,27 @@ Vector2 Label::PreferredSize(float width) const {
 }
 
 void Label::Draw(DrawContext& context) {
-    if (!textEngine || source.empty()) return;
+    Matrix4 m;
+    float k = 0;
+    if (!Upload(context, m, k)) return;
     Object& o = GetObject();
-    Matrix4 m = context.toScreen * o.WorldMatrix();
+    Rect local = o.HasRect() ? o.LocalRect() : Rect{-2, -0.5f, 4, 1};
+    const text::TextImage& image = cache.Image();
+    Rect drawn{local.x, local.YMax() - image.height / k, image.width / k, image.height / k};
+    context.renderer.DrawTexture(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
+                                 drawn, m, color.WithAlpha(color.a * context.alpha), pixelsId);
+}
+
+void Label::Prepare(DrawContext& context) {
+    Matrix4 m;
+    float k = 0;
+    Upload(context, m, k);
+}
+
+bool Label::Upload(DrawContext& context, Matrix4& m, float& k) {
+    if (!textEngine || source.empty()) return false;
+    Object& o = GetObject();
+    m = context.toScreen * o.WorldMatrix();
     Rect local = o.HasRect() ? o.LocalRect() : Rect{-2, -0.5f, 4, 1};
     float full = context.PixelsPerUnit(m);
     float base = full;
@@ -109,9 +127,9 @@ void Label::Draw(DrawContext& context) {
         base = canvas->ScaleFactor();
     else if (Camera* camera = Camera::Main())
         base = camera->PixelsPerUnit();
-    float k = base * Stepped(full / base);
+    k = base * Stepped(full / base);
     int w = static_cast<int>(std::ceil(local.width * k)), h = static_cast<int>(std::ceil(local.height * k));
-    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
     SDL_Renderer* sdl = context.renderer.Sdl();
     if (textureOwner != sdl) {
         if (texture) SDL_DestroyTexture(texture);
@@ -121,9 +139,20 @@ void Label::Draw(DrawContext& context) {
     }
     // The pixels went once uploaded (the texture holds them): a texture made anew renders them again.
     if (!texture && !cache.HasPixels()) cache.Invalidate();
-    cache.Update(*textEngine, Shown(), StyleAt(k), w, h);
+    const text::TextStyle style = StyleAt(k);
+    if (Preparing* preparing = context.preparing; preparing && !cache.Current(Shown(), style, w, h)) {
+        // Texts ahead of their first frame are rendered a few a pass: the first always, then while pixels remain.
+        const long pixels = static_cast<long>(w) * h;
+        if (preparing->renderedText && pixels > preparing->textPixels) {
+            ++preparing->unready;
+            return false;
+        }
+        preparing->renderedText = true;
+        preparing->textPixels -= pixels;
+    }
+    cache.Update(*textEngine, Shown(), style, w, h);
     const text::TextImage& image = cache.Image();
-    if (image.width <= 0 || image.height <= 0) return;
+    if (image.width <= 0 || image.height <= 0) return false;
     if (uploaded != cache.Revision() || !texture) {
         int tw = 0, th = 0;
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -131,7 +160,7 @@ void Label::Draw(DrawContext& context) {
             if (texture) SDL_DestroyTexture(texture);
             texture =
                 SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-            if (!texture) return;
+            if (!texture) return false;
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         }
@@ -140,9 +169,7 @@ void Label::Draw(DrawContext& context) {
         pixelsId = Renderer::NewPixelsId();
         cache.ReleasePixels();
     }
-    Rect drawn{local.x, local.YMax() - image.height / k, image.width / k, image.height / k};
-    context.renderer.DrawTexture(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
-                                 drawn, m, color.WithAlpha(color.a * context.alpha), pixelsId);
+    return true;
 }
 
 }  // namespace vorn

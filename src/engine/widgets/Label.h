@@ -40,6 +40,7 @@ class Label : public Graphic, public PreferredSizeSource {
     Vector2 PreferredSize(float width) const override;
     const PreferredSizeSource* AsPreferredSizeSource() const override { return this; }
     void Draw(DrawContext& context) override;
+    void Prepare(DrawContext& context) override;
 
     // The one text engine and the language whose digits the labels show.
     static void SetEngine(text::TextEngine* engine);
@@ -48,6 +49,9 @@ class Label : public Graphic, public PreferredSizeSource {
 
   private:
     text::TextStyle StyleAt(float pixelsPerUnit) const;
+    // Renders the text for this context when it changed and uploads it; true when there is a texture to draw, with
+    // the label's matrix to the screen and its pixels per unit.
+    bool Upload(DrawContext& context, Matrix4& toScreen, float& pixelsPerUnit);
     // ShownText, worked out again only when the text or the language's digits change.
     const std::string& Shown() const;
     std::string source;

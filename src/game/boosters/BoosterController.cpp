@@ -38,6 +38,8 @@ void BoosterController::Destroy() {
 
 void BoosterController::ShowPage(const PageData&) {
     Init();
+    // Play leads to the loading screen: its pictures are rasterised while the player chooses.
+    if (LoadingController* loading = LoadingController::Instance()) loading->AskAhead();
 }
 
 void BoosterController::Init() {

@@ -127,13 +127,13 @@ Task MenuController::InitializeByOrders(MenuController* self) {
                 if (auto* pass = dynamic_cast<BattlePassController*>(pages->GetPageByName(BattlePassController::name)))
                     pass->InitBattlePass(false);
         co_await Seconds(popUpDelay);
-        if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
+        if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady();
         rows[chosen].open();
         co_return;
     }
     for (StartUpRow& row : rows) *row.flag = false;
     self->Init();
-    if (LoadingController* loading = LoadingController::Instance()) loading->HidePage();
+    if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady();
     UserManager::Instance().SaveRuntimeFirstTimeLoaded(false);
 }
 

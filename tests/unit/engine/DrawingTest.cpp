@@ -99,6 +99,48 @@ TEST_F(DrawingTest, PicturesAreRasterisedInFewSizesAndKept) {
     EXPECT_EQ(cache.Bytes(), both) << "once done, the idle frames rule again";
 }
 
+// Asked ahead, a picture is rasterised once, on a worker; off screen it is ready a set number of frames later (more
+// for a larger one), and one whose asker went away meanwhile is still kept and freed as idle pictures are.
+TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
+    TextureCache& cache = TextureCache::Instance();
+    cache.Clear();
+    const size_t before = cache.RasterCount();
+    auto ask = [&](const char* path, float w, float h) { return cache.Get(path, w, h, Ask::Ahead); };
+
+    EXPECT_TRUE(ask("art/icons/coin.svg", 40, 40).pending);
+    EXPECT_TRUE(ask("art/icons/coin.svg", 40, 40).pending) << "not waited for in the frame it was asked in";
+    EXPECT_TRUE(ask("art/ui/button-red.svg", 1000, 500).pending);  // 1024 x 512 pixels: three frames
+    cache.EndFrame(120);
+    RasterTexture coin = ask("art/icons/coin.svg", 40, 40);
+    ASSERT_TRUE(coin.texture);
+    EXPECT_FALSE(coin.pending);
+    EXPECT_EQ(cache.Get("art/icons/coin.svg", 40, 40).id, coin.id) << "drawn from what the worker made";
+    EXPECT_TRUE(ask("art/ui/button-red.svg", 1000, 500).pending);
+    cache.EndFrame(120);
+    EXPECT_TRUE(ask("art/ui/button-red.svg", 1000, 500).pending);
+    cache.EndFrame(120);
+    EXPECT_TRUE(ask("art/ui/button-red.svg", 1000, 500).texture);
+    EXPECT_EQ(cache.RasterCount(), before + 2);
+
+    // Drawn before it is ready: the draw waits for the worker instead of rasterising it again.
+    ASSERT_TRUE(ask("art/icons/heart.svg", 40, 40).pending);
+    EXPECT_TRUE(cache.Get("art/icons/heart.svg", 40, 40).texture);
+    EXPECT_EQ(cache.RasterCount(), before + 3);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+
+    // Asked once and never again: kept once the worker is done, then freed when idle.
+    cache.Clear();
+    ASSERT_TRUE(ask("art/icons/star.svg", 40, 40).pending);
+    for (int frame = 0; frame < 2000 && cache.PendingCount() > 0; ++frame) {
+        cache.EndFrame(120);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(cache.PendingCount(), 0u);
+    EXPECT_GT(cache.Bytes(), 0u);
+    for (int frame = 0; frame < 4; ++frame) cache.EndFrame(3);
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
 // A frame is drawn again only where it changed; that must give the frame drawn whole, pixel for pixel, whatever
 // moves: pictures that slide, grow, fade, turn by any angle or a quarter, fill radially or pass under a clip, over
 // and under pictures that stay. A frame in which nothing changed draws nothing.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
@@ -14,6 +15,7 @@ class LoadingTest : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         SortingLayers::Set({"Default", "UI", "Loading"});
+        assets::SetFolders({VORN_ASSETS_DIR});
         templates::Register("LoadingController", [](Object& parent) -> Object& { return LoadingView(parent); });
         SceneManager::Instance().Register("Next", [](Scene& scene) { scene.CreateObject("NextRoot"); });
         loading = LoadingController::Instance();
@@ -45,6 +47,30 @@ TEST_F(LoadingTest, TheFirstChangeTakesItsFullTimeAndTheScreenStaysUntilHidden) 
     loading->ShowPage(std::any(LoadData{"Next", "Test"}));
     EXPECT_FLOAT_EQ(loading->loadTime, 1.5f);
     EXPECT_TRUE(loading->gameBack->ActiveSelf());
+}
+
+// Lifted off a scene just built, the screen stays up the frames its pictures take to get ready, and no longer; a new
+// showing meanwhile keeps it up.
+TEST_F(LoadingTest, TheScreenIsLiftedOnceTheSceneBeneathIsReady) {
+    loading->ShowPage(std::any(LoadData{"Test", "Next"}));
+    Run(4);
+    ASSERT_EQ(SceneManager::Instance().ActiveName(), "Next");
+    Object& canvas = SceneManager::Instance().Active()->CreateObject("Canvas");
+    canvas.Add<Canvas>();
+    Image& picture = MakeRect(canvas, "Picture", {200, 200}).Add<Image>();
+    picture.sprite = "art/icons/coin.svg";
+    loading->HideWhenReady();
+    Frame();
+    EXPECT_TRUE(loading->IsShown()) << "its picture is on a worker";
+    Run(0.1);
+    EXPECT_FALSE(loading->IsShown());
+
+    loading->ShowPage(std::any(LoadData{"Next", "Test"}));
+    Run(0.5);
+    loading->HideWhenReady();
+    loading->ShowPage(std::any(LoadData{"Next", "Test"}));
+    Run(0.5);
+    EXPECT_TRUE(loading->IsShown()) << "a hide asked for an earlier showing";
 }
 
 TEST_F(LoadingTest, TheScreenTakesEveryTapWhileItIsUp) {

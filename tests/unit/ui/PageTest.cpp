@@ -4,7 +4,10 @@
 
 #include "EngineFixture.h"
 #include "core/EventManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Image.h"
 #include "ui/PageManager.h"
 
 namespace vorn {
@@ -155,6 +158,45 @@ TEST_F(PageTest, TwoOpensInOneFrameRunOneAfterTheOther) {
     std::string layer = manager->canvas->sortingLayer;
     manager->ShowPageByName("N", false, {}, nullptr, true, false, true, "Top");
     EXPECT_EQ(manager->canvas->sortingLayer, layer) << "an open page asked again changes nothing";
+}
+
+// A pop-up is drawn, and its pop-in begins, once its pictures are ready: no frame of it rasterises them. One closed
+// before it was ready leaves nothing behind.
+TEST_F(PageTest, APopUpPopsInOnceItsPicturesAreReady) {
+    assets::SetFolders({VORN_ASSETS_DIR});
+    TextureCache& cache = TextureCache::Instance();
+    cache.Clear();
+    templates::Register("PopUps/R", [](Object& parent) -> Object& {
+        Object& root = MakePage(parent, "R", PageType::PopUp, true);
+        root.Child(0).Add<Image>().sprite = "art/icons/coin.svg";  // 100 units square: 50 pixels
+        return root;
+    });
+    manager->ShowPageByName("R", true);
+    Object* content = manager->activePopUp->Content();
+    int heldFrames = 0;
+    for (int frame = 0; frame < 30 && content->localScale.x <= Page::transformScale; ++frame) {
+        Frame();
+        if (content->ActiveSelf()) ++heldFrames;
+    }
+    EXPECT_GT(content->localScale.x, Page::transformScale) << "the pop-in began";
+    EXPECT_GE(heldFrames, 2) << "asked in one frame, ready in the next";
+    EXPECT_LE(heldFrames, 3);
+    RasterTexture coin = cache.Get("art/icons/coin.svg", 50, 50, Ask::Ahead);
+    EXPECT_TRUE(coin.texture && !coin.pending) << "rasterised before the page was first drawn";
+
+    manager->BackToLastPage();
+    Run(0.5);
+    cache.Clear();
+    manager->ShowPageByName("R", true);
+    Frame();
+    Frame();
+    manager->BackToLastPage();  // gone while its picture is on a worker
+    for (int frame = 0; frame < 2000 && cache.PendingCount() > 0; ++frame) {
+        Frame();
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(cache.PendingCount(), 0u);
+    EXPECT_EQ(manager->activePopUp.Get(), nullptr);
 }
 
 TEST_F(PageTest, BackFromTheRootPageSendsTheExitEvent) {

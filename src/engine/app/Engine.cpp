@@ -182,7 +182,7 @@ bool Engine::Init(const Options& wanted, std::string& error) {
         error = std::string("Vorn could not start drawing: ") + SDL_GetError();
         return false;
     }
-    renderer = std::make_unique<Renderer>(sdlRenderer);
+    renderer = std::make_unique<Renderer>(sdlRenderer, surface);
     TextureCache::Instance().SetRenderer(sdlRenderer);
     TextureCache::Instance().SetWaitForAhead(!options.window);
     text::FontConfig fonts;
@@ -250,7 +250,7 @@ void Engine::Resize(int width, int height) {
         SDL_FreeSurface(surface);
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdlRenderer);
+        renderer = std::make_unique<Renderer>(sdlRenderer, surface);
         TextureCache::Instance().SetRenderer(sdlRenderer);
     }
     SyncScreenSize();

@@ -50,6 +50,48 @@ SDL_Rect Cover(float x0, float y0, float x1, float y1, int margin) {
     return {left, top, right - left, bottom - top};
 }
 
+// Blends a flat colour over a rectangle of a surface of 8-bit channels, as SDL's own blended fill does: each
+// channel becomes the pixel's times (255 - alpha) over 255 plus the colour's times alpha over 255, each rounded
+// down, and a surface without alpha keeps none. SDL works that out pixel by pixel through its general path; here
+// it is a table per channel, several times faster, and the pixels are the same. False for other surfaces.
+bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
+    const SDL_PixelFormat* f = surface->format;
+    auto byte = [](Uint32 mask, Uint8 shift) { return mask == 0xFFu << shift; };
+    if (f->BytesPerPixel != 4 || !byte(f->Rmask, f->Rshift) || !byte(f->Gmask, f->Gshift) ||
+        !byte(f->Bmask, f->Bshift) || (f->Amask && !byte(f->Amask, f->Ashift)))
+        return false;
+    const SDL_Rect r = Meet(area, {0, 0, surface->w, surface->h});
+    if (Empty(r)) return true;
+    const unsigned a = rgba & 0xFF, keep = 255 - a;
+    Uint32 tables[4][256];
+    const Uint8 shifts[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
+    const unsigned colour[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, a};
+    const int channels = f->Amask ? 4 : 3;
+    for (int c = 0; c < channels; ++c) {
+        const unsigned added = c < 3 ? colour[c] * a / 255 : a;
+        for (unsigned v = 0; v < 256; ++v) tables[c][v] = (v * keep / 255 + added) << shifts[c];
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<long>(y) * surface->pitch);
+        if (channels == 4)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = tables[0][(p >> shifts[0]) & 0xFF] | tables[1][(p >> shifts[1]) & 0xFF] |
+                         tables[2][(p >> shifts[2]) & 0xFF] | tables[3][(p >> shifts[3]) & 0xFF];
+            }
+        else
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = tables[0][(p >> shifts[0]) & 0xFF] | tables[1][(p >> shifts[1]) & 0xFF] |
+                         tables[2][(p >> shifts[2]) & 0xFF];
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
 // Joins rectangles that overlap or nearly touch, so that few remain.
 void Merge(std::vector<SDL_Rect>& rects) {
     constexpr int kNear = 8;
@@ -112,7 +154,7 @@ bool Opacity::Opaque(const SDL_Rect& r) const {
     return true;
 }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* screen) : sdl(sdl), screen(screen) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -386,6 +428,14 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
     Uint8 r = c.tint >> 24, g = (c.tint >> 16) & 0xFF, b = (c.tint >> 8) & 0xFF, a = c.tint & 0xFF;
     switch (c.kind) {
         case Command::Kind::Fill:
+            if (SDL_Surface* surface = TargetSurface()) {
+                // A fill over much of the screen (a page's dimmed backdrop as it fades) is blended here.
+                SDL_Rect area{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                              static_cast<int>(c.dst.h)};
+                if (within || c.clipped) area = Meet(area, clip);
+                SDL_RenderFlush(sdl);
+                if (BlendFill(surface, area, c.tint)) break;
+            }
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderFillRectF(sdl, &c.dst);
             break;
@@ -405,6 +455,15 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
                                nullptr, 0);
             break;
     }
+}
+
+SDL_Surface* Renderer::TargetSurface() const {
+    if (!software || SDL_GetRenderTarget(sdl)) return nullptr;
+    SDL_Surface* surface = screen;
+    if (!surface)
+        if (SDL_Window* window = SDL_RenderGetWindow(sdl)) surface = SDL_GetWindowSurface(window);
+    // A window's surface that is not yet the size drawn on is about to be made anew: SDL draws there itself.
+    return surface && surface->w == width && surface->h == static_cast<int>(height) ? surface : nullptr;
 }
 
 void Renderer::Finish() {

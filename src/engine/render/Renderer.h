@@ -35,8 +35,9 @@ class Opacity {
 
 class Renderer {
   public:
-    // Takes no ownership of the SDL renderer.
-    explicit Renderer(SDL_Renderer* sdl);
+    // Takes no ownership of the SDL renderer, nor of `screen`, the surface a software renderer draws on when it
+    // has no window (a window's own surface is found through SDL).
+    explicit Renderer(SDL_Renderer* sdl, SDL_Surface* screen = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -117,6 +118,8 @@ class Renderer {
     // The rectangles where this frame differs from the last one, or false when it must be drawn whole.
     bool Differences(std::vector<SDL_Rect>& rects) const;
     void Issue(const Command& c, const SDL_Rect* within);
+    // The surface drawn on now, when SDL draws on the CPU onto one this renderer may blend into itself, else null.
+    SDL_Surface* TargetSurface() const;
     void UseClip(const SDL_Rect* clip);
     // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`.
     void DrawGathered();
@@ -169,6 +172,7 @@ class Renderer {
     void DropUnusedCopies();
 
     SDL_Renderer* sdl;
+    SDL_Surface* screen;
     SDL_Texture* white = nullptr;
     bool software = false;
     int drawCalls = 0;

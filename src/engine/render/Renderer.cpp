@@ -271,35 +271,35 @@ void Renderer::Clear(Color color) {
     Vector2 size = OutputSize();
     width = static_cast<int>(size.x);
     height = size.y;
-    background = Pack(color);
-    commands.clear();
-    vertices.clear();
+    state.background = Pack(color);
+    state.commands.clear();
+    state.vertices.clear();
     drawCalls = 0;
-    clipRect.reset();
+    state.clipRect.reset();
     ++frame;
     DropUnusedCopies();
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {
     if (!clip) {
-        clipRect.reset();
+        state.clipRect.reset();
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height - clip->YMax())),
                static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
-    clipRect = r;
+    state.clipRect = r;
 }
 
 void Renderer::Record(Command c) {
     ++drawCalls;
-    if (clipRect) {
+    if (state.clipRect) {
         c.clipped = true;
-        c.clip = *clipRect;
+        c.clip = *state.clipRect;
         c.bounds = Meet(c.bounds, c.clip);
     }
     c.bounds = Meet(c.bounds, {0, 0, width, static_cast<int>(height)});
-    commands.push_back(c);
+    state.commands.push_back(c);
 }
 
 bool Renderer::Same(const Command& a, const Command& b) const {
@@ -312,7 +312,7 @@ bool Renderer::Same(const Command& a, const Command& b) const {
     if (!same(a.src, b.src) || (a.clipped && !same(a.clip, b.clip))) return false;
     if (a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h) return false;
     for (size_t i = 0; i < a.vertexCount; ++i) {
-        const SDL_Vertex &x = vertices[a.firstVertex + i], &y = previousVertices[b.firstVertex + i];
+        const SDL_Vertex &x = state.vertices[a.firstVertex + i], &y = state.previousVertices[b.firstVertex + i];
         if (x.position.x != y.position.x || x.position.y != y.position.y || x.tex_coord.x != y.tex_coord.x ||
             x.tex_coord.y != y.tex_coord.y)
             return false;
@@ -321,9 +321,9 @@ bool Renderer::Same(const Command& a, const Command& b) const {
 }
 
 bool Renderer::SameCallsAsLast() const {
-    if (commands.size() != previous.size()) return false;
-    for (size_t i = 0; i < commands.size(); ++i)
-        if (!Same(commands[i], previous[i])) return false;
+    if (state.commands.size() != state.previous.size()) return false;
+    for (size_t i = 0; i < state.commands.size(); ++i)
+        if (!Same(state.commands[i], state.previous[i])) return false;
     return true;
 }
 
@@ -341,12 +341,12 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     // A frame at rest gives the same calls as the last one: told in one pass, without pairing them up.
     if (SameCallsAsLast()) return true;
     std::unordered_map<size_t, std::vector<size_t>> before;
-    for (size_t i = previous.size(); i-- > 0;) before[Hash(previous[i])].push_back(i);  // earliest last
-    std::vector<bool> paired(previous.size(), false);
-    std::vector<long> pairOf(commands.size(), -1);  // the last frame's call that each of this frame's pairs with
+    for (size_t i = state.previous.size(); i-- > 0;) before[Hash(state.previous[i])].push_back(i);  // earliest last
+    std::vector<bool> paired(state.previous.size(), false);
+    std::vector<long> pairOf(state.commands.size(), -1);  // the last frame's call that each of this frame's pairs with
     long last = -1;
-    for (size_t n = 0; n < commands.size(); ++n) {
-        const Command& now = commands[n];
+    for (size_t n = 0; n < state.commands.size(); ++n) {
+        const Command& now = state.commands[n];
         if (auto it = before.find(Hash(now)); it != before.end()) {
             auto& candidates = it->second;
             for (size_t k = candidates.size(); k-- > 0;) {
@@ -355,7 +355,7 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
                     candidates.erase(candidates.begin() + static_cast<long>(k));  // passed: it cannot pair any more
                     continue;
                 }
-                if (!Same(now, previous[index])) continue;
+                if (!Same(now, state.previous[index])) continue;
                 paired[index] = true;
                 pairOf[n] = static_cast<long>(index);
                 last = static_cast<long>(index);
@@ -372,9 +372,9 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
         SDL_Rect bounds;
     };
     std::vector<Covering> covers;
-    for (size_t n = 0; n < commands.size(); ++n)
-        if (pairOf[n] >= 0 && commands[n].opaque && !Empty(commands[n].bounds))
-            covers.push_back({n, pairOf[n], commands[n].bounds});
+    for (size_t n = 0; n < state.commands.size(); ++n)
+        if (pairOf[n] >= 0 && state.commands[n].opaque && !Empty(state.commands[n].bounds))
+            covers.push_back({n, pairOf[n], state.commands[n].bounds});
     auto hidden = [&](const SDL_Rect& bounds, bool inThisFrame, long index) {
         for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
             long at = inThisFrame ? static_cast<long>(it->now) : it->before;
@@ -383,17 +383,19 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
         }
         return false;
     };
-    for (size_t n = 0; n < commands.size(); ++n)
-        if (pairOf[n] < 0 && !Empty(commands[n].bounds) && !hidden(commands[n].bounds, true, static_cast<long>(n)))
-            rects.push_back(commands[n].bounds);
-    for (size_t i = 0; i < previous.size(); ++i)
-        if (!paired[i] && !Empty(previous[i].bounds) && !hidden(previous[i].bounds, false, static_cast<long>(i)))
-            rects.push_back(previous[i].bounds);
+    for (size_t n = 0; n < state.commands.size(); ++n)
+        if (pairOf[n] < 0 && !Empty(state.commands[n].bounds) &&
+            !hidden(state.commands[n].bounds, true, static_cast<long>(n)))
+            rects.push_back(state.commands[n].bounds);
+    for (size_t i = 0; i < state.previous.size(); ++i)
+        if (!paired[i] && !Empty(state.previous[i].bounds) &&
+            !hidden(state.previous[i].bounds, false, static_cast<long>(i)))
+            rects.push_back(state.previous[i].bounds);
     Merge(rects);
     for (int pass = 0;; ++pass) {
         if (pass == 8) return false;
         bool grown = false;
-        for (const Command& c : commands) {
+        for (const Command& c : state.commands) {
             if (c.exact || Empty(c.bounds)) continue;
             for (SDL_Rect& r : rects)
                 if (Overlap(c.bounds, r) && !Inside(c.bounds, r)) {
@@ -451,7 +453,7 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
                               c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
             break;
         case Command::Kind::Triangles:
-            SDL_RenderGeometry(sdl, c.texture, vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+            SDL_RenderGeometry(sdl, c.texture, state.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
                                nullptr, 0);
             break;
     }
@@ -473,40 +475,41 @@ void Renderer::Finish() {
 }
 
 void Renderer::DrawGathered() {
-    changed.clear();
+    state.changed.clear();
     const int h = static_cast<int>(height);
-    bool drawWhole =
-        whole || !software || background != previousBackground || width != previousWidth || h != previousHeight;
-    if (!drawWhole && !Differences(changed)) drawWhole = true;
-    Uint8 r = background >> 24, g = (background >> 16) & 0xFF, b = (background >> 8) & 0xFF, a = background & 0xFF;
+    bool drawWhole = state.whole || !software || state.background != state.previousBackground ||
+                     width != state.previousWidth || h != state.previousHeight;
+    if (!drawWhole && !Differences(state.changed)) drawWhole = true;
+    Uint8 r = state.background >> 24, g = (state.background >> 16) & 0xFF, b = (state.background >> 8) & 0xFF,
+          a = state.background & 0xFF;
     if (drawWhole) {
         // A frame as the last one (a scene at rest) is not drawn again, unless the target has lost it.
-        const bool same = !whole && background == previousBackground && width == previousWidth && h == previousHeight &&
-                          SameCallsAsLast();
+        const bool same = !state.whole && state.background == state.previousBackground &&
+                          width == state.previousWidth && h == state.previousHeight && SameCallsAsLast();
         if (!same) {
-            changed.push_back({0, 0, width, h});
+            state.changed.push_back({0, 0, width, h});
             UseClip(nullptr);
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderClear(sdl);
-            for (const Command& c : commands) Issue(c, nullptr);
+            for (const Command& c : state.commands) Issue(c, nullptr);
         }
     } else {
-        for (const SDL_Rect& area : changed) {
+        for (const SDL_Rect& area : state.changed) {
             UseClip(&area);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);  // the background as a clear leaves it
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderFillRect(sdl, &area);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-            for (const Command& c : commands) Issue(c, &area);
+            for (const Command& c : state.commands) Issue(c, &area);
         }
     }
     UseClip(nullptr);
-    whole = false;
-    std::swap(previous, commands);
-    std::swap(previousVertices, vertices);
-    previousBackground = background;
-    previousWidth = width;
-    previousHeight = h;
+    state.whole = false;
+    std::swap(state.previous, state.commands);
+    std::swap(state.previousVertices, state.vertices);
+    state.previousBackground = state.background;
+    state.previousWidth = width;
+    state.previousHeight = h;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
@@ -639,22 +642,12 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
 }
 
 void Renderer::Invalidate() {
-    whole = true;
-    for (auto& [key, layer] : layers) layer.whole = true;
+    state.whole = true;
+    for (auto& [key, layer] : layers) layer.state.whole = true;
 }
 
 void Renderer::SwapFrame(Layer& layer) {
-    std::swap(commands, layer.commands);
-    std::swap(previous, layer.previous);
-    std::swap(vertices, layer.vertices);
-    std::swap(previousVertices, layer.previousVertices);
-    std::swap(background, layer.background);
-    std::swap(previousBackground, layer.previousBackground);
-    std::swap(previousWidth, layer.previousWidth);
-    std::swap(previousHeight, layer.previousHeight);
-    std::swap(whole, layer.whole);
-    std::swap(changed, layer.changed);
-    std::swap(clipRect, layer.clipRect);
+    std::swap(state, layer.state);
 }
 
 void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
@@ -678,10 +671,10 @@ void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
     layer.lastFrame = frame;
     layer.shownAs = shownAs;
     SwapFrame(layer);
-    commands.clear();
-    vertices.clear();
-    background = 0;  // transparent: what shows through the page is drawn beneath its picture
-    clipRect.reset();
+    state.commands.clear();
+    state.vertices.clear();
+    state.background = 0;  // transparent: what shows through the page is drawn beneath its picture
+    state.clipRect.reset();
     drawingLayer = &layer;
 }
 
@@ -692,11 +685,11 @@ void Renderer::EndLayer() {
     const int h = static_cast<int>(height);
     // What the picture holds now, and what it held: the rest of it is clear in both.
     std::optional<SDL_Rect> content, held;
-    for (const Command& c : commands)
+    for (const Command& c : state.commands)
         if (!Empty(c.bounds)) content = content ? Union(*content, c.bounds) : c.bounds;
-    for (const Command& c : previous)
+    for (const Command& c : state.previous)
         if (!Empty(c.bounds)) held = held ? Union(*held, c.bounds) : c.bounds;
-    const bool fresh = previousWidth < 0;
+    const bool fresh = state.previousWidth < 0;
     // Drawn whole only because the target was read (a picture taken), the layer keeps its name: its pixels are
     // those of the last frame, and the copies kept of them still hold.
     const bool unchanged = !fresh && SameCallsAsLast();
@@ -707,7 +700,7 @@ void Renderer::EndLayer() {
         DrawGathered();
         // Blending onto a clear picture leaves each colour multiplied by its alpha; the picture is drawn as any
         // other, with plain colours, so they are divided again where it changed.
-        for (const SDL_Rect& r : changed) {
+        for (const SDL_Rect& r : state.changed) {
             SDL_Rect area = fresh ? SDL_Rect{0, 0, width, h} : Meet(r, {0, 0, width, h});
             if (!fresh) {
                 std::optional<SDL_Rect> used = content && held ? Union(*content, *held) : content ? content : held;
@@ -730,20 +723,20 @@ void Renderer::EndLayer() {
             SDL_UnlockTexture(layer.shown);
             if (fresh) break;
         }
-        if (!changed.empty() && !unchanged) layer.pixels = NewPixelsId();
+        if (!state.changed.empty() && !unchanged) layer.pixels = NewPixelsId();
         SDL_SetRenderTarget(sdl, before);
     }
     SwapFrame(layer);
     if (!drawn || !content) return;
-    std::optional<SDL_Rect> clip = clipRect;
-    clipRect.reset();
+    std::optional<SDL_Rect> clip = state.clipRect;
+    state.clipRect.reset();
     const SDL_Rect& b = *content;
     Rect local{static_cast<float>(b.x), height - static_cast<float>(b.y + b.h), static_cast<float>(b.w),
                static_cast<float>(b.h)};
     DrawTexture(layer.shown,
                 {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)},
                 local, layer.shownAs, colors::White, layer.pixels);
-    clipRect = clip;
+    state.clipRect = clip;
 }
 
 void Renderer::DropUnusedLayers() {
@@ -772,7 +765,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& p
     c.texture = texture ? texture : white;
     c.pixels = texture ? pixelsId : kWhitePixels;
     c.tint = Pack(tint);
-    c.firstVertex = vertices.size();
+    c.firstVertex = state.vertices.size();
     c.vertexCount = points.size();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -781,7 +774,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& p
         v.position = {p.x, height - p.y};
         v.color = color;
         v.tex_coord = i < uvs.size() ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
-        vertices.push_back(v);
+        state.vertices.push_back(v);
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }

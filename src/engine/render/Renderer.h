@@ -54,7 +54,7 @@ class Renderer {
     // Draws the gathered frame where it differs from the last one drawn. The rectangles drawn again (pixels, y
     // down) are then in Changed(): none when the frame is as the last, the whole target when it was drawn whole.
     void Finish();
-    const std::vector<SDL_Rect>& Changed() const { return changed; }
+    const std::vector<SDL_Rect>& Changed() const { return state.changed; }
     // The next frame is drawn whole: the target lost its pixels (a new window surface), or is read.
     void Invalidate();
 
@@ -124,13 +124,10 @@ class Renderer {
     // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`.
     void DrawGathered();
 
-    // A layer's pixels and the state of its frames, swapped with the renderer's own while it is drawn.
-    struct Layer {
-        SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
-        SDL_Texture* shown = nullptr;   // the same pixels with plain colours, as every picture has them
-        std::uint64_t pixels = 0;
-        int lastFrame = 0;
-        Matrix4 shownAs{1};
+    // What is drawn on a target from frame to frame: this frame's calls and the last drawn frame's, with their
+    // triangles, backgrounds and target sizes, whether the next is drawn whole, the rectangles drawn again, and
+    // the clip of what is gathered now. The screen has one, and so has each layer's picture.
+    struct FrameState {
         std::vector<Command> commands, previous;
         std::vector<SDL_Vertex> vertices, previousVertices;
         std::uint32_t background = 0, previousBackground = 0;
@@ -138,6 +135,15 @@ class Renderer {
         bool whole = true;
         std::vector<SDL_Rect> changed;
         std::optional<SDL_Rect> clipRect;
+    };
+    // A layer's pixels and the state of its frames, swapped with the renderer's own while it is drawn.
+    struct Layer {
+        SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
+        SDL_Texture* shown = nullptr;   // the same pixels with plain colours, as every picture has them
+        std::uint64_t pixels = 0;
+        int lastFrame = 0;
+        Matrix4 shownAs{1};
+        FrameState state;
     };
     void SwapFrame(Layer& layer);
     void DropUnusedLayers();
@@ -178,15 +184,9 @@ class Renderer {
     int drawCalls = 0;
     float height = 0;
     int width = 0;
-    std::optional<SDL_Rect> clipRect;
     int frame = 0;
-    // This frame and the last one drawn, with their backgrounds, target sizes and triangles.
-    std::vector<Command> commands, previous;
-    std::vector<SDL_Vertex> vertices, previousVertices;
-    std::uint32_t background = 0, previousBackground = 0;
-    int previousWidth = -1, previousHeight = -1;
-    bool whole = true;
-    std::vector<SDL_Rect> changed;
+    // The frame state of what is drawn on now: the screen's, or a layer's while it is drawn.
+    FrameState state;
     // The clip SDL holds while a frame is drawn.
     bool sdlClipped = false;
     SDL_Rect sdlClip{};

@@ -411,7 +411,7 @@ void Engine::Present(const std::vector<SDL_Rect>& changed) {
 
 SDL_Surface* Engine::Capture() {
     painter.Collect();
-    renderer->Invalidate();  // a picture is read whole, never pieced from frames before
+    renderer->DrawAgainWhole();  // a picture is read whole, never pieced from frames before
     painter.Draw(*renderer);
     if (window) renderer->Invalidate();  // the window may not have shown this frame: it is given it whole next
     if (surface) return SDL_DuplicateSurface(surface);

@@ -195,6 +195,10 @@ std::uint64_t Renderer::NewPixelsId() {
 const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity) {
     constexpr long kLargest = 1024 * 1024;
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
+    if (drawingAgain) {
+        auto kept = scaled.find(key);
+        return kept != scaled.end() && kept->second.texture ? &kept->second : nullptr;
+    }
     auto [it, fresh] = scaled.try_emplace(key);
     ScaledCopy& copy = it->second;
     bool steady = !fresh && copy.lastFrame >= frame - kKeepFrames;
@@ -276,6 +280,8 @@ void Renderer::Clear(Color color) {
     state.vertices.clear();
     drawCalls = 0;
     state.clipRect.reset();
+    drawingAgain = again;
+    again = false;
     ++frame;
     DropUnusedCopies();
 }
@@ -644,6 +650,11 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
 void Renderer::Invalidate() {
     state.whole = true;
     for (auto& [key, layer] : layers) layer.state.whole = true;
+}
+
+void Renderer::DrawAgainWhole() {
+    Invalidate();
+    again = true;
 }
 
 void Renderer::SwapFrame(Layer& layer) {

@@ -57,6 +57,9 @@ class Renderer {
     const std::vector<SDL_Rect>& Changed() const { return state.changed; }
     // The next frame is drawn whole: the target lost its pixels (a new window surface), or is read.
     void Invalidate();
+    // The next frame is the last one drawn again, whole, to be read (a picture taken): it makes no kept copy the
+    // last one had not, so that its pixels are those of the frame as it was shown, and not of the frame after.
+    void DrawAgainWhole();
 
     // What is drawn between BeginLayer and EndLayer is drawn at its own size into an off-screen picture the size
     // of the target, and that picture is drawn through `shownAs` (screen pixels, y up, to screen pixels): a page
@@ -185,6 +188,7 @@ class Renderer {
     float height = 0;
     int width = 0;
     int frame = 0;
+    bool again = false, drawingAgain = false;  // the next frame, and this one, are drawn again (DrawAgainWhole)
     // The frame state of what is drawn on now: the screen's, or a layer's while it is drawn.
     FrameState state;
     // The clip SDL holds while a frame is drawn.

@@ -169,6 +169,35 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
     EXPECT_TRUE(pieced == read(engine.Capture()));
 }
 
+// A picture taken draws the frame again whole: it must be the frame as it was shown, although a picture drawn at
+// a new size for the second time would now be drawn from a kept copy, whose rounding differs a little.
+TEST_F(DrawingTest, APictureTakenIsTheFrameAsShown) {
+    Scene& scene = *SceneManager::Instance().Active();
+    Object& backdrop = scene.CreateObject("Backdrop");
+    SpriteRenderer& under = backdrop.Add<SpriteRenderer>();
+    under.sprite = "art/ui/button-green.svg";
+    under.size = {5.4f, 9};
+    Object& coin = scene.CreateObject("Coin");
+    SpriteRenderer& sprite = coin.Add<SpriteRenderer>();
+    sprite.sprite = "art/icons/coin.svg";
+    sprite.color = Color{1, 1, 1, 0.6f};
+    Renderer& renderer = *engine.GetRenderer();
+    SDL_FreeSurface(engine.Capture());
+    for (float size : {1.3f, 2.1f, 3.7f}) {
+        sprite.size = {size, size};
+        engine.GetPainter().Collect();
+        engine.GetPainter().Draw(renderer);
+        SDL_Surface* shown =
+            SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(renderer.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch);
+        SDL_Surface* taken = engine.Capture();
+        EXPECT_EQ(std::memcmp(shown->pixels, taken->pixels, static_cast<size_t>(shown->pitch) * shown->h), 0)
+            << "size " << size;
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(taken);
+    }
+}
+
 // A translucent fill (a page's dimmed backdrop) is blended by the renderer itself onto the surface drawn on: the
 // pixels must be those SDL's own blended fill gives, on every kind of surface a window or the headless player
 // draws on, over varied pixels, at every alpha, under a clip.

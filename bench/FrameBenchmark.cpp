@@ -369,7 +369,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
             only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: vorn_frames [--level FILE] [--no-draw] [--each] [--only level|pages|scenes]\n");
+            std::fprintf(stderr,
+                         "usage: vorn_frames [--level FILE] [--no-draw] [--each] [--only level|pages|scenes]\n");
             return 2;
         }
     }

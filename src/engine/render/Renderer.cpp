@@ -167,10 +167,7 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* screen) : sdl(sdl), screen(sc
 }
 
 Renderer::~Renderer() {
-    for (auto& [key, layer] : layers) {
-        if (layer.target) SDL_DestroyTexture(layer.target);
-        if (layer.shown) SDL_DestroyTexture(layer.shown);
-    }
+    for (auto& [key, layer] : layers) FreeLayer(layer);
     for (auto& [key, copy] : scaled)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     if (white) SDL_DestroyTexture(white);
@@ -669,14 +666,17 @@ void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
     int w = 0, th = 0;
     if (layer.target) SDL_QueryTexture(layer.target, nullptr, nullptr, &w, &th);
     if (!layer.target || w != width || th != h) {
-        if (layer.target) SDL_DestroyTexture(layer.target);
-        if (layer.shown) SDL_DestroyTexture(layer.shown);
+        FreeLayer(layer);
         layer = Layer{};
         layer.target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, h);
-        layer.shown = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, h);
-        if (layer.shown) {
-            SDL_SetTextureBlendMode(layer.shown, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(layer.shown, SDL_ScaleModeLinear);
+        if (software) {
+            layer.plain = SDL_CreateRGBSurfaceWithFormat(0, width, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        } else {
+            layer.shown = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, h);
+            if (layer.shown) {
+                SDL_SetTextureBlendMode(layer.shown, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(layer.shown, SDL_ScaleModeLinear);
+            }
         }
     }
     layer.lastFrame = frame;
@@ -704,7 +704,7 @@ void Renderer::EndLayer() {
     // Drawn whole only because the target was read (a picture taken), the layer keeps its name: its pixels are
     // those of the last frame, and the copies kept of them still hold.
     const bool unchanged = !fresh && SameCallsAsLast();
-    bool drawn = layer.target && layer.shown;
+    bool drawn = layer.target && (layer.shown || layer.plain);
     if (drawn) {
         SDL_Texture* before = SDL_GetRenderTarget(sdl);
         SDL_SetRenderTarget(sdl, layer.target);
@@ -720,7 +720,12 @@ void Renderer::EndLayer() {
             if (Empty(area)) continue;
             void* pixels = nullptr;
             int pitch = 0;
-            if (SDL_LockTexture(layer.shown, &area, &pixels, &pitch) != 0) continue;
+            if (layer.plain) {
+                pitch = layer.plain->pitch;
+                pixels = static_cast<Uint8*>(layer.plain->pixels) + static_cast<long>(area.y) * pitch + area.x * 4;
+            } else if (SDL_LockTexture(layer.shown, &area, &pixels, &pitch) != 0) {
+                continue;
+            }
             SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
             for (int y = 0; y < area.h; ++y) {
                 auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<long>(y) * pitch);
@@ -731,7 +736,7 @@ void Renderer::EndLayer() {
                     row[x] = a << 24 | plain((p >> 16) & 0xFF) << 16 | plain((p >> 8) & 0xFF) << 8 | plain(p & 0xFF);
                 }
             }
-            SDL_UnlockTexture(layer.shown);
+            if (layer.shown) SDL_UnlockTexture(layer.shown);
             if (fresh) break;
         }
         if (!state.changed.empty() && !unchanged) layer.pixels = NewPixelsId();
@@ -741,13 +746,74 @@ void Renderer::EndLayer() {
     if (!drawn || !content) return;
     std::optional<SDL_Rect> clip = state.clipRect;
     state.clipRect.reset();
-    const SDL_Rect& b = *content;
+    DrawLayer(layer, *content);
+    state.clipRect = clip;
+}
+
+void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
     Rect local{static_cast<float>(b.x), height - static_cast<float>(b.y + b.h), static_cast<float>(b.w),
                static_cast<float>(b.h)};
-    DrawTexture(layer.shown,
-                {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)},
-                local, layer.shownAs, colors::White, layer.pixels);
-    state.clipRect = clip;
+    const SDL_FRect source{static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+                           static_cast<float>(b.h)};
+    if (!layer.plain) return DrawTexture(layer.shown, source, local, layer.shownAs, colors::White, layer.pixels);
+    // Scaled and blended at once, SDL would scale into a picture made and freed for each draw, and the pixels of
+    // a layer change from frame to frame: the picture is scaled here, as SDL scales it, into one kept for the
+    // layer, and blended at its size. Pages are scaled about a point, never turned.
+    // Its edges are those DrawTexture gives a picture drawn through the same matrix.
+    const Vector2 origin = Apply(layer.shownAs, local.x, local.y);
+    const Vector2 ax = Apply(layer.shownAs, local.XMax(), local.y) - origin;
+    const Vector2 ay = Apply(layer.shownAs, local.x, local.YMax()) - origin;
+    const float x0 = std::round(origin.x), x1 = std::round(origin.x + ax.x);
+    const float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    if (w <= 0 || h <= 0) return;
+    int roomWidth = 0, roomHeight = 0;
+    if (layer.scaled) SDL_QueryTexture(layer.scaled, nullptr, nullptr, &roomWidth, &roomHeight);
+    if (w > roomWidth || h > roomHeight) {
+        if (layer.scaled) SDL_DestroyTexture(layer.scaled);
+        layer.scaled = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         std::max(w, roomWidth), std::max(h, roomHeight));
+        if (!layer.scaled) return;
+        SDL_SetTextureBlendMode(layer.scaled, SDL_BLENDMODE_BLEND);
+        layer.scaledPixels = 0;
+    }
+    const SDL_Rect part{0, 0, w, h};
+    const bool same = layer.scaledPixels && layer.scaledFrom == layer.pixels && layer.scaledWidth == w &&
+                      layer.scaledHeight == h && layer.scaledPart.x == b.x && layer.scaledPart.y == b.y &&
+                      layer.scaledPart.w == b.w && layer.scaledPart.h == b.h;
+    if (!same) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(layer.scaled, &part, &pixels, &pitch) != 0) return;
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        const int failed = into ? SDL_SoftStretchLinear(layer.plain, &b, into, nullptr) : -1;
+        SDL_FreeSurface(into);
+        SDL_UnlockTexture(layer.scaled);
+        if (failed) return;
+        layer.scaledFrom = layer.pixels;
+        layer.scaledPart = b;
+        layer.scaledWidth = w;
+        layer.scaledHeight = h;
+        layer.scaledPixels = NewPixelsId();
+    }
+    Command c;
+    c.texture = layer.scaled;
+    c.pixels = layer.scaledPixels;
+    c.src = part;
+    c.dst = {x0, y0, x1 - x0, y1 - y0};
+    c.tint = 0xFFFFFFFFu;
+    c.exact = true;
+    c.bounds = Cover(x0, y0, x1, y1, 0);
+    Record(c);
+}
+
+void Renderer::FreeLayer(Layer& layer) {
+    if (layer.target) SDL_DestroyTexture(layer.target);
+    if (layer.shown) SDL_DestroyTexture(layer.shown);
+    if (layer.scaled) SDL_DestroyTexture(layer.scaled);
+    if (layer.plain) SDL_FreeSurface(layer.plain);
+    layer.target = layer.shown = layer.scaled = nullptr;
+    layer.plain = nullptr;
 }
 
 void Renderer::DropUnusedLayers() {
@@ -756,8 +822,7 @@ void Renderer::DropUnusedLayers() {
             ++it;
             continue;
         }
-        if (it->second.target) SDL_DestroyTexture(it->second.target);
-        if (it->second.shown) SDL_DestroyTexture(it->second.shown);
+        FreeLayer(it->second);
         it = layers.erase(it);
     }
 }

@@ -142,13 +142,24 @@ class Renderer {
     // A layer's pixels and the state of its frames, swapped with the renderer's own while it is drawn.
     struct Layer {
         SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
-        SDL_Texture* shown = nullptr;   // the same pixels with plain colours, as every picture has them
+        // The same pixels with plain colours, as every picture has them: a texture, or with the software renderer
+        // a surface, which is scaled here into `scaled` at the size drawn.
+        SDL_Texture* shown = nullptr;
+        SDL_Surface* plain = nullptr;
+        SDL_Texture* scaled = nullptr;
         std::uint64_t pixels = 0;
+        // What `scaled` holds: the part of the pixels named `pixels`, at that size, under this name.
+        std::uint64_t scaledFrom = 0, scaledPixels = 0;
+        SDL_Rect scaledPart{};
+        int scaledWidth = 0, scaledHeight = 0;
         int lastFrame = 0;
         Matrix4 shownAs{1};
         FrameState state;
     };
     void SwapFrame(Layer& layer);
+    // Draws the layer's picture of `part` (target pixels) through its `shownAs`.
+    void DrawLayer(Layer& layer, const SDL_Rect& part);
+    static void FreeLayer(Layer& layer);
     void DropUnusedLayers();
 
     // The drawn size of a part of a picture.

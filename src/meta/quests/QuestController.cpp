@@ -245,7 +245,10 @@ void TaskComponent::Init(QuestType type, int index) {
     if (description) description->SetText(text.description);
     if (icon) icon->sprite = taskValue.Task().icon + ".svg";
     Show(progressObject, taskData.state == TaskState::Active && text.hasBar);
-    if (progress) progress->SetValue(text.fill, false);
+    if (progress) {
+        progress->rightToLeft = LayoutDirection::rightToLeft;  // in Persian the bar fills from the right
+        progress->SetValue(text.fill, false);
+    }
     if (progressValue) progressValue->SetText(text.figure);
     RefreshState();
     Show(lockObject, taskData.state == TaskState::Lock);

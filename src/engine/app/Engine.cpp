@@ -410,8 +410,14 @@ void Engine::Present(const std::vector<SDL_Rect>& changed) {
 }
 
 SDL_Surface* Engine::Capture() {
+    // A picture is read whole, never pieced from frames before. Taken in a frame already drawn, it is that frame
+    // drawn again; in one not drawn yet (the headless player draws only for pictures), it is drawn as any frame.
+    const bool drawn = painter.DrawnFrame() == Time::frameCount;
     painter.Collect();
-    renderer->DrawAgainWhole();  // a picture is read whole, never pieced from frames before
+    if (drawn)
+        renderer->DrawAgainWhole();
+    else
+        renderer->Invalidate();
     painter.Draw(*renderer);
     if (window) renderer->Invalidate();  // the window may not have shown this frame: it is given it whole next
     if (surface) return SDL_DuplicateSurface(surface);

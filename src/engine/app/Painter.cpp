@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/async/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -150,6 +151,7 @@ void Painter::Draw(Renderer& renderer) {
         }
     } restore{scales};
     TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
+    drawnFrame = Time::frameCount;
     Camera* camera = Camera::Main();
     renderer.Clear(camera ? camera->backgroundColor : Color::Rgb(0x2A2A72));
     DrawContext context{renderer};

@@ -21,6 +21,8 @@ class Painter {
     // Fits the canvases to the screen, lays the interface out and gathers the lists.
     void Collect();
     void Draw(Renderer& renderer);
+    // The frame (Time::frameCount) last drawn, or -1.
+    long DrawnFrame() const { return drawnFrame; }
     // Top first: what covers the screen point. Only elements that take the pointer.
     const std::vector<RaycastItem>& RaycastOrder() const { return raycast; }
     size_t ItemCount() const { return world.size() + ui.size(); }
@@ -62,6 +64,7 @@ class Painter {
     std::vector<size_t> order;
     std::vector<Item> sorted;
     int sequence = 0;
+    long drawnFrame = -1;
 };
 
 }  // namespace vorn

@@ -2,7 +2,9 @@
 // and the picture drawn by SDL's software renderer onto the player's off-screen surface. Three runs: the fullest
 // shipped level won by its recorded solution (the win and its saves included), the longest pages opened from
 // the menu, and the memory over 100 scene changes. Every seventh drawn frame is also drawn whole and compared.
-// Run the release build: build/release/bench/vorn_frames [--level FILE] [--no-draw]
+// Run the release build: build/release/bench/vorn_frames [--level FILE] [--no-draw] [--each]
+// With --each, every run is followed by a line of its frames' whole times in order, to find which frames of an
+// animation cost what.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -152,6 +154,8 @@ void PrintHeader() {
                 "draw p50 / p99 / max", "whole p50 / p99 / max");
 }
 
+bool printEach = false;
+
 void PrintRow(const std::string& name, const std::vector<FrameMeter::Frame>& frames) {
     std::vector<double> logic, draw, whole;
     for (const auto& f : frames) {
@@ -167,6 +171,11 @@ void PrintRow(const std::string& name, const std::vector<FrameMeter::Frame>& fra
     };
     std::printf("%-34s %6zu | %s | %s | %s\n", name.c_str(), frames.size(), cell(logic).c_str(), cell(draw).c_str(),
                 cell(whole).c_str());
+    if (printEach) {
+        std::printf("  each frame:");
+        for (double ms : whole) std::printf(" %.2f", ms);
+        std::printf("\n");
+    }
     std::fflush(stdout);
 }
 
@@ -355,10 +364,13 @@ int main(int argc, char** argv) {
             level = argv[++i];
         else if (!std::strcmp(argv[i], "--no-draw"))
             draw = false;
+        else if (!std::strcmp(argv[i], "--each"))
+            vorn::printEach = true;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
             only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: vorn_frames [--level FILE] [--no-draw] [--only level|pages|scenes]\n");
+            std::fprintf(stderr,
+                         "usage: vorn_frames [--level FILE] [--no-draw] [--each] [--only level|pages|scenes]\n");
             return 2;
         }
     }

@@ -182,7 +182,7 @@ bool Engine::Init(const Options& wanted, std::string& error) {
         error = std::string("Vorn could not start drawing: ") + SDL_GetError();
         return false;
     }
-    renderer = std::make_unique<Renderer>(sdlRenderer);
+    renderer = std::make_unique<Renderer>(sdlRenderer, surface);
     TextureCache::Instance().SetRenderer(sdlRenderer);
     TextureCache::Instance().SetWaitForAhead(!options.window);
     text::FontConfig fonts;
@@ -250,7 +250,7 @@ void Engine::Resize(int width, int height) {
         SDL_FreeSurface(surface);
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdlRenderer);
+        renderer = std::make_unique<Renderer>(sdlRenderer, surface);
         TextureCache::Instance().SetRenderer(sdlRenderer);
     }
     SyncScreenSize();
@@ -415,8 +415,14 @@ void Engine::Present(const std::vector<SDL_Rect>& changed) {
 }
 
 SDL_Surface* Engine::Capture() {
+    // A picture is read whole, never pieced from frames before. Taken in a frame already drawn, it is that frame
+    // drawn again; in one not drawn yet (the headless player draws only for pictures), it is drawn as any frame.
+    const bool drawn = painter.DrawnFrame() == Time::frameCount;
     painter.Collect();
-    renderer->Invalidate();  // a picture is read whole, never pieced from frames before
+    if (drawn)
+        renderer->DrawAgainWhole();
+    else
+        renderer->Invalidate();
     painter.Draw(*renderer);
     if (window) renderer->Invalidate();  // the window may not have shown this frame: it is given it whole next
     if (surface) return SDL_DuplicateSurface(surface);

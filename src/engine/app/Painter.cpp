@@ -1,7 +1,9 @@
 #include "engine/app/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/async/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -208,7 +210,27 @@ bool Painter::PrepareShown(Renderer& renderer, const Object* except) {
 }
 
 void Painter::Draw(Renderer& renderer) {
+    // What an object drawn as one holds is drawn as it stands at its own size: its scale is set aside while the
+    // frame is drawn, so that every matrix beneath it is the one of a frame at rest. Undone by a matrix, the scale
+    // would leave rounding noise that moves edges lying on half pixels from frame to frame, and the picture would
+    // be drawn again whole each frame.
+    struct SetAside {
+        Object* object;
+        Vector3 scale;
+    };
+    std::vector<SetAside> scales;
+    for (const AsOne& one : asOne) {
+        scales.push_back({one.object, one.object->localScale});
+        one.object->localScale = {1, 1, one.object->localScale.z};
+    }
+    struct Restore {
+        std::vector<SetAside>& scales;
+        ~Restore() {
+            for (const SetAside& s : scales) s.object->localScale = s.scale;
+        }
+    } restore{scales};
     TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
+    drawnFrame = Time::frameCount;
     Camera* camera = Camera::Main();
     renderer.Clear(camera ? camera->backgroundColor : Color::Rgb(0x2A2A72));
     DrawContext context{renderer};
@@ -224,14 +246,14 @@ void Painter::Draw(Renderer& renderer) {
             clipSet = false;  // a layer begins and ends unclipped
         }
         std::optional<Rect> clip = item.clip;
-        if (layer >= 0) {
-            toScreen = asOne[layer].toRest * toScreen;
-            if (clip) {
-                // Scaled about a point, and never turned: the clip stays a rectangle.
-                glm::vec4 a = asOne[layer].toRest * glm::vec4(clip->x, clip->y, 0, 1);
-                glm::vec4 b = asOne[layer].toRest * glm::vec4(clip->XMax(), clip->YMax(), 0, 1);
-                clip = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            }
+        if (layer >= 0 && clip) {
+            // Gathered at the scaled size; scaled about a point, and never turned, the clip stays a rectangle.
+            // Its corners are brought back to the grid they lie on at rest, free of the rounding noise.
+            auto snap = [](float v) { return std::round(v * 256) / 256; };
+            glm::vec4 a = asOne[layer].toRest * glm::vec4(clip->x, clip->y, 0, 1);
+            glm::vec4 b = asOne[layer].toRest * glm::vec4(clip->XMax(), clip->YMax(), 0, 1);
+            const float x0 = snap(std::min(a.x, b.x)), y0 = snap(std::min(a.y, b.y));
+            clip = Rect{x0, y0, snap(std::max(a.x, b.x)) - x0, snap(std::max(a.y, b.y)) - y0};
         }
         if (!clipSet || clip.has_value() != currentClip.has_value() ||
             (clip && (clip->x != currentClip->x || clip->y != currentClip->y || clip->width != currentClip->width ||

@@ -36,6 +36,8 @@ class Painter {
     bool PrepareShown(Renderer& renderer, const Object* except);
     // Text pixels rendered ahead per frame: some one or two milliseconds' work.
     static constexpr long kTextPixelsPerFrame = 60000;
+    // The frame (Time::frameCount) last drawn, or -1.
+    long DrawnFrame() const { return drawnFrame; }
     // Top first: what covers the screen point. Only elements that take the pointer.
     const std::vector<RaycastItem>& RaycastOrder() const { return raycast; }
     size_t ItemCount() const { return world.size() + ui.size(); }
@@ -92,6 +94,7 @@ class Painter {
     std::vector<size_t> order;
     std::vector<Item> sorted;
     int sequence = 0;
+    long drawnFrame = -1;
 };
 
 }  // namespace vorn

@@ -50,6 +50,48 @@ SDL_Rect Cover(float x0, float y0, float x1, float y1, int margin) {
     return {left, top, right - left, bottom - top};
 }
 
+// Blends a flat colour over a rectangle of a surface of 8-bit channels, as SDL's own blended fill does: each
+// channel becomes the pixel's times (255 - alpha) over 255 plus the colour's times alpha over 255, each rounded
+// down, and a surface without alpha keeps none. SDL works that out pixel by pixel through its general path; here
+// it is a table per channel, several times faster, and the pixels are the same. False for other surfaces.
+bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
+    const SDL_PixelFormat* f = surface->format;
+    auto byte = [](Uint32 mask, Uint8 shift) { return mask == 0xFFu << shift; };
+    if (f->BytesPerPixel != 4 || !byte(f->Rmask, f->Rshift) || !byte(f->Gmask, f->Gshift) ||
+        !byte(f->Bmask, f->Bshift) || (f->Amask && !byte(f->Amask, f->Ashift)))
+        return false;
+    const SDL_Rect r = Meet(area, {0, 0, surface->w, surface->h});
+    if (Empty(r)) return true;
+    const unsigned a = rgba & 0xFF, keep = 255 - a;
+    Uint32 tables[4][256];
+    const Uint8 shifts[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
+    const unsigned colour[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, a};
+    const int channels = f->Amask ? 4 : 3;
+    for (int c = 0; c < channels; ++c) {
+        const unsigned added = c < 3 ? colour[c] * a / 255 : a;
+        for (unsigned v = 0; v < 256; ++v) tables[c][v] = (v * keep / 255 + added) << shifts[c];
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<long>(y) * surface->pitch);
+        if (channels == 4)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = tables[0][(p >> shifts[0]) & 0xFF] | tables[1][(p >> shifts[1]) & 0xFF] |
+                         tables[2][(p >> shifts[2]) & 0xFF] | tables[3][(p >> shifts[3]) & 0xFF];
+            }
+        else
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = tables[0][(p >> shifts[0]) & 0xFF] | tables[1][(p >> shifts[1]) & 0xFF] |
+                         tables[2][(p >> shifts[2]) & 0xFF];
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
 // Joins rectangles that overlap or nearly touch, so that few remain.
 void Merge(std::vector<SDL_Rect>& rects) {
     constexpr int kNear = 8;
@@ -112,7 +154,7 @@ bool Opacity::Opaque(const SDL_Rect& r) const {
     return true;
 }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* screen) : sdl(sdl), screen(screen) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -125,10 +167,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl(sdl) {
 }
 
 Renderer::~Renderer() {
-    for (auto& [key, layer] : layers) {
-        if (layer.target) SDL_DestroyTexture(layer.target);
-        if (layer.shown) SDL_DestroyTexture(layer.shown);
-    }
+    for (auto& [key, layer] : layers) FreeLayer(layer);
     for (auto& [key, copy] : scaled)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     if (white) SDL_DestroyTexture(white);
@@ -153,6 +192,10 @@ std::uint64_t Renderer::NewPixelsId() {
 const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity) {
     constexpr long kLargest = 1024 * 1024;
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
+    if (drawingAgain) {
+        auto kept = scaled.find(key);
+        return kept != scaled.end() && kept->second.texture ? &kept->second : nullptr;
+    }
     auto [it, fresh] = scaled.try_emplace(key);
     ScaledCopy& copy = it->second;
     bool steady = !fresh && copy.lastFrame >= frame - kKeepFrames;
@@ -229,35 +272,37 @@ void Renderer::Clear(Color color) {
     Vector2 size = OutputSize();
     width = static_cast<int>(size.x);
     height = size.y;
-    background = Pack(color);
-    commands.clear();
-    vertices.clear();
+    state.background = Pack(color);
+    state.commands.clear();
+    state.vertices.clear();
     drawCalls = 0;
-    clipRect.reset();
+    state.clipRect.reset();
+    drawingAgain = again;
+    again = false;
     ++frame;
     DropUnusedCopies();
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {
     if (!clip) {
-        clipRect.reset();
+        state.clipRect.reset();
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height - clip->YMax())),
                static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
     if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
-    clipRect = r;
+    state.clipRect = r;
 }
 
 void Renderer::Record(Command c) {
     ++drawCalls;
-    if (clipRect) {
+    if (state.clipRect) {
         c.clipped = true;
-        c.clip = *clipRect;
+        c.clip = *state.clipRect;
         c.bounds = Meet(c.bounds, c.clip);
     }
     c.bounds = Meet(c.bounds, {0, 0, width, static_cast<int>(height)});
-    commands.push_back(c);
+    state.commands.push_back(c);
 }
 
 bool Renderer::Same(const Command& a, const Command& b) const {
@@ -270,7 +315,7 @@ bool Renderer::Same(const Command& a, const Command& b) const {
     if (!same(a.src, b.src) || (a.clipped && !same(a.clip, b.clip))) return false;
     if (a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h) return false;
     for (size_t i = 0; i < a.vertexCount; ++i) {
-        const SDL_Vertex &x = vertices[a.firstVertex + i], &y = previousVertices[b.firstVertex + i];
+        const SDL_Vertex &x = state.vertices[a.firstVertex + i], &y = state.previousVertices[b.firstVertex + i];
         if (x.position.x != y.position.x || x.position.y != y.position.y || x.tex_coord.x != y.tex_coord.x ||
             x.tex_coord.y != y.tex_coord.y)
             return false;
@@ -279,9 +324,9 @@ bool Renderer::Same(const Command& a, const Command& b) const {
 }
 
 bool Renderer::SameCallsAsLast() const {
-    if (commands.size() != previous.size()) return false;
-    for (size_t i = 0; i < commands.size(); ++i)
-        if (!Same(commands[i], previous[i])) return false;
+    if (state.commands.size() != state.previous.size()) return false;
+    for (size_t i = 0; i < state.commands.size(); ++i)
+        if (!Same(state.commands[i], state.previous[i])) return false;
     return true;
 }
 
@@ -299,12 +344,12 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     // A frame at rest gives the same calls as the last one: told in one pass, without pairing them up.
     if (SameCallsAsLast()) return true;
     std::unordered_map<size_t, std::vector<size_t>> before;
-    for (size_t i = previous.size(); i-- > 0;) before[Hash(previous[i])].push_back(i);  // earliest last
-    std::vector<bool> paired(previous.size(), false);
-    std::vector<long> pairOf(commands.size(), -1);  // the last frame's call that each of this frame's pairs with
+    for (size_t i = state.previous.size(); i-- > 0;) before[Hash(state.previous[i])].push_back(i);  // earliest last
+    std::vector<bool> paired(state.previous.size(), false);
+    std::vector<long> pairOf(state.commands.size(), -1);  // the last frame's call that each of this frame's pairs with
     long last = -1;
-    for (size_t n = 0; n < commands.size(); ++n) {
-        const Command& now = commands[n];
+    for (size_t n = 0; n < state.commands.size(); ++n) {
+        const Command& now = state.commands[n];
         if (auto it = before.find(Hash(now)); it != before.end()) {
             auto& candidates = it->second;
             for (size_t k = candidates.size(); k-- > 0;) {
@@ -313,7 +358,7 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
                     candidates.erase(candidates.begin() + static_cast<long>(k));  // passed: it cannot pair any more
                     continue;
                 }
-                if (!Same(now, previous[index])) continue;
+                if (!Same(now, state.previous[index])) continue;
                 paired[index] = true;
                 pairOf[n] = static_cast<long>(index);
                 last = static_cast<long>(index);
@@ -330,9 +375,9 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
         SDL_Rect bounds;
     };
     std::vector<Covering> covers;
-    for (size_t n = 0; n < commands.size(); ++n)
-        if (pairOf[n] >= 0 && commands[n].opaque && !Empty(commands[n].bounds))
-            covers.push_back({n, pairOf[n], commands[n].bounds});
+    for (size_t n = 0; n < state.commands.size(); ++n)
+        if (pairOf[n] >= 0 && state.commands[n].opaque && !Empty(state.commands[n].bounds))
+            covers.push_back({n, pairOf[n], state.commands[n].bounds});
     auto hidden = [&](const SDL_Rect& bounds, bool inThisFrame, long index) {
         for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
             long at = inThisFrame ? static_cast<long>(it->now) : it->before;
@@ -341,17 +386,19 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
         }
         return false;
     };
-    for (size_t n = 0; n < commands.size(); ++n)
-        if (pairOf[n] < 0 && !Empty(commands[n].bounds) && !hidden(commands[n].bounds, true, static_cast<long>(n)))
-            rects.push_back(commands[n].bounds);
-    for (size_t i = 0; i < previous.size(); ++i)
-        if (!paired[i] && !Empty(previous[i].bounds) && !hidden(previous[i].bounds, false, static_cast<long>(i)))
-            rects.push_back(previous[i].bounds);
+    for (size_t n = 0; n < state.commands.size(); ++n)
+        if (pairOf[n] < 0 && !Empty(state.commands[n].bounds) &&
+            !hidden(state.commands[n].bounds, true, static_cast<long>(n)))
+            rects.push_back(state.commands[n].bounds);
+    for (size_t i = 0; i < state.previous.size(); ++i)
+        if (!paired[i] && !Empty(state.previous[i].bounds) &&
+            !hidden(state.previous[i].bounds, false, static_cast<long>(i)))
+            rects.push_back(state.previous[i].bounds);
     Merge(rects);
     for (int pass = 0;; ++pass) {
         if (pass == 8) return false;
         bool grown = false;
-        for (const Command& c : commands) {
+        for (const Command& c : state.commands) {
             if (c.exact || Empty(c.bounds)) continue;
             for (SDL_Rect& r : rects)
                 if (Overlap(c.bounds, r) && !Inside(c.bounds, r)) {
@@ -386,6 +433,14 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
     Uint8 r = c.tint >> 24, g = (c.tint >> 16) & 0xFF, b = (c.tint >> 8) & 0xFF, a = c.tint & 0xFF;
     switch (c.kind) {
         case Command::Kind::Fill:
+            if (SDL_Surface* surface = TargetSurface()) {
+                // A fill over much of the screen (a page's dimmed backdrop as it fades) is blended here.
+                SDL_Rect area{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                              static_cast<int>(c.dst.h)};
+                if (within || c.clipped) area = Meet(area, clip);
+                SDL_RenderFlush(sdl);
+                if (BlendFill(surface, area, c.tint)) break;
+            }
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderFillRectF(sdl, &c.dst);
             break;
@@ -401,10 +456,19 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
                               c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
             break;
         case Command::Kind::Triangles:
-            SDL_RenderGeometry(sdl, c.texture, vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+            SDL_RenderGeometry(sdl, c.texture, state.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
                                nullptr, 0);
             break;
     }
+}
+
+SDL_Surface* Renderer::TargetSurface() const {
+    if (!software || SDL_GetRenderTarget(sdl)) return nullptr;
+    SDL_Surface* surface = screen;
+    if (!surface)
+        if (SDL_Window* window = SDL_RenderGetWindow(sdl)) surface = SDL_GetWindowSurface(window);
+    // A window's surface that is not yet the size drawn on is about to be made anew: SDL draws there itself.
+    return surface && surface->w == width && surface->h == static_cast<int>(height) ? surface : nullptr;
 }
 
 void Renderer::Finish() {
@@ -414,40 +478,41 @@ void Renderer::Finish() {
 }
 
 void Renderer::DrawGathered() {
-    changed.clear();
+    state.changed.clear();
     const int h = static_cast<int>(height);
-    bool drawWhole =
-        whole || !software || background != previousBackground || width != previousWidth || h != previousHeight;
-    if (!drawWhole && !Differences(changed)) drawWhole = true;
-    Uint8 r = background >> 24, g = (background >> 16) & 0xFF, b = (background >> 8) & 0xFF, a = background & 0xFF;
+    bool drawWhole = state.whole || !software || state.background != state.previousBackground ||
+                     width != state.previousWidth || h != state.previousHeight;
+    if (!drawWhole && !Differences(state.changed)) drawWhole = true;
+    Uint8 r = state.background >> 24, g = (state.background >> 16) & 0xFF, b = (state.background >> 8) & 0xFF,
+          a = state.background & 0xFF;
     if (drawWhole) {
         // A frame as the last one (a scene at rest) is not drawn again, unless the target has lost it.
-        const bool same = !whole && background == previousBackground && width == previousWidth && h == previousHeight &&
-                          SameCallsAsLast();
+        const bool same = !state.whole && state.background == state.previousBackground &&
+                          width == state.previousWidth && h == state.previousHeight && SameCallsAsLast();
         if (!same) {
-            changed.push_back({0, 0, width, h});
+            state.changed.push_back({0, 0, width, h});
             UseClip(nullptr);
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderClear(sdl);
-            for (const Command& c : commands) Issue(c, nullptr);
+            for (const Command& c : state.commands) Issue(c, nullptr);
         }
     } else {
-        for (const SDL_Rect& area : changed) {
+        for (const SDL_Rect& area : state.changed) {
             UseClip(&area);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);  // the background as a clear leaves it
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderFillRect(sdl, &area);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-            for (const Command& c : commands) Issue(c, &area);
+            for (const Command& c : state.commands) Issue(c, &area);
         }
     }
     UseClip(nullptr);
-    whole = false;
-    std::swap(previous, commands);
-    std::swap(previousVertices, vertices);
-    previousBackground = background;
-    previousWidth = width;
-    previousHeight = h;
+    state.whole = false;
+    std::swap(state.previous, state.commands);
+    std::swap(state.previousVertices, state.vertices);
+    state.previousBackground = state.background;
+    state.previousWidth = width;
+    state.previousHeight = h;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
@@ -580,22 +645,17 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
 }
 
 void Renderer::Invalidate() {
-    whole = true;
-    for (auto& [key, layer] : layers) layer.whole = true;
+    state.whole = true;
+    for (auto& [key, layer] : layers) layer.state.whole = true;
+}
+
+void Renderer::DrawAgainWhole() {
+    Invalidate();
+    again = true;
 }
 
 void Renderer::SwapFrame(Layer& layer) {
-    std::swap(commands, layer.commands);
-    std::swap(previous, layer.previous);
-    std::swap(vertices, layer.vertices);
-    std::swap(previousVertices, layer.previousVertices);
-    std::swap(background, layer.background);
-    std::swap(previousBackground, layer.previousBackground);
-    std::swap(previousWidth, layer.previousWidth);
-    std::swap(previousHeight, layer.previousHeight);
-    std::swap(whole, layer.whole);
-    std::swap(changed, layer.changed);
-    std::swap(clipRect, layer.clipRect);
+    std::swap(state, layer.state);
 }
 
 void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
@@ -606,23 +666,26 @@ void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
     int w = 0, th = 0;
     if (layer.target) SDL_QueryTexture(layer.target, nullptr, nullptr, &w, &th);
     if (!layer.target || w != width || th != h) {
-        if (layer.target) SDL_DestroyTexture(layer.target);
-        if (layer.shown) SDL_DestroyTexture(layer.shown);
+        FreeLayer(layer);
         layer = Layer{};
         layer.target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, h);
-        layer.shown = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, h);
-        if (layer.shown) {
-            SDL_SetTextureBlendMode(layer.shown, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(layer.shown, SDL_ScaleModeLinear);
+        if (software) {
+            layer.plain = SDL_CreateRGBSurfaceWithFormat(0, width, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        } else {
+            layer.shown = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, h);
+            if (layer.shown) {
+                SDL_SetTextureBlendMode(layer.shown, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(layer.shown, SDL_ScaleModeLinear);
+            }
         }
     }
     layer.lastFrame = frame;
     layer.shownAs = shownAs;
     SwapFrame(layer);
-    commands.clear();
-    vertices.clear();
-    background = 0;  // transparent: what shows through the page is drawn beneath its picture
-    clipRect.reset();
+    state.commands.clear();
+    state.vertices.clear();
+    state.background = 0;  // transparent: what shows through the page is drawn beneath its picture
+    state.clipRect.reset();
     drawingLayer = &layer;
 }
 
@@ -633,22 +696,22 @@ void Renderer::EndLayer() {
     const int h = static_cast<int>(height);
     // What the picture holds now, and what it held: the rest of it is clear in both.
     std::optional<SDL_Rect> content, held;
-    for (const Command& c : commands)
+    for (const Command& c : state.commands)
         if (!Empty(c.bounds)) content = content ? Union(*content, c.bounds) : c.bounds;
-    for (const Command& c : previous)
+    for (const Command& c : state.previous)
         if (!Empty(c.bounds)) held = held ? Union(*held, c.bounds) : c.bounds;
-    const bool fresh = previousWidth < 0;
+    const bool fresh = state.previousWidth < 0;
     // Drawn whole only because the target was read (a picture taken), the layer keeps its name: its pixels are
     // those of the last frame, and the copies kept of them still hold.
     const bool unchanged = !fresh && SameCallsAsLast();
-    bool drawn = layer.target && layer.shown;
+    bool drawn = layer.target && (layer.shown || layer.plain);
     if (drawn) {
         SDL_Texture* before = SDL_GetRenderTarget(sdl);
         SDL_SetRenderTarget(sdl, layer.target);
         DrawGathered();
         // Blending onto a clear picture leaves each colour multiplied by its alpha; the picture is drawn as any
         // other, with plain colours, so they are divided again where it changed.
-        for (const SDL_Rect& r : changed) {
+        for (const SDL_Rect& r : state.changed) {
             SDL_Rect area = fresh ? SDL_Rect{0, 0, width, h} : Meet(r, {0, 0, width, h});
             if (!fresh) {
                 std::optional<SDL_Rect> used = content && held ? Union(*content, *held) : content ? content : held;
@@ -657,7 +720,12 @@ void Renderer::EndLayer() {
             if (Empty(area)) continue;
             void* pixels = nullptr;
             int pitch = 0;
-            if (SDL_LockTexture(layer.shown, &area, &pixels, &pitch) != 0) continue;
+            if (layer.plain) {
+                pitch = layer.plain->pitch;
+                pixels = static_cast<Uint8*>(layer.plain->pixels) + static_cast<long>(area.y) * pitch + area.x * 4;
+            } else if (SDL_LockTexture(layer.shown, &area, &pixels, &pitch) != 0) {
+                continue;
+            }
             SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
             for (int y = 0; y < area.h; ++y) {
                 auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<long>(y) * pitch);
@@ -668,23 +736,84 @@ void Renderer::EndLayer() {
                     row[x] = a << 24 | plain((p >> 16) & 0xFF) << 16 | plain((p >> 8) & 0xFF) << 8 | plain(p & 0xFF);
                 }
             }
-            SDL_UnlockTexture(layer.shown);
+            if (layer.shown) SDL_UnlockTexture(layer.shown);
             if (fresh) break;
         }
-        if (!changed.empty() && !unchanged) layer.pixels = NewPixelsId();
+        if (!state.changed.empty() && !unchanged) layer.pixels = NewPixelsId();
         SDL_SetRenderTarget(sdl, before);
     }
     SwapFrame(layer);
     if (!drawn || !content) return;
-    std::optional<SDL_Rect> clip = clipRect;
-    clipRect.reset();
-    const SDL_Rect& b = *content;
+    std::optional<SDL_Rect> clip = state.clipRect;
+    state.clipRect.reset();
+    DrawLayer(layer, *content);
+    state.clipRect = clip;
+}
+
+void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
     Rect local{static_cast<float>(b.x), height - static_cast<float>(b.y + b.h), static_cast<float>(b.w),
                static_cast<float>(b.h)};
-    DrawTexture(layer.shown,
-                {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)},
-                local, layer.shownAs, colors::White, layer.pixels);
-    clipRect = clip;
+    const SDL_FRect source{static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+                           static_cast<float>(b.h)};
+    if (!layer.plain) return DrawTexture(layer.shown, source, local, layer.shownAs, colors::White, layer.pixels);
+    // Scaled and blended at once, SDL would scale into a picture made and freed for each draw, and the pixels of
+    // a layer change from frame to frame: the picture is scaled here, as SDL scales it, into one kept for the
+    // layer, and blended at its size. Pages are scaled about a point, never turned.
+    // Its edges are those DrawTexture gives a picture drawn through the same matrix.
+    const Vector2 origin = Apply(layer.shownAs, local.x, local.y);
+    const Vector2 ax = Apply(layer.shownAs, local.XMax(), local.y) - origin;
+    const Vector2 ay = Apply(layer.shownAs, local.x, local.YMax()) - origin;
+    const float x0 = std::round(origin.x), x1 = std::round(origin.x + ax.x);
+    const float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    if (w <= 0 || h <= 0) return;
+    int roomWidth = 0, roomHeight = 0;
+    if (layer.scaled) SDL_QueryTexture(layer.scaled, nullptr, nullptr, &roomWidth, &roomHeight);
+    if (w > roomWidth || h > roomHeight) {
+        if (layer.scaled) SDL_DestroyTexture(layer.scaled);
+        layer.scaled = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         std::max(w, roomWidth), std::max(h, roomHeight));
+        if (!layer.scaled) return;
+        SDL_SetTextureBlendMode(layer.scaled, SDL_BLENDMODE_BLEND);
+        layer.scaledPixels = 0;
+    }
+    const SDL_Rect part{0, 0, w, h};
+    const bool same = layer.scaledPixels && layer.scaledFrom == layer.pixels && layer.scaledWidth == w &&
+                      layer.scaledHeight == h && layer.scaledPart.x == b.x && layer.scaledPart.y == b.y &&
+                      layer.scaledPart.w == b.w && layer.scaledPart.h == b.h;
+    if (!same) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(layer.scaled, &part, &pixels, &pitch) != 0) return;
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        const int failed = into ? SDL_SoftStretchLinear(layer.plain, &b, into, nullptr) : -1;
+        SDL_FreeSurface(into);
+        SDL_UnlockTexture(layer.scaled);
+        if (failed) return;
+        layer.scaledFrom = layer.pixels;
+        layer.scaledPart = b;
+        layer.scaledWidth = w;
+        layer.scaledHeight = h;
+        layer.scaledPixels = NewPixelsId();
+    }
+    Command c;
+    c.texture = layer.scaled;
+    c.pixels = layer.scaledPixels;
+    c.src = part;
+    c.dst = {x0, y0, x1 - x0, y1 - y0};
+    c.tint = 0xFFFFFFFFu;
+    c.exact = true;
+    c.bounds = Cover(x0, y0, x1, y1, 0);
+    Record(c);
+}
+
+void Renderer::FreeLayer(Layer& layer) {
+    if (layer.target) SDL_DestroyTexture(layer.target);
+    if (layer.shown) SDL_DestroyTexture(layer.shown);
+    if (layer.scaled) SDL_DestroyTexture(layer.scaled);
+    if (layer.plain) SDL_FreeSurface(layer.plain);
+    layer.target = layer.shown = layer.scaled = nullptr;
+    layer.plain = nullptr;
 }
 
 void Renderer::DropUnusedLayers() {
@@ -693,8 +822,7 @@ void Renderer::DropUnusedLayers() {
             ++it;
             continue;
         }
-        if (it->second.target) SDL_DestroyTexture(it->second.target);
-        if (it->second.shown) SDL_DestroyTexture(it->second.shown);
+        FreeLayer(it->second);
         it = layers.erase(it);
     }
 }
@@ -713,7 +841,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& p
     c.texture = texture ? texture : white;
     c.pixels = texture ? pixelsId : kWhitePixels;
     c.tint = Pack(tint);
-    c.firstVertex = vertices.size();
+    c.firstVertex = state.vertices.size();
     c.vertexCount = points.size();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -722,7 +850,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& p
         v.position = {p.x, height - p.y};
         v.color = color;
         v.tex_coord = i < uvs.size() ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
-        vertices.push_back(v);
+        state.vertices.push_back(v);
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }

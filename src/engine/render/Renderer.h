@@ -35,8 +35,9 @@ class Opacity {
 
 class Renderer {
   public:
-    // Takes no ownership of the SDL renderer.
-    explicit Renderer(SDL_Renderer* sdl);
+    // Takes no ownership of the SDL renderer, nor of `screen`, the surface a software renderer draws on when it
+    // has no window (a window's own surface is found through SDL).
+    explicit Renderer(SDL_Renderer* sdl, SDL_Surface* screen = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -53,9 +54,12 @@ class Renderer {
     // Draws the gathered frame where it differs from the last one drawn. The rectangles drawn again (pixels, y
     // down) are then in Changed(): none when the frame is as the last, the whole target when it was drawn whole.
     void Finish();
-    const std::vector<SDL_Rect>& Changed() const { return changed; }
+    const std::vector<SDL_Rect>& Changed() const { return state.changed; }
     // The next frame is drawn whole: the target lost its pixels (a new window surface), or is read.
     void Invalidate();
+    // The next frame is the last one drawn again, whole, to be read (a picture taken): it makes no kept copy the
+    // last one had not, so that its pixels are those of the frame as it was shown, and not of the frame after.
+    void DrawAgainWhole();
 
     // What is drawn between BeginLayer and EndLayer is drawn at its own size into an off-screen picture the size
     // of the target, and that picture is drawn through `shownAs` (screen pixels, y up, to screen pixels): a page
@@ -117,17 +121,16 @@ class Renderer {
     // The rectangles where this frame differs from the last one, or false when it must be drawn whole.
     bool Differences(std::vector<SDL_Rect>& rects) const;
     void Issue(const Command& c, const SDL_Rect* within);
+    // The surface drawn on now, when SDL draws on the CPU onto one this renderer may blend into itself, else null.
+    SDL_Surface* TargetSurface() const;
     void UseClip(const SDL_Rect* clip);
     // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`.
     void DrawGathered();
 
-    // A layer's pixels and the state of its frames, swapped with the renderer's own while it is drawn.
-    struct Layer {
-        SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
-        SDL_Texture* shown = nullptr;   // the same pixels with plain colours, as every picture has them
-        std::uint64_t pixels = 0;
-        int lastFrame = 0;
-        Matrix4 shownAs{1};
+    // What is drawn on a target from frame to frame: this frame's calls and the last drawn frame's, with their
+    // triangles, backgrounds and target sizes, whether the next is drawn whole, the rectangles drawn again, and
+    // the clip of what is gathered now. The screen has one, and so has each layer's picture.
+    struct FrameState {
         std::vector<Command> commands, previous;
         std::vector<SDL_Vertex> vertices, previousVertices;
         std::uint32_t background = 0, previousBackground = 0;
@@ -136,7 +139,27 @@ class Renderer {
         std::vector<SDL_Rect> changed;
         std::optional<SDL_Rect> clipRect;
     };
+    // A layer's pixels and the state of its frames, swapped with the renderer's own while it is drawn.
+    struct Layer {
+        SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
+        // The same pixels with plain colours, as every picture has them: a texture, or with the software renderer
+        // a surface, which is scaled here into `scaled` at the size drawn.
+        SDL_Texture* shown = nullptr;
+        SDL_Surface* plain = nullptr;
+        SDL_Texture* scaled = nullptr;
+        std::uint64_t pixels = 0;
+        // What `scaled` holds: the part of the pixels named `pixels`, at that size, under this name.
+        std::uint64_t scaledFrom = 0, scaledPixels = 0;
+        SDL_Rect scaledPart{};
+        int scaledWidth = 0, scaledHeight = 0;
+        int lastFrame = 0;
+        Matrix4 shownAs{1};
+        FrameState state;
+    };
     void SwapFrame(Layer& layer);
+    // Draws the layer's picture of `part` (target pixels) through its `shownAs`.
+    void DrawLayer(Layer& layer, const SDL_Rect& part);
+    static void FreeLayer(Layer& layer);
     void DropUnusedLayers();
 
     // The drawn size of a part of a picture.
@@ -169,20 +192,16 @@ class Renderer {
     void DropUnusedCopies();
 
     SDL_Renderer* sdl;
+    SDL_Surface* screen;
     SDL_Texture* white = nullptr;
     bool software = false;
     int drawCalls = 0;
     float height = 0;
     int width = 0;
-    std::optional<SDL_Rect> clipRect;
     int frame = 0;
-    // This frame and the last one drawn, with their backgrounds, target sizes and triangles.
-    std::vector<Command> commands, previous;
-    std::vector<SDL_Vertex> vertices, previousVertices;
-    std::uint32_t background = 0, previousBackground = 0;
-    int previousWidth = -1, previousHeight = -1;
-    bool whole = true;
-    std::vector<SDL_Rect> changed;
+    bool again = false, drawingAgain = false;  // the next frame, and this one, are drawn again (DrawAgainWhole)
+    // The frame state of what is drawn on now: the screen's, or a layer's while it is drawn.
+    FrameState state;
     // The clip SDL holds while a frame is drawn.
     bool sdlClipped = false;
     SDL_Rect sdlClip{};

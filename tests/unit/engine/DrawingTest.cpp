@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "EngineFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
@@ -226,6 +228,96 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
     EXPECT_FALSE(renderer.Changed().empty()) << "out from under the band";
     pieced = drawAsTheGameDoes();
     EXPECT_TRUE(pieced == read(engine.Capture()));
+}
+
+// A picture taken draws the frame again whole: it must be the frame as it was shown, although a picture drawn at
+// a new size for the second time would now be drawn from a kept copy, whose rounding differs a little.
+TEST_F(DrawingTest, APictureTakenIsTheFrameAsShown) {
+    Scene& scene = *SceneManager::Instance().Active();
+    Object& backdrop = scene.CreateObject("Backdrop");
+    SpriteRenderer& under = backdrop.Add<SpriteRenderer>();
+    under.sprite = "art/ui/button-green.svg";
+    under.size = {5.4f, 9};
+    Object& coin = scene.CreateObject("Coin");
+    SpriteRenderer& sprite = coin.Add<SpriteRenderer>();
+    sprite.sprite = "art/icons/coin.svg";
+    sprite.color = Color{1, 1, 1, 0.6f};
+    Renderer& renderer = *engine.GetRenderer();
+    SDL_FreeSurface(engine.Capture());
+    for (float size : {1.3f, 2.1f, 3.7f}) {
+        sprite.size = {size, size};
+        engine.GetPainter().Collect();
+        engine.GetPainter().Draw(renderer);
+        SDL_Surface* shown =
+            SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(renderer.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch);
+        SDL_Surface* taken = engine.Capture();
+        EXPECT_EQ(std::memcmp(shown->pixels, taken->pixels, static_cast<size_t>(shown->pitch) * shown->h), 0)
+            << "size " << size;
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(taken);
+    }
+}
+
+// A translucent fill (a page's dimmed backdrop) is blended by the renderer itself onto the surface drawn on: the
+// pixels must be those SDL's own blended fill gives, on every kind of surface a window or the headless player
+// draws on, over varied pixels, at every alpha, under a clip.
+TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
+    constexpr int kWidth = 64, kHeight = 40;
+    std::vector<Uint32> noise(kWidth * kHeight);
+    Uint32 seed = 12345;
+    for (Uint32& p : noise) p = seed = seed * 1664525u + 1013904223u;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+        SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+        auto texture = [&](SDL_Renderer* sdl) {
+            SDL_Texture* t =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+            SDL_UpdateTexture(t, nullptr, noise.data(), kWidth * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            return t;
+        };
+        SDL_Texture* oursNoise = texture(oursSdl);
+        SDL_Texture* theirsNoise = texture(theirsSdl);
+        Renderer renderer(oursSdl, ours);
+        for (int a : {1, 2, 77, 128, 129, 200, 254, 255}) {
+            const Color color = Color::Rgb(0x0D0922).WithAlpha(a / 255.0f);
+            renderer.Invalidate();
+            renderer.Clear(Color::Rgb(0x2A2A72));
+            renderer.DrawTexture(oursNoise, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, Matrix4(1),
+                                 colors::White);
+            renderer.FillRect({4, 3, 50, 30}, Matrix4(1), color);
+            renderer.SetClip(Rect{20, 10, 30, 20});
+            renderer.FillRect({0, 0, kWidth, kHeight}, Matrix4(1),
+                              Color{230 / 255.0f, 128 / 255.0f, 26 / 255.0f, color.a});
+            renderer.Finish();
+
+            SDL_SetRenderDrawBlendMode(theirsSdl, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(theirsSdl, 0x2A, 0x2A, 0x72, 0xFF);
+            SDL_RenderClear(theirsSdl);
+            SDL_RenderCopy(theirsSdl, theirsNoise, nullptr, nullptr);
+            SDL_SetRenderDrawColor(theirsSdl, 0x0D, 0x09, 0x22, static_cast<Uint8>(a));
+            SDL_Rect first{4, kHeight - 33, 50, 30};
+            SDL_RenderFillRect(theirsSdl, &first);
+            SDL_Rect clip{20, kHeight - 30, 30, 20};
+            SDL_RenderSetClipRect(theirsSdl, &clip);
+            SDL_SetRenderDrawColor(theirsSdl, 230, 128, 26, static_cast<Uint8>(a));
+            SDL_RenderFillRect(theirsSdl, nullptr);
+            SDL_RenderSetClipRect(theirsSdl, nullptr);
+            SDL_RenderFlush(theirsSdl);
+
+            EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, static_cast<size_t>(ours->pitch) * kHeight), 0)
+                << SDL_GetPixelFormatName(format) << ", alpha " << a;
+        }
+        SDL_DestroyTexture(oursNoise);
+        SDL_DestroyTexture(theirsNoise);
+        SDL_DestroyRenderer(oursSdl);
+        SDL_DestroyRenderer(theirsSdl);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndEndAndAnimatorsPlayStatesByName) {

@@ -107,6 +107,8 @@ void SdlSoundBackend::Fill(void* self, Uint8* stream, int bytes) {
 }
 
 SdlSoundBackend::Mixing* SdlSoundBackend::Find(Voice voice) {
+    // 0 is no voice, though the voices that ended and still play out carry it.
+    if (voice == 0) return nullptr;
     auto found = std::find_if(voices.begin(), voices.end(), [voice](const Mixing& v) { return v.voice == voice; });
     return found == voices.end() ? nullptr : &*found;
 }

@@ -94,6 +94,22 @@ TEST_F(SoundDevice, TheDeviceOutputPlaysStopsAndReleasesItsVoices) {
     EXPECT_EQ(output->LiveVoices(), 0u);
 }
 
+TEST_F(SoundDevice, NoVoiceReachesTheVoicesThatEnded) {
+    std::string whyNot;
+    auto output = SdlSoundBackend::Open("", whyNot);
+    ASSERT_NE(output, nullptr) << whyNot;
+    auto clip = Tone(0.1);
+    SoundBackend::Voice loop = output->Start(clip, {0.5f, 1.0f, true});
+    SoundBackend::Voice oneShot = output->Start(clip, {0.5f, 1.0f, false});
+    output->Stop(loop);
+    output->Finish(oneShot);
+    // Asked of no voice, nothing may bring an ended voice back as a loop that nobody could stop.
+    output->Change(0, {1.0f, 1.0f, true});
+    output->Resume(0);
+    for (int i = 0; i < 100 && output->LiveVoices() > 0; ++i) SDL_Delay(10);
+    EXPECT_EQ(output->LiveVoices(), 0u);
+}
+
 // Frames of a mix, left and right, from a voice of one mono clip of a steady level.
 std::vector<float> Mixed(SdlSoundBackend::Mixing voice, int frames,
                          std::vector<SdlSoundBackend::Mixing>* left = nullptr) {

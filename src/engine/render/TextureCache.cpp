@@ -73,6 +73,13 @@ class Workers {
     bool stopping = false;
 };
 
+// What an ask ahead gives while the picture is still being rasterised: nothing to draw yet.
+RasterTexture Waiting() {
+    RasterTexture waiting;
+    waiting.pending = true;
+    return waiting;
+}
+
 }  // namespace
 
 int RasterStep(float pixels) {
@@ -182,16 +189,9 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
                             Pending{path, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
                                         return Rasterise(*bytes, width, height);
                                     })});
-            RasterTexture waiting;
-            waiting.pending = true;
-            return waiting;
+            return Waiting();
         }
-        if (waitForAhead && frame >= ahead->second.readyFrame) ahead->second.surface.wait();
-        if (ahead->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            RasterTexture waiting;
-            waiting.pending = true;
-            return waiting;
-        }
+        if (!Ready(ahead->second)) return Waiting();
     }
     SDL_Surface* surface = nullptr;
     if (ahead != pending.end()) {
@@ -206,15 +206,22 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
 
 void TextureCache::CollectFinished() {
     for (auto it = pending.begin(); it != pending.end();) {
-        // Off screen, not before the frame it is due in, so that what is ready when stays the same from run to run.
-        const bool due = !waitForAhead || frame >= it->second.readyFrame;
-        if (!due || it->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!Ready(it->second)) {
             ++it;
             continue;
         }
         Keep(it->first, Upload(it->second.path, it->second.surface.get()));
         it = pending.erase(it);
     }
+}
+
+bool TextureCache::Ready(Pending& ahead) const {
+    if (!waitForAhead) return ahead.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // Off screen, ready in the frame it is due in and not before, however fast the worker was, so that what is
+    // ready when stays the same from run to run.
+    if (frame < ahead.readyFrame) return false;
+    ahead.surface.wait();
+    return true;
 }
 
 std::string TextureCache::RasterKey(const std::string& path, int step) {

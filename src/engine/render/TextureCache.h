@@ -119,6 +119,9 @@ class TextureCache {
         std::future<SDL_Surface*> surface;
     };
     std::unordered_map<std::string, Pending> pending;  // by key, rasterised on workers
+    // Whether the raster asked ahead can be taken now (on screen: the worker finished; off screen: its frame came,
+    // the worker then waited for).
+    bool Ready(Pending& ahead) const;
     size_t bytes = 0;
     size_t rasterCount = 0;
     long frame = 0;

@@ -117,6 +117,7 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
     ASSERT_TRUE(coin.texture);
     EXPECT_FALSE(coin.pending);
     EXPECT_EQ(cache.Get("art/icons/coin.svg", 40, 40).id, coin.id) << "drawn from what the worker made";
+    SDL_Delay(300);  // its worker has long finished: still it is not ready before its frame
     EXPECT_TRUE(ask("art/ui/button-red.svg", 1000, 500).pending);
     cache.EndFrame(120);
     EXPECT_TRUE(ask("art/ui/button-red.svg", 1000, 500).pending);

@@ -91,7 +91,7 @@ void Painter::Collect() {
     gatheringAsOne = -1;
     sequence = 0;
     Camera* camera = Camera::Main();
-    Matrix4 toScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
+    worldToScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
     // A letterboxed camera's picture holds everything: nothing is drawn on its bars.
     std::optional<Rect> picture;
     if (camera &&
@@ -99,7 +99,7 @@ void Painter::Collect() {
         picture = camera->PixelViewport();
     SceneManager::Instance().ForEachScene([&](Scene& scene) {
         Object& root = scene.Root();
-        for (size_t i = 0; i < root.ChildCount(); ++i) GatherWorld(root.Child(i), picture, toScreen);
+        for (size_t i = 0; i < root.ChildCount(); ++i) GatherWorld(root.Child(i), picture, worldToScreen);
     });
     if (!camera) world.clear();
     std::stable_sort(world.begin(), world.end(), [](const Item& a, const Item& b) {
@@ -153,14 +153,14 @@ void Painter::HoldUntilReady(Object& object, std::function<void()> ready) {
     holds.push_back({Weak<Object>(&object), std::move(ready), false});
 }
 
-Matrix4 Painter::ToScreen(const Item& item, const Matrix4& worldToScreen) const {
+Matrix4 Painter::ToScreen(const Item& item) const {
     if (!item.inCanvas) return worldToScreen;
     return item.asOne >= 0 ? asOne[item.asOne].toRest : Matrix4(1);
 }
 
-void Painter::PrepareItem(const Item& item, const Matrix4& worldToScreen, DrawContext& context) const {
+void Painter::PrepareItem(const Item& item, DrawContext& context) const {
     if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
-    context.toScreen = ToScreen(item, worldToScreen);
+    context.toScreen = ToScreen(item);
     context.alpha = item.alpha;
     context.clip = std::nullopt;  // what is clipped now may scroll into view
     item.drawable->Prepare(context);
@@ -173,12 +173,10 @@ void Painter::Prepare(Renderer& renderer) {
     Preparing shared{kTextPixelsPerFrame};
     DrawContext context{renderer};
     context.preparing = &shared;
-    Camera* camera = Camera::Main();
-    const Matrix4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
     for (const Item& item : held) {
         if (!holds[item.hold].object) continue;
         const int before = shared.unready;
-        PrepareItem(item, worldToScreen, context);
+        PrepareItem(item, context);
         passes[item.hold].unready += shared.unready - before;
     }
     // Called after the pass: a callback may hold or open more.
@@ -198,13 +196,11 @@ bool Painter::PrepareShown(Renderer& renderer, const Object* except) {
     Preparing preparing{kTextPixelsPerFrame};
     DrawContext context{renderer};
     context.preparing = &preparing;
-    Camera* camera = Camera::Main();
-    const Matrix4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
     for (const std::vector<Item>* list : {&world, &ui})
         for (const Item& item : *list) {
             const Object& object = item.drawable->GetObject();
             if (except && item.inCanvas && (&object == except || object.IsChildOf(*except))) continue;
-            PrepareItem(item, worldToScreen, context);
+            PrepareItem(item, context);
         }
     return preparing.unready == 0;
 }
@@ -237,7 +233,7 @@ void Painter::Draw(Renderer& renderer) {
     std::optional<Rect> currentClip;
     bool clipSet = false;
     int layer = -1;  // the object being drawn as one picture, or -1
-    auto draw = [&](const Item& item, Matrix4 toScreen) {
+    auto draw = [&](const Item& item, const Matrix4& toScreen) {
         if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
         if (item.asOne != layer) {
             if (layer >= 0) renderer.EndLayer();
@@ -269,7 +265,6 @@ void Painter::Draw(Renderer& renderer) {
     };
     // Layer by layer: the world's drawables of a layer, then the canvases of that layer, so that a canvas on a
     // lower layer (a backdrop) stays beneath the board.
-    const Matrix4 worldToScreen = camera ? camera->WorldToScreenMatrix() : Matrix4(1);
     size_t w = 0, u = 0;
     while (w < world.size() || u < ui.size()) {
         if (u >= ui.size() || (w < world.size() && world[w].layer <= ui[u].layer))

@@ -75,11 +75,12 @@ class Painter {
     void GatherWorld(Object& object, std::optional<Rect> clip, const Matrix4& toScreen);
     void GatherCanvas(Object& object, std::optional<Rect> clip, float alpha, bool blocks, bool top);
     // An item's matrix from its canvas's world (or the world) to the screen as it is drawn.
-    Matrix4 ToScreen(const Item& item, const Matrix4& worldToScreen) const;
-    void PrepareItem(const Item& item, const Matrix4& worldToScreen, DrawContext& context) const;
+    Matrix4 ToScreen(const Item& item) const;
+    void PrepareItem(const Item& item, DrawContext& context) const;
 
     std::vector<Item> world, ui;
-    std::vector<Item> held;  // gathered under held objects: prepared, not drawn
+    Matrix4 worldToScreen{1};  // the main camera's, as the lists were gathered
+    std::vector<Item> held;    // gathered under held objects: prepared, not drawn
     std::vector<Hold> holds;
     int gatheringHold = -1;
     std::vector<AsOne> asOne;

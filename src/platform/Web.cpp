@@ -89,6 +89,31 @@ double Now() {
     return DeviceClock().Monotonic();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressChecked = true;
+#elif defined(__has_feature)
+constexpr bool kAddressChecked = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressChecked = false;
+#endif
+
+// The request process's environment: this one's. In the sanitizer build the address checker would first mark out
+// each of the program's global objects, which takes it a fifth of a second at every start; the request process is
+// checked without that (its heap and stack still are).
+std::vector<std::string> RequestProcessEnvironment() {
+    std::vector<std::string> variables;
+    bool checkerOptions = false;
+    for (char** variable = environ; *variable; ++variable) {
+        variables.emplace_back(*variable);
+        if (kAddressChecked && variables.back().starts_with("ASAN_OPTIONS=")) {
+            variables.back() += ":report_globals=0";
+            checkerOptions = true;
+        }
+    }
+    if (kAddressChecked && !checkerOptions) variables.emplace_back("ASAN_OPTIONS=report_globals=0");
+    return variables;
+}
+
 // Starts the request process: this program again (platform/WebProcess.h), its end of a new socket as its file
 // `channel`. posix_spawn, as this process has threads: nothing runs between the copy and the new program but the
 // spawn's own safe steps. No shell, and nothing of any request in its arguments or environment.
@@ -122,8 +147,13 @@ bool Start(State& state, std::string& whyNot) {
     char name[] = "vorn-web-requests";
     std::string argument = webprocess::serveArgument;
     char* arguments[] = {name, argument.data(), nullptr};
+    std::vector<std::string> variables = RequestProcessEnvironment();
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
     pid_t pid = -1;
-    int failed = ends[1] < 0 ? errno : posix_spawn(&pid, "/proc/self/exe", &files, &attributes, arguments, environ);
+    int failed =
+        ends[1] < 0 ? errno : posix_spawn(&pid, "/proc/self/exe", &files, &attributes, arguments, environment.data());
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     if (ends[1] >= 0) close(ends[1]);

@@ -294,7 +294,7 @@ TEST_F(StoreTest, AStoreThatDoesNotAnswerFailsTheCheckWithinFiveSeconds) {
     });
     while (calls == 0 && Time::unscaledTime - start < 10) {
         Frame(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));  // as in Check: the token must come in time
     }
     EXPECT_EQ(calls, 1);
     EXPECT_LE(Time::unscaledTime - start, Marketplace::checkSeconds + 0.5);

@@ -119,6 +119,15 @@ class WebTest : public testing::Test {
         }
         return found;
     }
+    // The request processes once there are some, polling meanwhile (a process just started may not be listed yet).
+    static std::vector<pid_t> SomeRequestProcesses() {
+        std::vector<pid_t> found = RequestProcesses();
+        for (auto deadline = Clock::now() + std::chrono::seconds(3); found.empty() && Clock::now() < deadline;) {
+            PollFor(0.01);
+            found = RequestProcesses();
+        }
+        return found;
+    }
     static bool MapsName(pid_t pid, const char* name) {
         std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
         std::stringstream text;
@@ -239,14 +248,23 @@ TEST_F(WebTest, CancelledRequestIsNeverDelivered) {
     EXPECT_FALSE(called);
 }
 
+// Cancels requests when a test ends, however it ends, so that no callback of its runs in a later test.
+struct CancelledAtEnd {
+    std::vector<int> ids;
+    ~CancelledAtEnd() {
+        for (int id : ids) Web::Cancel(id);
+    }
+};
+
 // The web library is never loaded here: requests run in a request process, which is let go a short while after
 // the last request ended, answered or cancelled.
 TEST_F(WebTest, RequestsRunInAProcessOfTheirOwnThatEndsWhenIdle) {
     int slow = Web::Send({WebRequest::Method::Get, Url("/slow")}, nullptr);
+    CancelledAtEnd cancel{{slow}};
     auto hello = Fetch({WebRequest::Method::Get, Url("/hello?name=x")});
     ASSERT_TRUE(hello);
     EXPECT_TRUE(hello->success) << hello->error;
-    std::vector<pid_t> processes = RequestProcesses();
+    std::vector<pid_t> processes = SomeRequestProcesses();
     ASSERT_EQ(processes.size(), 1u) << "one process serves both requests";
     EXPECT_TRUE(MapsName(processes[0], "libcurl")) << "still sending the slow one";
     EXPECT_FALSE(MapsName(getpid(), "libcurl"));
@@ -269,13 +287,13 @@ TEST_F(WebTest, RequestsRunInAProcessOfTheirOwnThatEndsWhenIdle) {
 TEST_F(WebTest, AnEndedRequestProcessFailsItsRequestsAndTheNextStartsAnother) {
     int calls = 0;
     std::optional<WebResponse> result;
+    CancelledAtEnd cancel;
     for (int i = 0; i < 2; ++i)
-        Web::Send({WebRequest::Method::Get, Url("/slow")}, [&](const WebResponse& response) {
+        cancel.ids.push_back(Web::Send({WebRequest::Method::Get, Url("/slow")}, [&](const WebResponse& response) {
             ++calls;
             result = response;
-        });
-    Web::Poll();
-    std::vector<pid_t> processes = RequestProcesses();
+        }));
+    std::vector<pid_t> processes = SomeRequestProcesses();
     ASSERT_EQ(processes.size(), 1u);
     kill(processes[0], SIGKILL);
     auto deadline = Clock::now() + std::chrono::seconds(5);

@@ -216,6 +216,20 @@ TEST_F(WebTest, HeaderWithLineBreakIsRefusedAndNothingIsSent) {
     EXPECT_EQ(hits, 0);
 }
 
+TEST_F(WebTest, ARequestPastItsLimitIsRefusedAndNothingIsSent) {
+    auto large = Fetch({WebRequest::Method::Post, Url("/echo"), {}, std::string(Web::maxRequestBytes, 'x')});
+    ASSERT_TRUE(large);
+    EXPECT_FALSE(large->success);
+    EXPECT_EQ(large->error, "request larger than " + std::to_string(Web::maxRequestBytes) + " bytes");
+    EXPECT_EQ(hits, 0);
+    // A body larger than the socket takes at once goes whole, over several polls.
+    const std::string body(512 << 10, 'y');
+    auto sent = Fetch({WebRequest::Method::Post, Url("/echo"), {{"Content-Type", "text/plain"}}, body});
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->success) << sent->error;
+    EXPECT_TRUE(sent->text.ends_with("|" + body));
+}
+
 TEST_F(WebTest, TimeOutEndsASlowRequestAndPollNeverBlocks) {
     auto start = Clock::now();
     std::optional<WebResponse> result;

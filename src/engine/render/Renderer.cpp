@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vorn {
 namespace {
@@ -126,14 +129,9 @@ struct Sampling {
     }
 };
 
-// Two channels of a pixel (the first and third bytes, or with `>> 8` the second and fourth) weighed together
-// with another's: 7-bit weights, each channel rounded down, as SDL's smooth scaling does.
-inline Uint32 Mix(Uint32 a, Uint32 b, Uint32 weightOfB) {
-    return ((a * (128 - weightOfB) + b * weightOfB) >> 7) & 0x00FF00FFu;
-}
-inline Uint32 MixPixel(Uint32 a, Uint32 b, Uint32 weightOfB) {
-    return Mix(a & 0x00FF00FFu, b & 0x00FF00FFu, weightOfB) |
-           Mix((a >> 8) & 0x00FF00FFu, (b >> 8) & 0x00FF00FFu, weightOfB) << 8;
+// The first and third channels of a pixel (`>> 8`: the second and fourth), each in 32 bits of its own.
+inline std::uint64_t Spread(Uint32 p) {
+    return (p & 0xFFu) | static_cast<std::uint64_t>((p >> 16) & 0xFFu) << 32;
 }
 // Two channels of `d` times (255 - alpha) / 255, rounded to nearest.
 inline Uint32 Keep(Uint32 d, Uint32 keep) {
@@ -163,28 +161,56 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
     weights.resize(static_cast<size_t>(r.w));
     for (int x = 0; x < r.w; ++x) across.At(r.x + x - onto.x, columns[x], weights[x]);
     const auto* source = static_cast<const Uint8*>(from->pixels) + static_cast<long>(part.y) * from->pitch + part.x * 4;
-    // Down first, as SDL mixes: the two source rows of a destination row are mixed once into `mixed`, over the
-    // columns used, and each destination pixel then mixes two neighbours of it.
+    // Down first, as SDL mixes: the two source rows of a destination row are weighed once into `down*`, over
+    // the columns used, two channels in each, and each destination pixel then weighs two neighbours of them. The
+    // weights multiply together before a single rounding down, as in SDL's scaling on processors with 128-bit
+    // integer arithmetic (its plain path rounds down twice, at most a level lower).
+#if !defined(__SSE2__)
     const int firstColumn = columns.front(), lastColumn = columns.back() + 1;
-    static thread_local std::vector<Uint32> mixed;
-    mixed.resize(static_cast<size_t>(part.w));
+    static thread_local std::vector<std::uint64_t> downEven, downOdd;
+    downEven.resize(static_cast<size_t>(part.w));
+    downOdd.resize(static_cast<size_t>(part.w));
+    constexpr std::uint64_t kChannels = 0x000000FF000000FFull;
+#endif
     for (int y = r.y; y < r.y + r.h; ++y) {
         int row = 0, weightDown = 0;
         down.At(y - onto.y, row, weightDown);
         const auto* top = reinterpret_cast<const Uint32*>(source + static_cast<long>(row) * from->pitch);
-        const Uint32* line = top;
-        if (weightDown) {
-            const auto* bottom = reinterpret_cast<const Uint32*>(source + static_cast<long>(row + 1) * from->pitch);
-            const Uint32 wd = static_cast<Uint32>(weightDown);
-            for (int i = firstColumn; i <= lastColumn; ++i)
-                mixed[i] = top[i] == bottom[i] ? top[i] : MixPixel(top[i], bottom[i], wd);
-            line = mixed.data();
+        const auto* bottom =
+            weightDown ? reinterpret_cast<const Uint32*>(source + static_cast<long>(row + 1) * from->pitch) : top;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wb = _mm_set1_epi16(static_cast<short>(weightDown)),
+                      wt = _mm_set1_epi16(static_cast<short>(128 - weightDown));
+#else
+        const std::uint64_t wb = static_cast<std::uint64_t>(weightDown), wt = 128 - wb;
+        for (int i = firstColumn; i <= lastColumn; ++i) {
+            downEven[i] = Spread(top[i]) * wt + Spread(bottom[i]) * wb;
+            downOdd[i] = Spread(top[i] >> 8) * wt + Spread(bottom[i] >> 8) * wb;
         }
+#endif
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<long>(y) * to->pitch) + r.x;
         for (int x = 0; x < r.w; ++x) {
             const int i = columns[x];
-            const Uint32 a = line[i], b = line[i + 1];
-            const Uint32 s = a == b ? a : MixPixel(a, b, static_cast<Uint32>(weights[x]));
+#if defined(__SSE2__)
+            // Two neighbours of each row, their channels in 16 bits, weighed down; then each channel of the
+            // one beside the other, weighed across, in 32 bits.
+            const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)), zero);
+            const __m128i lower =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i)), zero);
+            const __m128i mixedDown = _mm_add_epi16(_mm_mullo_epi16(upper, wt), _mm_mullo_epi16(lower, wb));
+            const __m128i pairs = _mm_unpacklo_epi16(mixedDown, _mm_srli_si128(mixedDown, 8));
+            const int wa = weights[x];
+            const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32((wa << 16) | (128 - wa)));
+            const __m128i channels = _mm_srli_epi32(across, 14);
+            const __m128i packed = _mm_packs_epi32(channels, channels);
+            const Uint32 s = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
+            const std::uint64_t wa = static_cast<std::uint64_t>(weights[x]), wl = 128 - wa;
+            const std::uint64_t even = ((downEven[i] * wl + downEven[i + 1] * wa) >> 14) & kChannels;
+            const std::uint64_t odd = ((downOdd[i] * wl + downOdd[i + 1] * wa) >> 14) & kChannels;
+            const Uint32 s = static_cast<Uint32>(even | even >> 16) | static_cast<Uint32>(odd | odd >> 16) << 8;
+#endif
             if (s == 0) continue;
             const Uint32 alpha = (s >> alphaShift) & 0xFF;
             if (alpha == 0xFF) {
@@ -902,9 +928,12 @@ void Renderer::EndLayer() {
         SDL_SetRenderTarget(sdl, layer.target);
         DrawGathered();
         // Blending onto a clear picture leaves each colour multiplied by its alpha; the picture is drawn as any
-        // other, with plain colours, so they are divided again where it changed.
+        // other, with plain colours, so they are divided again where it changed, unless the renderer blends it
+        // itself, which takes them as they are.
         for (const SDL_Rect& r : state.changed) {
-            SDL_Rect area = fresh ? SDL_Rect{0, 0, width, h} : Meet(r, {0, 0, width, h});
+            // Fresh, only what it holds is read.
+            SDL_Rect area =
+                fresh ? (content ? Meet(*content, {0, 0, width, h}) : SDL_Rect{}) : Meet(r, {0, 0, width, h});
             if (!fresh) {
                 std::optional<SDL_Rect> used = content && held ? Union(*content, *held) : content ? content : held;
                 area = used ? Meet(area, *used) : SDL_Rect{};

@@ -161,10 +161,10 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
     weights.resize(static_cast<size_t>(r.w));
     for (int x = 0; x < r.w; ++x) across.At(r.x + x - onto.x, columns[x], weights[x]);
     const auto* source = static_cast<const Uint8*>(from->pixels) + static_cast<long>(part.y) * from->pitch + part.x * 4;
-    // Down first, as SDL mixes: the two source rows of a destination row are weighed once into `down*`, over
-    // the columns used, two channels in each, and each destination pixel then weighs two neighbours of them. The
-    // weights multiply together before a single rounding down, as in SDL's scaling on processors with 128-bit
-    // integer arithmetic (its plain path rounds down twice, at most a level lower).
+    // Down first, as SDL mixes, then across; the weights multiply together before a single rounding down, as in
+    // SDL's scaling on processors with 128-bit integer arithmetic (its plain path rounds down twice, at most a
+    // level lower). With that arithmetic two neighbours are weighed at once; without it, the two source rows of
+    // a destination row are weighed once into `down*` over the columns used, two channels in each.
 #if !defined(__SSE2__)
     const int firstColumn = columns.front(), lastColumn = columns.back() + 1;
     static thread_local std::vector<std::uint64_t> downEven, downOdd;
@@ -199,7 +199,7 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
             const __m128i lower =
                 _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i)), zero);
             const __m128i mixedDown = _mm_add_epi16(_mm_mullo_epi16(upper, wt), _mm_mullo_epi16(lower, wb));
-            const __m128i pairs = _mm_unpacklo_epi16(mixedDown, _mm_srli_si128(mixedDown, 8));
+            const __m128i pairs = _mm_unpacklo_epi16(mixedDown, _mm_unpackhi_epi64(mixedDown, mixedDown));
             const int wa = weights[x];
             const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32((wa << 16) | (128 - wa)));
             const __m128i channels = _mm_srli_epi32(across, 14);

@@ -931,9 +931,12 @@ void Renderer::EndLayer() {
         // other, with plain colours, so they are divided again where it changed, unless the renderer blends it
         // itself, which takes them as they are.
         for (const SDL_Rect& r : state.changed) {
-            // Fresh, only what it holds is read.
-            SDL_Rect area =
-                fresh ? (content ? Meet(*content, {0, 0, width, h}) : SDL_Rect{}) : Meet(r, {0, 0, width, h});
+            // Fresh, only what it holds is read into a surface, which starts clear; a streaming texture starts
+            // with no defined pixels, so it is read whole.
+            SDL_Rect area = !fresh         ? Meet(r, {0, 0, width, h})
+                            : !layer.plain ? SDL_Rect{0, 0, width, h}
+                            : content      ? Meet(*content, {0, 0, width, h})
+                                           : SDL_Rect{};
             if (!fresh) {
                 std::optional<SDL_Rect> used = content && held ? Union(*content, *held) : content ? content : held;
                 area = used ? Meet(area, *used) : SDL_Rect{};

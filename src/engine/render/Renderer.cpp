@@ -327,14 +327,16 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
     if (drawingAgain) {
         auto kept = scaled.find(key);
-        return kept != scaled.end() && kept->second.texture ? &kept->second : nullptr;
+        return kept != scaled.end() && kept->second.Made() ? &kept->second : nullptr;
     }
     auto [it, fresh] = scaled.try_emplace(key);
     ScaledCopy& copy = it->second;
     bool steady = !fresh && copy.lastFrame >= frame - kKeepFrames;
     copy.lastFrame = frame;
-    if (copy.texture) return &copy;
+    if (copy.Made()) return &copy;
     if (!steady) return nullptr;
+    texture = Pixels(texture, key.pixelsId);
+    if (!texture) return nullptr;
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     const int boxWidth = key.BoxWidth(), boxHeight = key.BoxHeight();
@@ -358,12 +360,24 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
                          key.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    copy.texture = made;
-    copy.pixels = NewPixelsId();
     // Scaled smoothly, a pixel of the copy mixes pixels of the part and its edge.
     copy.opaque = (key.tint & 0xFF) == 0xFF && opacity && opacity->Opaque({key.x - 1, key.y - 1, key.w + 2, key.h + 2});
+    constexpr long kFlatAtLeast = 128 * 128;  // smaller copies are a few pages of the heap, not worth reading
+    if (copy.opaque && software && static_cast<long>(boxWidth) * boxHeight >= kFlatAtLeast) {
+        std::vector<Uint32> pixels(static_cast<size_t>(boxWidth) * boxHeight);
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), boxWidth * 4) == 0 &&
+            pixels[0] >> 24 == 0xFF &&
+            std::all_of(pixels.begin(), pixels.end(), [&](Uint32 p) { return p == pixels[0]; }))
+            copy.flat = (pixels[0] & 0xFFFFFF) << 8 | 0xFF;
+    }
+    SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
+    copy.pixels = NewPixelsId();
+    if (copy.flat) {
+        SDL_DestroyTexture(made);
+        return &copy;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    copy.texture = made;
     scaledBytes += static_cast<size_t>(boxWidth) * boxHeight * 4;
     return &copy;
 }
@@ -378,12 +392,12 @@ void Renderer::DropUnusedCopies() {
     if (scaledBytes > kCopyBudget) {
         std::vector<int> frames;
         for (const auto& [key, copy] : scaled)
-            if (copy.texture) frames.push_back(copy.lastFrame);
+            if (copy.texture && !copy.kept) frames.push_back(copy.lastFrame);
         std::sort(frames.begin(), frames.end());
         if (!frames.empty()) keepFrom = std::max(keepFrom, frames[frames.size() / 2]);  // the older half
     }
     for (auto it = scaled.begin(); it != scaled.end();) {
-        if (it->second.lastFrame >= keepFrom) {
+        if (it->second.lastFrame >= keepFrom || it->second.kept) {
             ++it;
             continue;
         }
@@ -413,7 +427,29 @@ void Renderer::Clear(Color color) {
     drawingAgain = again;
     again = false;
     ++frame;
+    sources.clear();
     DropUnusedCopies();
+}
+
+SDL_Texture* Renderer::Pixels(SDL_Texture* texture, std::uint64_t pixelsId) {
+    if (texture || !pixelsId || !pixelsSource) return texture;
+    return pixelsSource(pixelsId);
+}
+
+void Renderer::NoteSource(std::uint64_t pixelsId, bool fromCopy) {
+    if (!pixelsId) return;
+    auto [it, fresh] = sources.try_emplace(pixelsId, fromCopy);
+    if (!fresh) it->second = it->second && fromCopy;
+}
+
+bool Renderer::DrawnFromCopiesOnly(std::uint64_t pixelsId) const {
+    auto it = sources.find(pixelsId);
+    return it != sources.end() && it->second;
+}
+
+void Renderer::KeepCopiesOf(std::uint64_t pixelsId, bool keep) {
+    for (auto& [key, copy] : scaled)
+        if (key.pixelsId == pixelsId) copy.kept = keep && copy.Made() && copy.lastFrame == frame;
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {
@@ -728,7 +764,7 @@ void Renderer::DrawGathered() {
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
                            Color tint, std::uint64_t pixelsId, bool wholeSize, const Opacity* opacity) {
-    if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
+    if ((!texture && !pixelsId) || tint.a <= 0 || local.width == 0 || local.height == 0) return;
     if (height == 0) height = OutputSize().y;
     if (texture == white) pixelsId = kWhitePixels;
     Vector2 origin = Apply(toScreen, local.x, local.y);
@@ -792,6 +828,20 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                 copy = Scaled(texture, key, opacity);
                 left = 0xFFFFFF00u | (packed & 0xFF);
             }
+            if (copy && copy->flat) {
+                if (left != 0xFFFFFFFFu) {
+                    copy = nullptr;  // faded, it is drawn from the picture itself
+                } else {
+                    NoteSource(pixelsId, true);
+                    c.kind = Command::Kind::Fill;
+                    c.texture = white;
+                    c.pixels = kWhitePixels;
+                    c.src = {0, 0, 1, 1};
+                    c.tint = *copy->flat;
+                    c.exact = c.opaque = true;
+                    return Record(c);
+                }
+            }
             if (copy) {
                 c.texture = copy->texture;
                 c.pixels = copy->pixels;
@@ -800,6 +850,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                 c.opaque = copy->opaque && left == 0xFFFFFFFFu;
             }
         }
+        NoteSource(pixelsId, c.pixels != pixelsId);
+        if (c.pixels == pixelsId && !(c.texture = texture = Pixels(texture, pixelsId))) return;
         c.exact = c.dst.w == c.src.w && c.dst.h == c.src.h;
         if (c.exact && c.texture == texture && c.tint == 0xFFFFFFFFu && opacity) c.opaque = opacity->Opaque(src);
         c.bounds = Cover(x0, y0, x1, y1, c.exact ? 0 : 1);
@@ -824,11 +876,13 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                       boxHeight};
         if (drawnWidth > 0 && drawnHeight > 0) {
             if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
-                c.texture = copy->texture;
-                c.pixels = copy->pixels;
+                NoteSource(pixelsId, true);
+                c.texture = copy->flat ? white : copy->texture;
+                c.pixels = copy->flat ? kWhitePixels : copy->pixels;
                 c.opaque = copy->opaque;
-                c.src = {0, 0, key.BoxWidth(), key.BoxHeight()};
-                c.tint = 0xFFFFFFFFu;
+                c.src = copy->flat ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{0, 0, key.BoxWidth(), key.BoxHeight()};
+                c.tint = copy->flat ? *copy->flat : 0xFFFFFFFFu;
+                if (copy->flat) c.kind = Command::Kind::Fill;
                 c.dst = box;
                 c.exact = true;
                 c.bounds = Cover(box.x, box.y, box.x + box.w, box.y + box.h, 0);
@@ -836,6 +890,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             }
             // Until its copy is kept, the picture is turned into the same whole pixels as the copy would fill: at
             // its unrounded place it would land a pixel apart from a neighbour drawn from a copy.
+            NoteSource(pixelsId, false);
+            if (!(c.texture = texture = Pixels(texture, pixelsId))) return;
             c.kind = Command::Kind::Turned;
             c.dst = {box.x + static_cast<float>((key.BoxWidth() - drawnWidth) / 2),
                      box.y + static_cast<float>((key.BoxHeight() - drawnHeight) / 2), static_cast<float>(drawnWidth),
@@ -846,6 +902,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             return Record(c);
         }
     }
+    NoteSource(pixelsId, false);
+    if (!(c.texture = texture = Pixels(texture, pixelsId))) return;
     c.kind = Command::Kind::Turned;
     c.dst = {center.x - w / 2, height - center.y - h / 2, w, h};
     c.angle = degrees;
@@ -1075,6 +1133,8 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& p
                              const Matrix4& toScreen, Color tint, std::uint64_t pixelsId) {
     if (points.size() < 3 || tint.a <= 0) return;
     if (height == 0) height = OutputSize().y;
+    NoteSource(pixelsId, false);
+    if (!texture && pixelsId && !(texture = Pixels(texture, pixelsId))) return;
     SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     Command c;
     c.kind = Command::Kind::Triangles;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -87,6 +88,17 @@ class Renderer {
     // Triangles in local space (three points a triangle), with texture coordinates 0..1 over `uvRect`.
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
                        const Matrix4& toScreen, Color tint, std::uint64_t pixelsId = 0);
+
+    // Pixels that their owner may let go while they are drawn only from kept copies (a large picture at rest):
+    // a draw given no texture for pixels so named has `source` bring them back, and draws nothing without them.
+    void SetPixelsSource(std::function<SDL_Texture*(std::uint64_t)> source) { pixelsSource = std::move(source); }
+    // The frames gathered so far, and whether every draw of the pixels so named in the last of them came from
+    // a kept copy (false when none drew them).
+    int Frame() const { return frame; }
+    bool DrawnFromCopiesOnly(std::uint64_t pixelsId) const;
+    // The copies of these pixels drawn in the last frame stay, undrawn or over the budget, while `keep` holds
+    // (their pixels let go, they are all there is of them); without it they go as any copy does.
+    void KeepCopiesOf(std::uint64_t pixelsId, bool keep);
 
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
@@ -197,6 +209,11 @@ class Renderer {
         std::uint64_t pixels = 0;
         int lastFrame = 0;
         bool opaque = false;
+        bool kept = false;  // see KeepCopiesOf
+        // A large copy of one opaque shade (the middle of a framed panel, stretched) keeps only that shade, RGBA:
+        // filled, it gives the same pixels.
+        std::optional<std::uint32_t> flat;
+        bool Made() const { return texture || flat; }
     };
     // How long a copy (or the sight of a draw that may get one) lasts undrawn, and the most all copies may take.
     static constexpr int kKeepFrames = 30;
@@ -204,6 +221,10 @@ class Renderer {
     // The copy at that size, tint and turn once it has been asked for twice within kKeepFrames, else nullptr.
     const ScaledCopy* Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity);
     void DropUnusedCopies();
+    // The texture to draw of pixels so named: `texture`, or when their owner let them go, brought back.
+    SDL_Texture* Pixels(SDL_Texture* texture, std::uint64_t pixelsId);
+    // Notes a draw of the pixels so named in this frame, from a kept copy or not.
+    void NoteSource(std::uint64_t pixelsId, bool fromCopy);
 
     SDL_Renderer* sdl;
     SDL_Surface* screen;
@@ -221,6 +242,8 @@ class Renderer {
     SDL_Rect sdlClip{};
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled;
     size_t scaledBytes = 0;
+    std::function<SDL_Texture*(std::uint64_t)> pixelsSource;
+    std::unordered_map<std::uint64_t, bool> sources;  // the pixels drawn in this frame: only from copies?
     std::unordered_map<const void*, Layer> layers;
     Layer* drawingLayer = nullptr;
     // What lies beneath the layer drawn on the screen (its `target` only), and where it changed this frame.

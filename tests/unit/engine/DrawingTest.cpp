@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -143,6 +144,56 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
     EXPECT_GT(cache.Bytes(), 0u);
     for (int frame = 0; frame < 4; ++frame) cache.EndFrame(3);
     EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// With the software renderer a large picture drawn at rest from its copy at the drawn size is held once: its own
+// pixels go after a while, and come back, the same, as soon as a draw needs them (at a new size, here). A picture
+// of one flat shade is held as a single pixel of it.
+TEST_F(DrawingTest, APictureAtRestIsHeldOnceAndAFlatOneAsItsShade) {
+    TextureCache& cache = TextureCache::Instance();
+    Renderer& renderer = *engine.GetRenderer();
+    cache.Clear();
+    SpriteRenderer& backdrop = SceneManager::Instance().Active()->CreateObject("Backdrop").Add<SpriteRenderer>();
+    backdrop.sprite = "art/backdrop/dusk.svg";
+    auto drawAsTheGameDoes = [&] {
+        engine.RunFrame(1.0 / 60, true);
+        SDL_Surface* shot =
+            SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(renderer.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+        std::vector<uint8_t> pixels(static_cast<uint8_t*>(shot->pixels),
+                                    static_cast<uint8_t*>(shot->pixels) + shot->pitch * shot->h);
+        SDL_FreeSurface(shot);
+        return pixels;
+    };
+    // Its first frame at a size, before any pixels went.
+    backdrop.size = {5.2f, 9.2f};
+    const std::vector<uint8_t> first = drawAsTheGameDoes();
+    const size_t rasterBytes = cache.Bytes();
+    ASSERT_GT(rasterBytes, 1u << 20);
+
+    backdrop.size = {5.4f, 9.6f};  // the same raster, drawn at another size
+    std::vector<uint8_t> resting = drawAsTheGameDoes();
+    const size_t letGo = cache.LetGoCount(), restored = cache.RestoredCount();
+    for (int frame = 0; frame < 40 && cache.LetGoCount() == letGo; ++frame) resting = drawAsTheGameDoes();
+    EXPECT_EQ(cache.LetGoCount(), letGo + 1) << "its pixels went once it rested";
+    EXPECT_EQ(cache.Bytes(), 0u);
+    EXPECT_GT(renderer.ScaledBytes(), 1u << 20) << "its copy stays";
+    SDL_Surface* whole = engine.Capture();  // drawn again whole, from the copy alone
+    EXPECT_TRUE(std::equal(resting.begin(), resting.end(), static_cast<uint8_t*>(whole->pixels)));
+    SDL_FreeSurface(whole);
+    for (int frame = 0; frame < 40; ++frame) drawAsTheGameDoes();
+    EXPECT_EQ(cache.RestoredCount(), restored) << "its copy is kept while it rests, however long";
+
+    backdrop.size = {5.2f, 9.2f};
+    EXPECT_TRUE(first == drawAsTheGameDoes()) << "drawn from its own pixels, brought back";
+    EXPECT_EQ(cache.RestoredCount(), restored + 1);
+    EXPECT_EQ(cache.Bytes(), rasterBytes);
+
+    cache.Clear();
+    RasterTexture dim = cache.Get("art/ui/dim.svg", 540, 960);
+    ASSERT_TRUE(dim.texture && dim.opacity && dim.opacity->Flat());
+    EXPECT_GE(dim.width, 540);
+    EXPECT_EQ(cache.Bytes(), 4u) << "one pixel of its shade";
 }
 
 // A frame is drawn again only where it changed; that must give the frame drawn whole, pixel for pixel, whatever

@@ -33,6 +33,13 @@ class Opacity {
     std::optional<std::uint32_t> flat;
 };
 
+// Moves the pixels of a w x h picture (rows down) into `to` as SDL's renderer turns it: mirrored across first when
+// `mirrored`, then turned clockwise on screen by `quarterTurns` (0..3); `to` is h x w for an odd number of turns.
+void TurnQuarters(const std::uint32_t* from, int w, int h, int quarterTurns, bool mirrored, std::uint32_t* to);
+// Multiplies 32-bit pixels, alpha in the top byte and red in the next (in the lowest when `redLow`), by an RGBA
+// tint (8 bits each), as SDL's renderer tints a picture copied unblended.
+void TintPixels(std::uint32_t* pixels, size_t count, std::uint32_t tint, bool redLow);
+
 class Renderer {
   public:
     // Takes no ownership of the SDL renderer, nor of `screen`, the surface a software renderer draws on when it
@@ -189,6 +196,9 @@ class Renderer {
     static constexpr size_t kCopyBudget = 32u << 20;
     // The copy at that size, tint and turn once it has been asked for twice within kKeepFrames, else nullptr.
     const ScaledCopy* Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity);
+    // Makes the copy of a picture kept at its own size, tinted and turned by quarters, into `made`, the current
+    // target; false when it is left to SDL.
+    bool UprightCopy(SDL_Texture* texture, const SDL_Rect& src, const ScaledKey& key, SDL_Texture* made);
     void DropUnusedCopies();
 
     SDL_Renderer* sdl;

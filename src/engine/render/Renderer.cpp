@@ -360,6 +360,7 @@ void Renderer::SetClip(std::optional<Rect> clip) {
 }
 
 void Renderer::Record(Command c) {
+    if (unseen) return;  // counted for its kept copy; nothing is drawn
     ++drawCalls;
     if (state.clipRect) {
         c.clipped = true;
@@ -898,6 +899,7 @@ void Renderer::FillRect(const Rect& local, const Matrix4& toScreen, Color color)
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
                              const Matrix4& toScreen, Color tint, std::uint64_t pixelsId) {
+    if (unseen) return;  // keeps no copy
     if (points.size() < 3 || tint.a <= 0) return;
     if (height == 0) height = OutputSize().y;
     SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};

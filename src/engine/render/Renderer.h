@@ -95,6 +95,12 @@ class Renderer {
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
                        const Matrix4& toScreen, Color tint, std::uint64_t pixelsId = 0);
 
+    // Between these, what is drawn is hidden (beneath an opaque screen, see Painter::SetCover): nothing is drawn or
+    // kept for the frame, but its pictures count as drawn for their kept copies, so that these are ready as soon as
+    // the screen is lifted, as when the hidden was drawn.
+    void BeginUnseen() { unseen = true; }
+    void EndUnseen() { unseen = false; }
+
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
     // The scaled copies kept, and their bytes.
@@ -210,6 +216,7 @@ class Renderer {
     int width = 0;
     int frame = 0;
     bool again = false, drawingAgain = false;  // the next frame, and this one, are drawn again (DrawAgainWhole)
+    bool unseen = false;                       // see BeginUnseen
     // The frame state of what is drawn on now: the screen's, or a layer's while it is drawn.
     FrameState state;
     // The clip SDL holds while a frame is drawn.

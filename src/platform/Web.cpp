@@ -1,165 +1,82 @@
 #include "platform/Web.h"
 
-#include <curl/curl.h>
-#include <dlfcn.h>
-#include <link.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <map>
-#include <memory>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/WebProcess.h"
+#include "platform/WebWire.h"
+
+extern char** environ;
 
 namespace vorn {
 namespace {
 
-// The web library, with the TLS, compression and name libraries it brings, is loaded by the first request and let
-// go once no request is left: most of a run sends nothing, and their pages would stay resident all along.
-struct Curl {
-    void* library = nullptr;
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_global_cleanup) global_cleanup = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_multi_strerror) multi_strerror = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_slist_append) slist_append = nullptr;
-    decltype(&curl_slist_free_all) slist_free_all = nullptr;
-};
-
-Curl curl;
-
-template <typename Function>
-bool Resolve(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(curl.library, name));
-    return function != nullptr;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLeakChecked = true;
-#elif defined(__has_feature)
-constexpr bool kLeakChecked = __has_feature(address_sanitizer);
-#else
-constexpr bool kLeakChecked = false;
-#endif
-
-// The leak checker of the sanitizer build keeps a record of each library's thread storage, and reads it again when
-// the process ends: a library with thread storage that was unloaded meanwhile (some that the web library brings
-// have it) leaves a stale record, and the check fails at exit now and then. There, such libraries stay loaded once
-// they came; the web library itself still goes. Elsewhere this does nothing.
-void KeepThreadStorageLibraries() {
-    if (!kLeakChecked) return;
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            if (info->dlpi_tls_modid != 0 && info->dlpi_name && *info->dlpi_name)
-                static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
-            return 0;
-        },
-        &names);
-    // Outside the walk, which holds the loader's lock. The handles are never closed: that is the point.
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
-// Loads the library (once until Unload), or says why it could not.
-bool Load(std::string& whyNot) {
-    if (curl.library) return true;
-    curl.library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!curl.library) {
-        const char* error = dlerror();
-        whyNot = std::string("the web library could not be loaded: ") + (error ? error : "unknown reason");
-        return false;
+// A program started as its own request process serves there and ends, before main (platform/WebProcess.h says
+// why it is done so). glibc calls .init_array functions with the program's arguments; priority 101 comes before the
+// program's own static constructors, so that none of them runs in that process.
+__attribute__((constructor(101))) void ServeIfAsked(int argc, char** argv, char**) {
+    if (argc != 2 || std::strcmp(argv[1], webprocess::serveArgument) != 0) return;
+    // Only a socket handed over by the game is served; started so by hand, the program says so and ends.
+    int type = 0;
+    socklen_t length = sizeof type;
+    if (getsockopt(webprocess::channel, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM) {
+        constexpr char text[] = "this argument is the game's own: it starts its request process with it\n";
+        [[maybe_unused]] ssize_t written = write(STDERR_FILENO, text, sizeof text - 1);
+        _exit(2);
     }
-    bool found = Resolve(curl.global_init, "curl_global_init") && Resolve(curl.global_cleanup, "curl_global_cleanup") &&
-                 Resolve(curl.multi_init, "curl_multi_init") && Resolve(curl.multi_cleanup, "curl_multi_cleanup") &&
-                 Resolve(curl.multi_add_handle, "curl_multi_add_handle") &&
-                 Resolve(curl.multi_remove_handle, "curl_multi_remove_handle") &&
-                 Resolve(curl.multi_perform, "curl_multi_perform") &&
-                 Resolve(curl.multi_info_read, "curl_multi_info_read") &&
-                 Resolve(curl.multi_strerror, "curl_multi_strerror") && Resolve(curl.easy_init, "curl_easy_init") &&
-                 Resolve(curl.easy_cleanup, "curl_easy_cleanup") && Resolve(curl.easy_setopt, "curl_easy_setopt") &&
-                 Resolve(curl.easy_getinfo, "curl_easy_getinfo") && Resolve(curl.easy_strerror, "curl_easy_strerror") &&
-                 Resolve(curl.slist_append, "curl_slist_append") && Resolve(curl.slist_free_all, "curl_slist_free_all");
-    KeepThreadStorageLibraries();
-    if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        whyNot = found ? "the web library did not start" : "the web library lacks a function it should have";
-        dlclose(curl.library);
-        curl = Curl{};
-        return false;
-    }
-    return true;
+    webprocess::Serve(webprocess::channel);
 }
 
-void Unload() {
-    if (!curl.library) return;
-    curl.global_cleanup();
-    dlclose(curl.library);
-    curl = Curl{};
-}
-
-struct Transfer {
-    int id = 0;
-    CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
-    std::string body;
-    std::string reply;
-    std::size_t headerBytes = 0;
-    bool tooLarge = false;
-    Web::Callback done;
-    char errorText[CURL_ERROR_SIZE] = {};
-
-    ~Transfer() {
-        if (easy) curl.easy_cleanup(easy);
-        if (headers) curl.slist_free_all(headers);
-    }
-};
+// After its last request the process stays this long for the next one (a burst of requests starts it once), then
+// it is told to end; one that has not ended this long after is killed.
+constexpr double kLingerSeconds = 1.5;
+constexpr double kEndingSeconds = 2;
 
 struct Finished {
     Web::Callback done;
     WebResponse response;
 };
 
+// The request process while it runs.
+struct Process {
+    pid_t pid = -1;
+    int socket = -1;    // -1: none runs
+    std::string in;     // read, not yet a whole message
+    std::string out;    // to write when the socket takes it
+    std::string fault;  // why it can answer no more: it ended or wrote what it should not
+};
+
+struct Ending {
+    pid_t pid;
+    double since;
+};
+
 struct State {
-    CURLM* multi = nullptr;  // while a request is under way
-    std::map<int, std::unique_ptr<Transfer>> active;
+    Process process;
+    std::map<int, Web::Callback> active;            // sent to the process, not yet answered
     std::vector<std::pair<int, Finished>> refused;  // failed before sending; delivered at the next Poll
+    std::vector<Ending> ending;                     // told to end (or killed), not yet waited for
     std::string authorities;
     int nextId = 1;
     bool polling = false;
+    double idleSince = -1;
 
-    // The library and its transfer stack, for a request about to be sent.
-    bool Open(std::string& whyNot) {
-        if (multi) return true;
-        if (!Load(whyNot)) return false;
-        multi = curl.multi_init();
-        if (!multi) {
-            whyNot = "the web library gave no transfer stack";
-            Unload();
-            return false;
-        }
-        return true;
-    }
-    // Lets the library go once no transfer is left.
-    void CloseWhenIdle() {
-        if (!active.empty() || !curl.library) return;
-        if (multi) curl.multi_cleanup(multi);
-        multi = nullptr;
-        Unload();
-    }
+    // A process of a game that ends reads the end of its socket and ends too.
     ~State() {
-        for (auto& [id, transfer] : active) curl.multi_remove_handle(multi, transfer->easy);
-        active.clear();
-        CloseWhenIdle();
+        if (process.socket >= 0) close(process.socket);
     }
 };
 
@@ -168,39 +85,168 @@ State& GetState() {
     return state;
 }
 
-std::size_t WriteReply(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    std::size_t bytes = size * count;
-    if (transfer->reply.size() + bytes > Web::maxReplyBytes) {
-        transfer->tooLarge = true;
-        return 0;  // makes libcurl abort the transfer
+double Now() {
+    return DeviceClock().Monotonic();
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressChecked = true;
+#elif defined(__has_feature)
+constexpr bool kAddressChecked = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressChecked = false;
+#endif
+
+// The request process's environment: this one's. In the sanitizer build the address checker would first mark out
+// each of the program's global objects, which takes it a fifth of a second at every start; the request process is
+// checked without that (its heap and stack still are).
+std::vector<std::string> RequestProcessEnvironment() {
+    std::vector<std::string> variables;
+    bool checkerOptions = false;
+    for (char** variable = environ; *variable; ++variable) {
+        variables.emplace_back(*variable);
+        if (kAddressChecked && variables.back().starts_with("ASAN_OPTIONS=")) {
+            variables.back() += ":report_globals=0";
+            checkerOptions = true;
+        }
     }
-    transfer->reply.append(data, bytes);
-    return bytes;
+    if (kAddressChecked && !checkerOptions) variables.emplace_back("ASAN_OPTIONS=report_globals=0");
+    return variables;
 }
 
-// Counts the reply's header lines (of every redirect too), which libcurl would otherwise take without end.
-std::size_t CountHeader(char*, std::size_t size, std::size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    std::size_t bytes = size * count;
-    transfer->headerBytes += bytes;
-    if (transfer->headerBytes > Web::maxHeaderBytes) {
-        transfer->tooLarge = true;
-        return 0;  // makes libcurl abort the transfer
+// Starts the request process: this program again (platform/WebProcess.h), its end of a new socket as its file
+// `channel`. posix_spawn, as this process has threads: nothing runs between the copy and the new program but the
+// spawn's own safe steps. No shell, and nothing of any request in its arguments or environment.
+bool Start(State& state, std::string& whyNot) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        whyNot = std::string("the request process could not be started: ") + std::strerror(errno);
+        return false;
     }
-    return bytes;
+    // Moved off the channel's number if it came there, so that the move below is a real one.
+    if (ends[1] == webprocess::channel) {
+        int moved = fcntl(ends[1], F_DUPFD_CLOEXEC, webprocess::channel + 1);
+        close(ends[1]);
+        ends[1] = moved;
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[1], webprocess::channel);
+    // None of the game's other files (its window's connection, its saved game) reaches the process.
+    posix_spawn_file_actions_addclosefrom_np(&files, webprocess::channel + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    char name[] = "vorn-web-requests";
+    std::string argument = webprocess::serveArgument;
+    char* arguments[] = {name, argument.data(), nullptr};
+    std::vector<std::string> variables = RequestProcessEnvironment();
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    pid_t pid = -1;
+    int failed =
+        ends[1] < 0 ? errno : posix_spawn(&pid, "/proc/self/exe", &files, &attributes, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    if (ends[1] >= 0) close(ends[1]);
+    if (failed != 0) {
+        close(ends[0]);
+        whyNot = std::string("the request process could not be started: ") + std::strerror(failed);
+        return false;
+    }
+    state.process = Process{};
+    state.process.pid = pid;
+    state.process.socket = ends[0];
+    return true;
 }
 
-bool HasLineBreak(const std::string& text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+// Lets the process go: it ends when it reads the end of its socket, at once when killed.
+void Stop(State& state, bool kill) {
+    Process& process = state.process;
+    if (process.socket < 0) return;
+    close(process.socket);
+    if (kill) ::kill(process.pid, SIGKILL);
+    state.ending.push_back({process.pid, Now()});
+    state.process = Process{};
 }
 
-std::string TooLargeText(const Transfer& transfer) {
-    const bool headers = transfer.headerBytes > Web::maxHeaderBytes;
-    std::string text = headers ? "reply headers larger than " : "reply larger than ";
-    text += std::to_string(headers ? Web::maxHeaderBytes : Web::maxReplyBytes);
-    text += " bytes";
-    return text;
+// Waits for the processes that were let go, without blocking; one that is slow to end is killed.
+void Reap(State& state) {
+    std::erase_if(state.ending, [now = Now()](const Ending& ending) {
+        int status = 0;
+        pid_t done = waitpid(ending.pid, &status, WNOHANG);
+        if (done == ending.pid || (done < 0 && errno == ECHILD)) return true;
+        // Not waited for yet, so the number is still that process's own.
+        if (now - ending.since > kEndingSeconds || now < ending.since) kill(ending.pid, SIGKILL);
+        return false;
+    });
+}
+
+// Writes what the socket takes now.
+void Flush(Process& process) {
+    while (!process.out.empty() && process.fault.empty()) {
+        ssize_t sent = send(process.socket, process.out.data(), process.out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) process.fault = "the request process ended before answering";
+            return;
+        }
+        process.out.erase(0, static_cast<std::size_t>(sent));
+    }
+}
+
+// Reads what the process wrote, and takes each answer to a request still wanted.
+void Read(State& state, std::vector<Finished>& finished) {
+    Process& process = state.process;
+    char chunk[64 << 10];
+    // Not without end in one frame: what is left waits for the next.
+    for (std::size_t taken = 0; process.fault.empty() && taken < 2 * wire::maxMessageBytes;) {
+        ssize_t got = recv(process.socket, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (got <= 0) {
+            process.fault = "the request process ended before answering";
+            return;
+        }
+        taken += static_cast<std::size_t>(got);
+        process.in.append(chunk, static_cast<std::size_t>(got));
+        bool malformed = false;
+        while (std::optional<std::string> body = wire::TakeMessage(process.in, malformed)) {
+            std::uint32_t id = 0;
+            WebResponse response;
+            if (!wire::ReadDone(*body, id, response)) {
+                malformed = true;
+                break;
+            }
+            // An answer to a cancelled request crossed the cancel: nobody wants it.
+            auto it = state.active.find(static_cast<int>(id));
+            if (it == state.active.end()) continue;
+            finished.push_back({std::move(it->second), std::move(response)});
+            state.active.erase(it);
+        }
+        if (malformed) process.fault = "the request process answered out of form";
+    }
+}
+
+// Every request still waiting on a process that can answer no more fails with the reason; the process is killed.
+void Abandon(State& state, std::vector<std::pair<int, Finished>>& failures) {
+    const std::string why = state.process.fault;
+    log::Error("Web - {}", why);
+    for (auto& [id, done] : state.active) {
+        WebResponse response;
+        response.error = why;
+        failures.push_back({id, {std::move(done), std::move(response)}});
+    }
+    state.active.clear();
+    Stop(state, true);
 }
 
 void Deliver(std::vector<Finished>& finished) {
@@ -214,15 +260,13 @@ void Deliver(std::vector<Finished>& finished) {
     }
 }
 
-}  // namespace
-
-namespace {
 bool loopbackOnly = false;
 
 bool IsLoopbackUrl(const std::string& url) {
     const std::string host = UrlHost(url);
     return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
 }
+
 }  // namespace
 
 void Web::SetLoopbackOnly(bool value) {
@@ -232,77 +276,39 @@ void Web::SetLoopbackOnly(bool value) {
 int Web::Send(WebRequest request, Callback done) {
     State& state = GetState();
     int id = state.nextId++;
-    // Refused before the library is loaded: a run that reaches no network never loads it.
+    auto refuse = [&](std::string why) {
+        WebResponse response;
+        response.error = std::move(why);
+        state.refused.push_back({id, {std::move(done), std::move(response)}});
+        return id;
+    };
+    // Refused before any process is started: a run that reaches no network never starts one.
     if (loopbackOnly && !IsLoopbackUrl(request.url)) {
         log::Info("Web - Send - No network here: {}", request.url);
-        WebResponse response;
-        response.error = "no network";
-        state.refused.push_back({id, {std::move(done), std::move(response)}});
-        return id;
-    }
-    std::string whyNot;
-    if (!state.Open(whyNot)) {
-        log::Error("Web - Send - {}", whyNot);
-        WebResponse response;
-        response.error = whyNot;
-        state.refused.push_back({id, {std::move(done), std::move(response)}});
-        return id;
+        return refuse("no network");
     }
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
+        if (!wire::HeaderAllowed(name, value)) {
             log::Warning("Web - Send - Refused header \"{}\" for {}", name, request.url);
-            WebResponse response;
-            response.error = "refused request header (empty name, colon, CR, LF or NUL)";
-            state.refused.push_back({id, {std::move(done), std::move(response)}});
-            return id;
+            return refuse("refused request header (empty name, colon, CR, LF or NUL)");
         }
     }
-
-    auto transfer = std::make_unique<Transfer>();
-    transfer->id = id;
-    transfer->done = std::move(done);
-    transfer->body = std::move(request.body);
-    transfer->easy = curl.easy_init();
-    CURL* easy = transfer->easy;
-    for (const auto& [name, value] : request.headers)
-        transfer->headers = curl.slist_append(transfer->headers, (name + ": " + value).c_str());
-    // libcurl would otherwise wait for "100 Continue" before sending a large body.
-    transfer->headers = curl.slist_append(transfer->headers, "Expect:");
-
-    curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteReply);
-    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CountHeader);
-    curl.easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!state.authorities.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, state.authorities.c_str());
-    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // decoded size is still capped by WriteReply
-    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes));
-    if (request.timeoutSeconds > 0)
-        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
-    if (request.method == WebRequest::Method::Post) {
-        curl.easy_setopt(easy, CURLOPT_POST, 1L);
-        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
-        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+    if (wire::SendBytes(request, state.authorities) > maxRequestBytes) {
+        log::Warning("Web - Send - Refused a request of over {} bytes for {}", maxRequestBytes, request.url);
+        return refuse("request larger than " + std::to_string(maxRequestBytes) + " bytes");
     }
-
-    CURLMcode added = curl.multi_add_handle(state.multi, easy);
-    if (added != CURLM_OK) {
-        WebResponse response;
-        response.error = curl.multi_strerror(added);
-        state.refused.push_back({id, {std::move(transfer->done), std::move(response)}});
-        return id;
+    // A process found gone as it was written to last is not written to again: its requests fail at the next
+    // Poll, and this one goes to a new process.
+    if (!state.process.fault.empty()) Abandon(state, state.refused);
+    std::string whyNot;
+    if (state.process.socket < 0 && !Start(state, whyNot)) {
+        log::Error("Web - Send - {}", whyNot);
+        return refuse(whyNot);
     }
-    state.active.emplace(id, std::move(transfer));
+    wire::AppendSend(state.process.out, static_cast<std::uint32_t>(id), request, state.authorities);
+    Flush(state.process);
+    state.active.emplace(id, std::move(done));
+    state.idleSince = -1;
     return id;
 }
 
@@ -314,34 +320,26 @@ void Web::Poll() {
     for (auto& [id, item] : state.refused) finished.push_back(std::move(item));
     state.refused.clear();
 
-    if (!state.active.empty()) {
-        int running = 0;
-        curl.multi_perform(state.multi, &running);
-        int queued = 0;
-        while (CURLMsg* message = curl.multi_info_read(state.multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            Transfer* transfer = nullptr;
-            curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            CURLcode result = message->data.result;
-            WebResponse response;
-            curl.easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
-            if (result != CURLE_OK) {
-                if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-                    response.error = TooLargeText(*transfer);
-                else
-                    response.error = transfer->errorText[0] ? transfer->errorText : curl.easy_strerror(result);
-            } else if (response.status < 200 || response.status > 299) {
-                response.error = "HTTP " + std::to_string(response.status);
-            }
-            response.success = response.error.empty();
-            if (!transfer->tooLarge) response.text = std::move(transfer->reply);
-            curl.multi_remove_handle(state.multi, transfer->easy);
-            finished.push_back({std::move(transfer->done), std::move(response)});
-            state.active.erase(transfer->id);
+    if (state.process.socket >= 0) {
+        Flush(state.process);
+        Read(state, finished);
+        if (!state.process.fault.empty()) {
+            std::vector<std::pair<int, Finished>> failures;
+            if (state.active.empty()) state.process.fault.clear();  // gone while idle: nothing to say
+            if (state.process.fault.empty())
+                Stop(state, true);
+            else
+                Abandon(state, failures);
+            for (auto& [id, item] : failures) finished.push_back(std::move(item));
+        } else if (state.active.empty()) {
+            const double now = Now();
+            if (state.idleSince < 0 || now < state.idleSince)
+                state.idleSince = now;
+            else if (now - state.idleSince >= kLingerSeconds)
+                Stop(state, false);
         }
     }
-    // Before the callbacks: one of them may send again, which loads the library anew.
-    state.CloseWhenIdle();
+    if (!state.ending.empty()) Reap(state);
     Deliver(finished);
     state.polling = false;
 }
@@ -351,10 +349,12 @@ void Web::Cancel(int id) {
     std::erase_if(state.refused, [id](const auto& item) { return item.first == id; });
     auto it = state.active.find(id);
     if (it == state.active.end()) return;
-    curl.multi_remove_handle(state.multi, it->second->easy);
     state.active.erase(it);
-    // Not from inside a result callback: Poll lets the library go once the callbacks are done.
-    if (!state.polling) state.CloseWhenIdle();
+    // The process drops the transfer; an answer that was already on its way is ignored.
+    if (state.process.socket >= 0 && state.process.fault.empty()) {
+        wire::AppendCancel(state.process.out, static_cast<std::uint32_t>(id));
+        Flush(state.process);
+    }
 }
 
 int Web::Pending() {

@@ -1,13 +1,17 @@
 #pragma once
-// Web requests, run by libcurl's multi interface and advanced by Web::Poll(), which the frame loop calls once a
-// frame. Nothing here blocks a frame: name lookup runs in libcurl's resolver thread, transfers advance only
-// as far as the sockets allow. Every result reaches its callback exactly once, on the main thread, from Poll()
-// (never from inside Send), unless the request is cancelled first.
+// Web requests. The game runs none itself: they go to its request process (platform/WebProcess.h), which this
+// program starts when a request is sent and lets go shortly after the last one has ended, so that the web library
+// and the TLS libraries it brings are never loaded in the game. Nothing here blocks a frame: the process runs the
+// transfers, name lookups included, and Web::Poll(), which the frame loop calls once a frame, takes what it has
+// answered as far as it has come. Every result reaches its callback exactly once, on the main thread, from Poll()
+// (never from inside Send), unless the request is cancelled first; a request process that ends or answers out of
+// form fails every request it had.
 //
 // Limits: the reply is capped at maxReplyBytes and its headers at maxHeaderBytes (a longer one is a failure), the
-// whole request at its time-out, TLS certificates and host names are verified, only http and https are spoken
-// (redirects too), and a header whose name or value holds CR, LF or NUL is refused: the request fails and
-// nothing is sent. The reply's bytes are handed over as they came; reading them is the caller's.
+// request (address, headers and body) at maxRequestBytes (a longer one fails without being sent), the whole request
+// at its time-out, TLS certificates and host names are verified, only http and https are spoken (redirects too),
+// and a header whose name or value holds CR, LF or NUL is refused: the request fails and nothing is sent. The
+// reply's bytes are handed over as they came; reading them is the caller's.
 // EscapeURL for query values is in platform/Url.h.
 #include <cstddef>
 #include <functional>
@@ -41,6 +45,7 @@ class Web {
     using Callback = std::function<void(const WebResponse&)>;
     static constexpr std::size_t maxReplyBytes = std::size_t{1} << 20;
     static constexpr std::size_t maxHeaderBytes = std::size_t{64} << 10;
+    static constexpr std::size_t maxRequestBytes = std::size_t{4} << 20;
 
     // Starts a request; the returned id (above 0) may be cancelled. `done` may be empty.
     static int Send(WebRequest request, Callback done);
@@ -54,8 +59,8 @@ class Web {
     // Trusts this certificate file (PEM) in place of the system's authorities; empty: back to the system's.
     // For tests with a loopback TLS server.
     static void SetCertificateAuthorities(std::string pemFile);
-    // While on, a request to any host but this machine's loopback fails at once without being sent (the
-    // headless player reaches no network).
+    // While on, a request to any host but this machine's loopback fails at once without being sent, and no
+    // request process is started for it (the headless player reaches no network).
     static void SetLoopbackOnly(bool loopbackOnly);
 };
 

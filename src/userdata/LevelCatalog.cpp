@@ -33,11 +33,13 @@ void LevelCatalog::SaveLevel(int level) {
 std::shared_ptr<const LevelData> LevelCatalog::GetLevel(int level) {
     if (level <= 0) return nullptr;
     if (currentLevelData && currentLevelData->level->levelNumber == level) return currentLevelData;
+    if (level == unreadableLevel) return nullptr;
     std::shared_ptr<const LevelData> entry = Find(GetLevels(), level);
     if (entry && !entry->file.empty()) {
         // The list keeps the level's header only: the level played is read whole.
         std::shared_ptr<const Level> whole = LevelLoader::Whole(*entry, GetColorTypes().get());
         entry = whole ? std::make_shared<const LevelData>(LevelData{level, std::move(whole), {}}) : nullptr;
+        if (!entry) unreadableLevel = level;
     }
     currentLevelData = entry;
     return currentLevelData;

@@ -110,10 +110,13 @@ class Renderer {
   private:
     // One call to SDL, kept until the end of the frame and, without its texture, for the next frame to compare.
     struct Command {
-        enum class Kind : std::uint8_t { Fill, Copy, Turned, Triangles };
+        // Beneath: the kept picture of what lies beneath a layer drawn on the screen (see KeepBeneath). Scaled: a
+        // layer's picture scaled and blended onto the screen by the renderer itself (see ScaleOver).
+        enum class Kind : std::uint8_t { Fill, Copy, Turned, Triangles, Beneath, Scaled };
         Kind kind = Kind::Copy;
-        SDL_Texture* texture = nullptr;  // alive during its own frame only
-        std::uint64_t pixels = 0;        // names the texture's pixels; 0: unnamed, unlike those of any other frame
+        SDL_Texture* texture = nullptr;        // alive during its own frame only
+        const SDL_Surface* surface = nullptr;  // a Scaled call's pixels, the same
+        std::uint64_t pixels = 0;  // names the texture's pixels; 0: unnamed, unlike those of any other frame
         SDL_Rect src{};
         SDL_FRect dst{};
         double angle = 0;
@@ -125,6 +128,7 @@ class Renderer {
         SDL_Rect bounds{};    // the pixels it may touch, clip and target included
         bool exact = false;   // drawn under a narrower clip, it gives the same pixels inside that clip
         bool opaque = false;  // every pixel of its bounds takes the texture's (or the fill's) colour
+        bool layer = false;   // a layer's picture
     };
     bool Same(const Command& now, const Command& before) const;
     // This frame's calls are the last frame's, one for one.
@@ -137,8 +141,15 @@ class Renderer {
     // The surface drawn on now, when SDL draws on the CPU onto one this renderer may blend into itself, else null.
     SDL_Surface* TargetSurface() const;
     void UseClip(const SDL_Rect* clip);
-    // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`.
+    // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`;
+    // the rectangles of `alsoChanged` are drawn again too.
     void DrawGathered();
+    // While a layer's picture is drawn on the screen with the software renderer (a page that pops in), what the
+    // frame draws before it, but for the flat fills just before it (the page's dimmed backdrop as it fades), is
+    // kept as a picture of its own: drawn again only where it changes, and copied onto the screen where the layer
+    // or the fills changed. The layer's picture changes size every frame, and the scene beneath it would
+    // otherwise be drawn again whole with it, though little of it moves.
+    void KeepBeneath();
 
     // What is drawn on a target from frame to frame: this frame's calls and the last drawn frame's, with their
     // triangles, backgrounds and target sizes, whether the next is drawn whole, the rectangles drawn again, and
@@ -156,9 +167,12 @@ class Renderer {
     struct Layer {
         SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
         // The same pixels with plain colours, as every picture has them: a texture, or with the software renderer
-        // a surface, which is scaled here into `scaled` at the size drawn.
+        // a surface, which is scaled here into `scaled` at the size drawn. With the software renderer drawing
+        // on a surface of 8-bit channels, `own`: the surface keeps the colours multiplied by their alpha, in the
+        // screen's order of channels, and is scaled and blended onto the screen in one pass (see ScaleOver).
         SDL_Texture* shown = nullptr;
         SDL_Surface* plain = nullptr;
+        bool own = false;
         SDL_Texture* scaled = nullptr;
         std::uint64_t pixels = 0;
         // What `scaled` holds: the part of the pixels named `pixels`, at that size, under this name.
@@ -226,6 +240,9 @@ class Renderer {
     size_t scaledBytes = 0;
     std::unordered_map<const void*, Layer> layers;
     Layer* drawingLayer = nullptr;
+    // What lies beneath the layer drawn on the screen (its `target` only), and where it changed this frame.
+    Layer beneath;
+    std::vector<SDL_Rect> alsoChanged;
 };
 
 }  // namespace vorn

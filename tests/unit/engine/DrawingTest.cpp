@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -387,6 +388,71 @@ TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
     }
+}
+
+// A layer (a page that pops in) is drawn at its own size and its picture scaled and blended onto the screen by the
+// renderer itself: an opaque picture must land where SDL's own smooth scaling puts it, with its pixels, at sizes
+// larger and smaller, on every kind of surface drawn on, frame after frame (the later frames drawn in pieces).
+TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
+    constexpr int kWidth = 200, kHeight = 160;
+    const Rect local{40, 50, 64, 48};  // screen pixels, y up
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    Uint32 seed = 777;
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            // Soft bands with noise, so that a sample a pixel or a weight apart shows.
+            const Uint8 r = static_cast<Uint8>(x * 4 + (seed >> 28)), g = static_cast<Uint8>(y * 5),
+                        b = static_cast<Uint8>((seed >> 8) & 0xFF);
+            static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
+                SDL_MapRGBA(picture->format, r, g, b, 255);
+        }
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(oursSdl, picture);
+        Renderer renderer(oursSdl, ours);
+        const Uint32 shown = ours->format->Rmask | ours->format->Gmask | ours->format->Bmask |
+                             (ours->format->Amask ? ours->format->Amask : 0);
+        int key = 0;
+        for (float scale : {1.37f, 0.83f, 1.06f, 0.5f}) {
+            const Matrix4 shownAs = glm::translate(Matrix4(1), Vector3(100, 80, 0)) *
+                                    glm::scale(Matrix4(1), Vector3(scale, scale, 1)) *
+                                    glm::translate(Matrix4(1), Vector3(-100, -80, 0));
+            renderer.Clear(Color::Rgb(0x2A2A72));
+            renderer.BeginLayer(&key, shownAs);
+            renderer.DrawTexture(texture, {0, 0, 64, 48}, local, Matrix4(1), colors::White);
+            renderer.EndLayer();
+            renderer.Finish();
+
+            // Where the picture lands: its corners through the matrix, each rounded to a whole pixel.
+            const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
+            const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
+            SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
+            at.w = static_cast<int>(std::round(high.x)) - at.x;
+            at.h = static_cast<int>(std::round(kHeight - low.y)) - at.y;
+            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_EQ(SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr), 0);
+            SDL_FillRect(theirs, nullptr, SDL_MapRGB(theirs->format, 0x2A, 0x2A, 0x72));
+            SDL_BlitSurface(scaled, nullptr, theirs, &at);
+            SDL_FreeSurface(scaled);
+
+            int differing = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const Uint32 a = static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x];
+                    const Uint32 b = static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x];
+                    differing += (a & shown) != (b & shown);
+                }
+            EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format) << ", scale " << scale;
+        }
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(oursSdl);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    SDL_FreeSurface(picture);
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndEndAndAnimatorsPlayStatesByName) {

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "platform/Web.h"
+#include "platform/WebProcess.h"
+#include "platform/WebWire.h"
 
 namespace vorn {
 namespace {
@@ -89,6 +96,43 @@ class WebTest : public testing::Test {
         for (int i = 0; i < 5; ++i) Web::Poll();
         EXPECT_LE(calls, 1);
         return result;
+    }
+
+    // Polls as a frame loop would, for this long.
+    static void PollFor(double seconds) {
+        auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < until) {
+            Web::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    // This process's children that are request processes, ended ones not yet waited for included.
+    static std::vector<pid_t> RequestProcesses() {
+        std::vector<pid_t> found;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream children(task.path() / "children");
+            for (pid_t pid; children >> pid;) {
+                std::ifstream command("/proc/" + std::to_string(pid) + "/cmdline");
+                std::string text((std::istreambuf_iterator<char>(command)), std::istreambuf_iterator<char>());
+                if (text.find(webprocess::serveArgument) != std::string::npos) found.push_back(pid);
+            }
+        }
+        return found;
+    }
+    // The request processes once there are some, polling meanwhile (a process just started may not be listed yet).
+    static std::vector<pid_t> SomeRequestProcesses() {
+        std::vector<pid_t> found = RequestProcesses();
+        for (auto deadline = Clock::now() + std::chrono::seconds(3); found.empty() && Clock::now() < deadline;) {
+            PollFor(0.01);
+            found = RequestProcesses();
+        }
+        return found;
+    }
+    static bool MapsName(pid_t pid, const char* name) {
+        std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+        std::stringstream text;
+        text << maps.rdbuf();
+        return text.str().find(name) != std::string::npos;
     }
 
     httplib::Server server;
@@ -172,6 +216,20 @@ TEST_F(WebTest, HeaderWithLineBreakIsRefusedAndNothingIsSent) {
     EXPECT_EQ(hits, 0);
 }
 
+TEST_F(WebTest, ARequestPastItsLimitIsRefusedAndNothingIsSent) {
+    auto large = Fetch({WebRequest::Method::Post, Url("/echo"), {}, std::string(Web::maxRequestBytes, 'x')});
+    ASSERT_TRUE(large);
+    EXPECT_FALSE(large->success);
+    EXPECT_EQ(large->error, "request larger than " + std::to_string(Web::maxRequestBytes) + " bytes");
+    EXPECT_EQ(hits, 0);
+    // A body larger than the socket takes at once goes whole, over several polls.
+    const std::string body(512 << 10, 'y');
+    auto sent = Fetch({WebRequest::Method::Post, Url("/echo"), {{"Content-Type", "text/plain"}}, body});
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->success) << sent->error;
+    EXPECT_TRUE(sent->text.ends_with("|" + body));
+}
+
 TEST_F(WebTest, TimeOutEndsASlowRequestAndPollNeverBlocks) {
     auto start = Clock::now();
     std::optional<WebResponse> result;
@@ -204,22 +262,191 @@ TEST_F(WebTest, CancelledRequestIsNeverDelivered) {
     EXPECT_FALSE(called);
 }
 
-// The web library is loaded for requests and let go once none is left, answered or cancelled.
-TEST_F(WebTest, NoWebLibraryStaysOnceTheRequestsAreDone) {
-    auto mapsName = [](const char* name) {
-        std::ifstream maps("/proc/self/maps");
-        std::stringstream text;
-        text << maps.rdbuf();
-        return text.str().find(name) != std::string::npos;
-    };
+// Cancels requests when a test ends, however it ends, so that no callback of its runs in a later test.
+struct CancelledAtEnd {
+    std::vector<int> ids;
+    ~CancelledAtEnd() {
+        for (int id : ids) Web::Cancel(id);
+    }
+};
+
+// The web library is never loaded here: requests run in a request process, which is let go a short while after
+// the last request ended, answered or cancelled.
+TEST_F(WebTest, RequestsRunInAProcessOfTheirOwnThatEndsWhenIdle) {
     int slow = Web::Send({WebRequest::Method::Get, Url("/slow")}, nullptr);
-    EXPECT_TRUE(mapsName("libcurl"));
+    CancelledAtEnd cancel{{slow}};
     auto hello = Fetch({WebRequest::Method::Get, Url("/hello?name=x")});
     ASSERT_TRUE(hello);
     EXPECT_TRUE(hello->success) << hello->error;
-    EXPECT_TRUE(mapsName("libcurl")) << "still sending the slow one";
+    std::vector<pid_t> processes = SomeRequestProcesses();
+    ASSERT_EQ(processes.size(), 1u) << "one process serves both requests";
+    EXPECT_TRUE(MapsName(processes[0], "libcurl")) << "still sending the slow one";
+    EXPECT_FALSE(MapsName(getpid(), "libcurl"));
+    // Still there past the linger time while the slow request runs.
+    PollFor(1.7);
+    EXPECT_EQ(RequestProcesses(), processes);
     Web::Cancel(slow);
-    EXPECT_FALSE(mapsName("libcurl"));
+    const auto cancelled = Clock::now();
+    PollFor(0.5);
+    EXPECT_EQ(RequestProcesses(), processes) << "lingers for the next request";
+    for (auto deadline = Clock::now() + std::chrono::seconds(4);
+         !RequestProcesses().empty() && Clock::now() < deadline;)
+        PollFor(0.05);
+    EXPECT_TRUE(RequestProcesses().empty()) << "ended and waited for";
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - cancelled).count(), 2.5);
+    EXPECT_FALSE(MapsName(getpid(), "libcurl"));
+}
+
+// A request process that ends fails what it had, each once; the next request starts a new one.
+TEST_F(WebTest, AnEndedRequestProcessFailsItsRequestsAndTheNextStartsAnother) {
+    int calls = 0;
+    std::optional<WebResponse> result;
+    CancelledAtEnd cancel;
+    for (int i = 0; i < 2; ++i)
+        cancel.ids.push_back(Web::Send({WebRequest::Method::Get, Url("/slow")}, [&](const WebResponse& response) {
+            ++calls;
+            result = response;
+        }));
+    std::vector<pid_t> processes = SomeRequestProcesses();
+    ASSERT_EQ(processes.size(), 1u);
+    kill(processes[0], SIGKILL);
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (calls < 2 && Clock::now() < deadline) {
+        Web::Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    PollFor(0.1);
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->success);
+    EXPECT_EQ(result->error, "the request process ended before answering");
+    EXPECT_EQ(Web::Pending(), 0);
+
+    auto again = Fetch({WebRequest::Method::Get, Url("/hello?name=y")});
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->success) << again->error;
+    EXPECT_NE(RequestProcesses(), processes);
+}
+
+// This program started as a request process, as Web starts it, on one end of a socket; `exited` gets its status.
+struct RequestProcess {
+    RequestProcess() {
+        int ends[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, ends[1], webprocess::channel);
+        std::string name = "vorn_tests", argument = webprocess::serveArgument;
+        char* arguments[] = {name.data(), argument.data(), nullptr};
+        EXPECT_EQ(posix_spawn(&pid, "/proc/self/exe", &files, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+        close(ends[1]);
+        socket = ends[0];
+    }
+    ~RequestProcess() {
+        if (socket >= 0) close(socket);
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+    // Everything it writes until it hangs up (or 5 s pass: then `hungUp` is false).
+    std::string ReadToEnd(bool& hungUp) {
+        std::string text;
+        char chunk[4096];
+        hungUp = false;
+        for (auto deadline = Clock::now() + std::chrono::seconds(5); !hungUp && Clock::now() < deadline;) {
+            pollfd one{socket, POLLIN, 0};
+            if (poll(&one, 1, 50) <= 0) continue;
+            ssize_t got = recv(socket, chunk, sizeof chunk, 0);
+            if (got > 0) text.append(chunk, static_cast<std::size_t>(got));
+            hungUp = got <= 0;
+        }
+        return text;
+    }
+    int Exited() {
+        int status = -1;
+        waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t pid = -1;
+    int socket = -1;
+};
+
+std::string Framed(const std::string& body) {
+    auto length = static_cast<std::uint32_t>(body.size());
+    return std::string(reinterpret_cast<const char*>(&length), sizeof length) + body;
+}
+
+// The request process answers a well-formed request, and hangs up without a word on any malformed message.
+TEST_F(WebTest, TheRequestProcessHangsUpOnAMalformedMessage) {
+    {
+        RequestProcess process;
+        std::string message;
+        wire::AppendSend(message, 7, {WebRequest::Method::Get, Url("/hello?name=z")}, "");
+        ASSERT_EQ(send(process.socket, message.data(), message.size(), MSG_NOSIGNAL), std::ssize(message));
+        std::string answer;
+        std::optional<std::string> body;
+        bool malformed = false;
+        for (auto deadline = Clock::now() + std::chrono::seconds(5); !body && !malformed && Clock::now() < deadline;) {
+            char chunk[4096];
+            ssize_t got = recv(process.socket, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (got > 0) answer.append(chunk, static_cast<std::size_t>(got));
+            body = wire::TakeMessage(answer, malformed);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(body);
+        std::uint32_t id = 0;
+        WebResponse response;
+        ASSERT_TRUE(wire::ReadDone(*body, id, response));
+        EXPECT_EQ(id, 7u);
+        EXPECT_TRUE(response.success) << response.error;
+        EXPECT_EQ(response.text, "سلام z");
+        // The game hanging up ends it, with nothing more said.
+        shutdown(process.socket, SHUT_WR);
+        bool hungUp = false;
+        EXPECT_EQ(process.ReadToEnd(hungUp), "");
+        EXPECT_TRUE(hungUp);
+        EXPECT_EQ(process.Exited(), 0);
+    }
+
+    std::string good;
+    wire::AppendSend(good, 1, {WebRequest::Method::Get, Url("/hello")}, "");
+    const std::string goodBody = good.substr(4);
+    auto patched = [&](std::size_t at, std::string bytes) {
+        std::string body = goodBody;
+        body.replace(at, bytes.size(), bytes);
+        return Framed(body);
+    };
+    auto sendWith = [](WebRequest request) {
+        std::string message;
+        wire::AppendSend(message, 1, request, "");
+        return message;
+    };
+    std::string done;
+    wire::AppendDone(done, 1, WebResponse{true, 200, "x", ""});
+    const std::uint32_t tooLong = wire::maxMessageBytes + 1;
+    // In the body: kind (1), id (4), method (1), time-out (8), authorities (4 + 0), URL length (4) at 18.
+    const std::pair<const char*, std::string> cases[] = {
+        {"an empty message", Framed("")},
+        {"a length past any message", std::string(reinterpret_cast<const char*>(&tooLong), 4)},
+        {"an unknown kind", Framed(std::string("\x09\x01\0\0\0", 5))},
+        {"an answer's kind", done},
+        {"a method neither GET nor POST", patched(5, "\x05")},
+        {"a string past its message", patched(18, std::string("\xff\xff\0\0", 4))},
+        {"bytes left over", Framed(goodBody + "x")},
+        {"a header with a line break", sendWith({WebRequest::Method::Get, Url("/hello"), {{"X", "a\r\nB: c"}}})},
+        {"a header without a name", sendWith({WebRequest::Method::Get, Url("/hello"), {{"", "a"}}})},
+        {"a negative time-out", sendWith({WebRequest::Method::Get, Url("/hello"), {}, "", -1})},
+        {"one id twice", good + good},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        RequestProcess process;
+        ASSERT_EQ(send(process.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+        bool hungUp = false;
+        EXPECT_EQ(process.ReadToEnd(hungUp), "");
+        EXPECT_TRUE(hungUp);
+        EXPECT_EQ(process.Exited(), 1);
+    }
 }
 
 TEST_F(WebTest, CallbackMaySendTheNextRequest) {

@@ -89,9 +89,12 @@ class StoreTest : public ServicesTest {
             ++calls;
             result = answer;
         });
+        // The check's five seconds are 50 of these frames, and the real time they span is what the loopback
+        // server has to answer in: the first request of a run also starts the request process, some 50 ms in
+        // the sanitizer build.
         for (int i = 0; i < maxFrames && calls == 0; ++i) {
             Frame(0.1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         Frames(3);
         return {calls, result};
@@ -291,7 +294,7 @@ TEST_F(StoreTest, AStoreThatDoesNotAnswerFailsTheCheckWithinFiveSeconds) {
     });
     while (calls == 0 && Time::unscaledTime - start < 10) {
         Frame(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));  // as in Check: the token must come in time
     }
     EXPECT_EQ(calls, 1);
     EXPECT_LE(Time::unscaledTime - start, Marketplace::checkSeconds + 0.5);

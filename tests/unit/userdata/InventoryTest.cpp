@@ -1,5 +1,7 @@
 // Boosters, power-ups, features, and the level lookup over the fixture levels (1: none, 2: unlocks Timer,
 // 3: unlocks Timer and Hammer; in the "mismatch" folder, file 004 says level 5 and is refused).
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "level/Level.h"
@@ -106,6 +108,24 @@ TEST_F(InventoryTest, ALevelOutlivesTheManagerThatFoundIt) {
     UserManager::Destroy();
     EXPECT_EQ(one->level->levelNumber, 1);
     EXPECT_EQ(one->level->map.size(), 3u);
+}
+
+// A file spoilt after the start gives no level, and is read and reported once, not at every ask.
+TEST_F(InventoryTest, ALevelFileSpoiltAfterTheStartIsReportedOnce) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "levels");
+    std::filesystem::path file = folder.Path() / "levels" / "002.json";
+    std::filesystem::copy_file(std::string(VORN_TEST_DATA) + "/userdata/assets/levels/002.json", file);
+    assets::AddFolderFirst(folder.Path().string());
+    Restart();
+    std::ofstream(file, std::ios::trunc) << "{\"levelNumber\": 2, \"map\": [";
+    errors.clear();
+    EXPECT_EQ(User().GetLevel(2), nullptr);
+    EXPECT_EQ(User().GetLevel(2), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(User().GetLevel(1)) << "the other levels are still found";
+    EXPECT_EQ(User().GetLevel(2), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ Object& LoadingView(Object& parent) {
     Image& blocker = screen.Add<Image>();
     blocker.color = Color::Rgb(0x2A2A72);
     controller.loading = &screen;
+    // Opaque and whole-screen, it hides all beneath it: nothing there is drawn while it is up.
+    if (Engine* engine = Engine::IfAny()) engine->GetPainter().SetCover(&screen);
 
     Object& first = kit::Element(screen, "LoadingBack", {1080, 1920});
     first.Stretch();

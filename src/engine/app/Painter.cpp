@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
 
 namespace vorn {
@@ -264,8 +265,30 @@ void Painter::Draw(Renderer& renderer) {
         item.drawable->Draw(context);
     };
     // Layer by layer: the world's drawables of a layer, then the canvases of that layer, so that a canvas on a
-    // lower layer (a backdrop) stays beneath the board.
+    // lower layer (a backdrop) stays beneath the board. Under a cover that is shown, drawing begins with it.
     size_t w = 0, u = 0;
+    if (const Object* over = cover.Get(); over && over->ActiveInHierarchy())
+        for (size_t k = 0; k < ui.size(); ++k) {
+            const Object& object = ui[k].drawable->GetObject();
+            if (&object != over && !object.IsChildOf(*over)) continue;
+            // Its first picture is a flat opaque fill, unfaded and unclipped, or it hides nothing whole.
+            const auto* fill = dynamic_cast<const Image*>(ui[k].drawable);
+            if (!fill || !fill->sprite.empty() || fill->color.a < 1 || ui[k].alpha < 1 || ui[k].clip) break;
+            // What it hides is gone over unseen, for the copies its pictures will be drawn from.
+            renderer.BeginUnseen();
+            DrawContext hidden{renderer};
+            auto unseen = [&](const Item& item, const Matrix4& toScreen) {
+                if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
+                hidden.toScreen = toScreen;
+                hidden.alpha = item.alpha;
+                hidden.clip = item.clip;
+                item.drawable->Draw(hidden);
+            };
+            for (; u < k; ++u) unseen(ui[u], Matrix4(1));
+            for (; w < world.size() && world[w].layer <= ui[k].layer; ++w) unseen(world[w], worldToScreen);
+            renderer.EndUnseen();
+            break;
+        }
     while (w < world.size() || u < ui.size()) {
         if (u >= ui.size() || (w < world.size() && world[w].layer <= ui[u].layer))
             draw(world[w++], worldToScreen);

@@ -34,6 +34,9 @@ class Painter {
     // Gets ready, drawing nothing, all the frame would draw outside `except` (a screen lifted off a scene that has
     // just been built); true when all of it is.
     bool PrepareShown(Renderer& renderer, const Object* except);
+    // An interface object that, while shown, covers the whole screen with an opaque picture first (the loading
+    // screen): what is beneath it is not drawn at all; nullptr for none.
+    void SetCover(Object* cover) { this->cover = Weak<Object>(cover); }
     // Text pixels rendered ahead per frame: some one or two milliseconds' work.
     static constexpr long kTextPixelsPerFrame = 60000;
     // The frame (Time::frameCount) last drawn, or -1.
@@ -96,6 +99,7 @@ class Painter {
     std::vector<Item> sorted;
     int sequence = 0;
     long drawnFrame = -1;
+    Weak<Object> cover;
 };
 
 }  // namespace vorn

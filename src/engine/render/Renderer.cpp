@@ -350,7 +350,9 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
     SDL_SetTextureColorMod(texture, key.tint >> 24, (key.tint >> 16) & 0xFF, (key.tint >> 8) & 0xFF);
     SDL_SetTextureAlphaMod(texture, key.tint & 0xFF);
     SDL_Rect src{key.x, key.y, key.w, key.h};
-    if (!key.Turned()) {
+    if (UprightCopy(texture, src, key, made)) {
+        // tinted and turned by the game
+    } else if (!key.Turned()) {
         SDL_RenderCopy(sdl, texture, &src, nullptr);
     } else {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
@@ -380,6 +382,69 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
     copy.texture = made;
     scaledBytes += static_cast<size_t>(boxWidth) * boxHeight * 4;
     return &copy;
+}
+
+void TurnQuarters(const std::uint32_t* from, int w, int h, int quarterTurns, bool mirrored, std::uint32_t* to) {
+    const int boxWidth = quarterTurns % 2 ? h : w;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int mx = mirrored ? w - 1 - x : x;
+            int tx = mx, ty = y;
+            switch (quarterTurns) {
+                case 1:
+                    tx = h - 1 - y, ty = mx;
+                    break;
+                case 2:
+                    tx = w - 1 - mx, ty = h - 1 - y;
+                    break;
+                case 3:
+                    tx = y, ty = w - 1 - mx;
+                    break;
+                default:
+                    break;
+            }
+            to[static_cast<size_t>(ty) * boxWidth + tx] = from[static_cast<size_t>(y) * w + x];
+        }
+}
+
+void TintPixels(std::uint32_t* pixels, size_t count, std::uint32_t tint, bool redLow) {
+    const std::uint32_t r = tint >> 24, g = (tint >> 16) & 0xFF, b = (tint >> 8) & 0xFF, a = tint & 0xFF;
+    const std::uint32_t high = redLow ? b : r, low = redLow ? r : b;
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = pixels[i];
+        pixels[i] = ((p >> 24) * a / 255) << 24 | (((p >> 16) & 0xFF) * high / 255) << 16 |
+                    (((p >> 8) & 0xFF) * g / 255) << 8 | ((p & 0xFF) * low / 255);
+    }
+}
+
+// SDL's software renderer tints a picture through its general per-pixel path, and turns one through its general
+// rotation, each several times slower than copying it: the first frame of a level made its Vorns' copies for some
+// 20 ms. A picture kept at its own size is copied plain, and tinted and turned by quarters here, to the very pixels
+// SDL gives. (A scaled one, or one whose turned box is not centred on whole pixels, is left to SDL.) `made` is the
+// current target, and the picture's tint and blending are set for the copy.
+bool Renderer::UprightCopy(SDL_Texture* texture, const SDL_Rect& src, const ScaledKey& key, SDL_Texture* made) {
+    const int w = key.width, h = key.height;
+    if (!software || key.w != w || key.h != h || (key.BoxWidth() - w) % 2 != 0 || (key.BoxHeight() - h) % 2 != 0)
+        return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(made, &format, nullptr, nullptr, nullptr);
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    SDL_Texture* plain = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!plain) return false;
+    std::vector<std::uint32_t> from(static_cast<size_t>(w) * h);
+    SDL_SetRenderTarget(sdl, plain);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(sdl, texture, &src, nullptr);
+    const bool read = SDL_RenderReadPixels(sdl, nullptr, format, from.data(), w * 4) == 0;
+    SDL_SetRenderTarget(sdl, made);
+    SDL_DestroyTexture(plain);
+    if (!read) return false;
+    TintPixels(from.data(), from.size(), key.tint, format == SDL_PIXELFORMAT_ABGR8888);
+    if (!key.Turned()) return SDL_UpdateTexture(made, nullptr, from.data(), w * 4) == 0;
+    std::vector<std::uint32_t> to(from.size());
+    TurnQuarters(from.data(), w, h, key.quarterTurns, key.mirrored, to.data());
+    return SDL_UpdateTexture(made, nullptr, to.data(), key.BoxWidth() * 4) == 0;
 }
 
 // A copy lives while its picture is drawn at that size, tint and turn now and then (the frames of the Vorns'
@@ -464,6 +529,7 @@ void Renderer::SetClip(std::optional<Rect> clip) {
 }
 
 void Renderer::Record(Command c) {
+    if (unseen) return;  // counted for its kept copy; nothing is drawn
     ++drawCalls;
     if (state.clipRect) {
         c.clipped = true;
@@ -1131,6 +1197,7 @@ void Renderer::FillRect(const Rect& local, const Matrix4& toScreen, Color color)
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
                              const Matrix4& toScreen, Color tint, std::uint64_t pixelsId) {
+    if (unseen) return;  // keeps no copy
     if (points.size() < 3 || tint.a <= 0) return;
     if (height == 0) height = OutputSize().y;
     NoteSource(pixelsId, false);

@@ -34,6 +34,13 @@ class Opacity {
     std::optional<std::uint32_t> flat;
 };
 
+// Moves the pixels of a w x h picture (rows down) into `to` as SDL's renderer turns it: mirrored across first when
+// `mirrored`, then turned clockwise on screen by `quarterTurns` (0..3); `to` is h x w for an odd number of turns.
+void TurnQuarters(const std::uint32_t* from, int w, int h, int quarterTurns, bool mirrored, std::uint32_t* to);
+// Multiplies 32-bit pixels, alpha in the top byte and red in the next (in the lowest when `redLow`), by an RGBA
+// tint (8 bits each), as SDL's renderer tints a picture copied unblended.
+void TintPixels(std::uint32_t* pixels, size_t count, std::uint32_t tint, bool redLow);
+
 class Renderer {
   public:
     // Takes no ownership of the SDL renderer, nor of `screen`, the surface a software renderer draws on when it
@@ -99,6 +106,11 @@ class Renderer {
     // The copies of these pixels drawn in the last frame stay, undrawn or over the budget, while `keep` holds
     // (their pixels let go, they are all there is of them); without it they go as any copy does.
     void KeepCopiesOf(std::uint64_t pixelsId, bool keep);
+    // Between these, what is drawn is hidden (beneath an opaque screen, see Painter::SetCover): nothing is drawn or
+    // kept for the frame, but its pictures count as drawn for their kept copies, so that these are ready as soon as
+    // the screen is lifted, as when the hidden was drawn.
+    void BeginUnseen() { unseen = true; }
+    void EndUnseen() { unseen = false; }
 
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
@@ -220,6 +232,9 @@ class Renderer {
     static constexpr size_t kCopyBudget = 32u << 20;
     // The copy at that size, tint and turn once it has been asked for twice within kKeepFrames, else nullptr.
     const ScaledCopy* Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity);
+    // Makes the copy of a picture kept at its own size, tinted and turned by quarters, into `made`, the current
+    // target; false when it is left to SDL.
+    bool UprightCopy(SDL_Texture* texture, const SDL_Rect& src, const ScaledKey& key, SDL_Texture* made);
     void DropUnusedCopies();
     // The texture to draw of pixels so named: `texture`, or when their owner let them go, brought back.
     SDL_Texture* Pixels(SDL_Texture* texture, std::uint64_t pixelsId);
@@ -235,6 +250,7 @@ class Renderer {
     int width = 0;
     int frame = 0;
     bool again = false, drawingAgain = false;  // the next frame, and this one, are drawn again (DrawAgainWhole)
+    bool unseen = false;                       // see BeginUnseen
     // The frame state of what is drawn on now: the screen's, or a layer's while it is drawn.
     FrameState state;
     // The clip SDL holds while a frame is drawn.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -223,13 +224,30 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
     return Keep(key, path, step, Upload(path, surface));
 }
 
-void TextureCache::CollectFinished() {
+void TextureCache::CollectFinished(int idleFrames) {
     for (auto it = pending.begin(); it != pending.end();) {
-        if (!Ready(it->second)) {
+        Pending& ahead = it->second;
+        long usedFrame = frame;
+        if (waitForAhead) {
+            // Off screen nobody waits here for a worker: a frame that asks for none of these pictures would
+            // otherwise stall on a large one asked long before it is shown (the loading screen's, asked from the
+            // page that leads to it). One that is due is kept once its worker is done, as if kept in the frame it
+            // was due in, so that when it goes stays the same from run to run; an ask meanwhile waits for it.
+            if (frame < ahead.readyFrame) {
+                ++it;
+                continue;
+            }
+            const bool done = ahead.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            if (!done && frame < ahead.readyFrame + idleFrames - 1) {
+                ++it;
+                continue;
+            }
+            usedFrame = ahead.readyFrame;
+        } else if (!Ready(ahead)) {
             ++it;
             continue;
         }
-        Keep(it->first, it->second.path, it->second.step, Upload(it->second.path, it->second.surface.get()));
+        Keep(it->first, ahead.path, ahead.step, Upload(ahead.path, ahead.surface.get()), usedFrame);
         it = pending.erase(it);
     }
 }
@@ -261,12 +279,21 @@ const RasterTexture* TextureCache::Kept(const std::string& key) {
     return &it->second.raster;
 }
 
-RasterTexture TextureCache::Keep(const std::string& key, const std::string& path, int step, RasterTexture raster) {
+RasterTexture TextureCache::Keep(const std::string& key, const std::string& path, int step, RasterTexture raster,
+                                 long usedFrame) {
     if (!raster.texture) return {};
-    uses.push_front(key);
+    if (usedFrame < 0) usedFrame = frame;
+    // The list stays in the order of the frames last used: one kept as used earlier goes behind those used since.
+    auto at = uses.begin();
+    while (at != uses.end()) {
+        auto kept = rasters.find(*at);
+        if (kept == rasters.end() || kept->second.lastFrame <= usedFrame) break;
+        ++at;
+    }
+    at = uses.insert(at, key);
     const bool flat = software && raster.opacity && raster.opacity->Flat();
     const size_t size = flat ? 4 : static_cast<size_t>(raster.width) * raster.height * 4;
-    rasters[key] = {raster, uses.begin(), frame, path, step, size};
+    rasters[key] = {raster, at, usedFrame, path, step, size};
     bytes += size;
     ++rasterCount;
     return raster;
@@ -382,7 +409,7 @@ void TextureCache::Trim(size_t budgetBytes) {
 }
 
 void TextureCache::EndFrame(int idleFrames) {
-    CollectFinished();
+    CollectFinished(idleFrames);
     long keepFrom = frame + 1 - idleFrames;
     // A picture drawn in this frame after the scene changed: the new scene has drawn, and what it did not show of
     // the scene left goes now. (A run that draws only now and then draws the new scene later, or never.)

@@ -120,7 +120,7 @@ class TextureCache {
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step, Ask ask);
     // Keeps the rasters that workers finished and nobody asked for again (their page closed first, say), so that
     // they are uploaded once and freed as idle ones are, instead of waiting unseen.
-    void CollectFinished();
+    void CollectFinished(int idleFrames);
     // The longest side a picture is rasterised at, in pixels.
     static constexpr int kLongestStep = 4096;
     static std::string RasterKey(const std::string& path, int step);
@@ -132,7 +132,9 @@ class TextureCache {
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
     RasterTexture Upload(const std::string& path, SDL_Surface* surface);
-    RasterTexture Keep(const std::string& key, const std::string& path, int step, RasterTexture raster);
+    // Kept as last used in `usedFrame` (this frame when negative).
+    RasterTexture Keep(const std::string& key, const std::string& path, int step, RasterTexture raster,
+                       long usedFrame = -1);
     void LoadSlices(const std::string& folder);
 
     SDL_Renderer* renderer = nullptr;

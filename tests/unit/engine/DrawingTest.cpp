@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/assets/Assets.h"
@@ -101,6 +103,72 @@ TEST_F(DrawingTest, PicturesAreRasterisedInFewSizesAndKept) {
         EXPECT_EQ(cache.Get("art/icons/coin.svg", 40, 40).id, shared.id);
     }
     EXPECT_EQ(cache.Bytes(), both) << "once done, the idle frames rule again";
+}
+
+// A picture turned by quarters at its own size is kept as a copy whose pixels the game moves into place: they must
+// be the pixels SDL's own turn gives, for each turn, mirrored or not, of a picture unlike itself either way.
+TEST_F(DrawingTest, PixelsTurnedByQuartersAreThoseOfSdlsTurn) {
+    SDL_Renderer* sdl = engine.GetRenderer()->Sdl();
+    SDL_Texture* screen = SDL_GetRenderTarget(sdl);
+    for (auto [w, h] : {std::pair{23, 23}, std::pair{24, 10}}) {
+        std::vector<std::uint32_t> picture(static_cast<size_t>(w) * h);
+        for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
+        SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        ASSERT_TRUE(texture);
+        SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (int turns = 0; turns < 4; ++turns)
+            for (bool mirrored : {false, true}) {
+                const int boxWidth = turns % 2 ? h : w, boxHeight = turns % 2 ? w : h;
+                SDL_Texture* box =
+                    SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight);
+                SDL_SetRenderTarget(sdl, box);
+                SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+                SDL_RenderClear(sdl);
+                SDL_Rect inside{(boxWidth - w) / 2, (boxHeight - h) / 2, w, h};
+                SDL_RenderCopyEx(sdl, texture, nullptr, &inside, 90.0 * turns, nullptr,
+                                 mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                std::vector<std::uint32_t> bySdl(picture.size()), byGame(picture.size());
+                SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, bySdl.data(), boxWidth * 4);
+                SDL_SetRenderTarget(sdl, screen);
+                SDL_DestroyTexture(box);
+                TurnQuarters(picture.data(), w, h, turns, mirrored, byGame.data());
+                EXPECT_EQ(byGame, bySdl) << w << " x " << h << ", " << turns << " quarters"
+                                         << (mirrored ? ", mirrored" : "");
+            }
+        SDL_DestroyTexture(texture);
+    }
+}
+
+// A picture kept at its own size is tinted by the game for its copy: the pixels must be those SDL's renderer gives
+// when it copies the picture tinted, unblended, for tints that darken, fade, or leave a channel as it is.
+TEST_F(DrawingTest, PixelsTintedForACopyAreThoseOfSdlsTint) {
+    SDL_Renderer* sdl = engine.GetRenderer()->Sdl();
+    SDL_Texture* screen = SDL_GetRenderTarget(sdl);
+    constexpr int kW = 31, kH = 7;
+    std::vector<std::uint32_t> picture(kW * kH);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
+        SDL_Texture* texture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        SDL_Texture* copy = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, kW, kH);
+        ASSERT_TRUE(texture && copy);
+        SDL_UpdateTexture(texture, nullptr, picture.data(), kW * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        for (std::uint32_t tint : {0x3A7BEAFFu, 0xFFFFFF80u, 0x2C5771C0u, 0xFF00FF01u}) {
+            SDL_SetRenderTarget(sdl, copy);
+            SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
+            SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+            SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+            std::vector<std::uint32_t> bySdl(picture.size()), byGame = picture;
+            SDL_RenderReadPixels(sdl, nullptr, format, bySdl.data(), kW * 4);
+            SDL_SetRenderTarget(sdl, screen);
+            TintPixels(byGame.data(), byGame.size(), tint, format == SDL_PIXELFORMAT_ABGR8888);
+            EXPECT_EQ(byGame, bySdl) << SDL_GetPixelFormatName(format) << ", tint " << std::hex << tint;
+        }
+        SDL_DestroyTexture(copy);
+        SDL_DestroyTexture(texture);
+    }
 }
 
 // Asked ahead, a picture is rasterised once, on a worker; off screen it is ready a set number of frames later (more

@@ -116,6 +116,8 @@ Task LoadingController::HideWhenBeneathReady(LoadingController* self, int genera
 }
 
 void LoadingController::HidePage(const std::any&) {
+    // Its full-screen pictures go as soon as the scene beneath has drawn without them, as a scene's do.
+    if (loading && loading->ActiveSelf()) TextureCache::Instance().LeftScene();
     if (loading) loading->SetActive(false);
     if (slider) slider->SetValue(0, false);
     if (sliderImage) sliderImage->SetFillAmount(0);

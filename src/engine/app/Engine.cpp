@@ -184,6 +184,7 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     }
     renderer = std::make_unique<Renderer>(sdlRenderer, surface);
     TextureCache::Instance().SetRenderer(sdlRenderer);
+    TextureCache::Instance().SetDrawer(renderer.get());
     TextureCache::Instance().SetWaitForAhead(!options.window);
     text::FontConfig fonts;
     for (auto it = options.fontFolders.rbegin(); it != options.fontFolders.rend(); ++it)
@@ -211,6 +212,7 @@ void Engine::Shutdown() {
     SceneManager::Instance().Reset();
     EventSystem::Instance().Reset();
     TextureCache::Instance().Clear();
+    TextureCache::Instance().SetDrawer(nullptr);
     TextureCache::Instance().SetRenderer(nullptr);
     renderer.reset();
     sound.reset();
@@ -246,12 +248,14 @@ void Engine::Resize(int width, int height) {
     if (window) {
         SDL_SetWindowSize(window, width, height);
     } else if (surface && (surface->w != width || surface->h != height)) {
+        TextureCache::Instance().SetDrawer(nullptr);
         SDL_DestroyRenderer(sdlRenderer);
         SDL_FreeSurface(surface);
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         sdlRenderer = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<Renderer>(sdlRenderer, surface);
         TextureCache::Instance().SetRenderer(sdlRenderer);
+        TextureCache::Instance().SetDrawer(renderer.get());
     }
     SyncScreenSize();
 }
@@ -436,12 +440,22 @@ void Engine::Run() {
     double frame = 1.0 / std::max(1, options.framesPerSecond);
     double last = DeviceClock().Monotonic();
     // Pictures, kept copies and text images are large and come and go: each is given its own pages, which go
-    // back to the system when it is freed, and what the heap holds free is given back now and then, so that the
-    // game's memory follows what it shows rather than the most it ever showed.
+    // back to the system when it is freed, and what the heap holds free is given back now and then, and soon
+    // after pictures or copies of some size went (the many sizes of a page's pop-in, say), so that the game's
+    // memory follows what it shows rather than the most it ever showed.
     mallopt(M_MMAP_THRESHOLD, 64 << 10);
     constexpr int kTrimEvery = 120;
+    constexpr size_t kTrimAfterFreed = 1u << 20;
+    size_t heldMost = 0;
     for (int frames = 1; !quitRequested; ++frames) {
-        if (frames % kTrimEvery == 0) malloc_trim(0);
+        const size_t held = TextureCache::Instance().Bytes() + renderer->ScaledBytes();
+        heldMost = std::max(heldMost, held);
+        // Given back after a frame that drew nothing: a trim takes up to a millisecond.
+        const bool atRest = renderer->Changed().empty();
+        if (frames % kTrimEvery == 0 || (atRest && heldMost - held >= kTrimAfterFreed)) {
+            malloc_trim(0);
+            heldMost = held;
+        }
         if (!PumpEvents()) break;
         double now = DeviceClock().Monotonic();
         double dt = std::min(now - last, 0.1);  // a stall is not a leap in game time

@@ -16,7 +16,7 @@ Ask AskFor(const DrawContext& context) {
 // (about to fade in) is asked ahead but holds nothing back: should it show before its worker is done, its draw
 // waits for that worker.
 bool Prepared(DrawContext& context, const RasterTexture& raster, const Color& tint) {
-    if (!context.preparing) return !raster.texture;
+    if (!context.preparing) return raster.Empty();
     if (raster.pending && tint.a > 0) ++context.preparing->unready;
     return true;
 }

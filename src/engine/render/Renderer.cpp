@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vorn {
 namespace {
@@ -21,8 +24,10 @@ std::uint32_t Pack(Color c) {
            static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
 }
 
-// The white pixel's name: it never changes.
+// The white pixel's name: it never changes. Nor does that of the picture kept beneath a layer: where it changes
+// is told apart.
 constexpr std::uint64_t kWhitePixels = ~std::uint64_t{0};
+constexpr std::uint64_t kBeneathPixels = ~std::uint64_t{1};
 
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -50,46 +55,173 @@ SDL_Rect Cover(float x0, float y0, float x1, float y1, int margin) {
     return {left, top, right - left, bottom - top};
 }
 
+// Whether a surface has four channels of 8 bits (one of them maybe unused), which ScaleOver and BlendFill take.
+bool Bytes(const SDL_PixelFormat* f) {
+    auto byte = [](Uint32 mask, Uint8 shift) { return mask == 0xFFu << shift; };
+    return f->BytesPerPixel == 4 && byte(f->Rmask, f->Rshift) && byte(f->Gmask, f->Gshift) &&
+           byte(f->Bmask, f->Bshift) && (!f->Amask || byte(f->Amask, f->Ashift));
+}
+
 // Blends a flat colour over a rectangle of a surface of 8-bit channels, as SDL's own blended fill does: each
 // channel becomes the pixel's times (255 - alpha) over 255 plus the colour's times alpha over 255, each rounded
 // down, and a surface without alpha keeps none. SDL works that out pixel by pixel through its general path; here
-// it is a table per channel, several times faster, and the pixels are the same. False for other surfaces.
+// two channels are worked out at once, several times faster, and the pixels are the same. False for other surfaces.
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
     const SDL_PixelFormat* f = surface->format;
-    auto byte = [](Uint32 mask, Uint8 shift) { return mask == 0xFFu << shift; };
-    if (f->BytesPerPixel != 4 || !byte(f->Rmask, f->Rshift) || !byte(f->Gmask, f->Gshift) ||
-        !byte(f->Bmask, f->Bshift) || (f->Amask && !byte(f->Amask, f->Ashift)))
-        return false;
+    if (!Bytes(f)) return false;
     const SDL_Rect r = Meet(area, {0, 0, surface->w, surface->h});
     if (Empty(r)) return true;
     const unsigned a = rgba & 0xFF, keep = 255 - a;
-    Uint32 tables[4][256];
     const Uint8 shifts[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
     const unsigned colour[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, a};
     const int channels = f->Amask ? 4 : 3;
+    // Two channels at a time, each in 16 bits: v * keep / 255 rounded down is (x + 1 + ((x + 1) >> 8)) >> 8 for
+    // x = v * keep. A byte that is no channel becomes 0.
+    Uint32 added = 0, kept = 0;
     for (int c = 0; c < channels; ++c) {
-        const unsigned added = c < 3 ? colour[c] * a / 255 : a;
-        for (unsigned v = 0; v < 256; ++v) tables[c][v] = (v * keep / 255 + added) << shifts[c];
+        added |= (c < 3 ? colour[c] * a / 255 : a) << shifts[c];
+        kept |= 0xFFu << shifts[c];
     }
+    auto times = [keep](Uint32 lanes) {
+        const Uint32 t = lanes * keep + 0x00010001u;
+        return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     for (int y = r.y; y < r.y + r.h; ++y) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<long>(y) * surface->pitch);
-        if (channels == 4)
-            for (int x = r.x; x < r.x + r.w; ++x) {
-                const Uint32 p = row[x];
-                row[x] = tables[0][(p >> shifts[0]) & 0xFF] | tables[1][(p >> shifts[1]) & 0xFF] |
-                         tables[2][(p >> shifts[2]) & 0xFF] | tables[3][(p >> shifts[3]) & 0xFF];
-            }
-        else
-            for (int x = r.x; x < r.x + r.w; ++x) {
-                const Uint32 p = row[x];
-                row[x] = tables[0][(p >> shifts[0]) & 0xFF] | tables[1][(p >> shifts[1]) & 0xFF] |
-                         tables[2][(p >> shifts[2]) & 0xFF];
-            }
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Uint32 p = row[x] & kept;
+            row[x] = (times(p & 0x00FF00FFu) | times((p >> 8) & 0x00FF00FFu) << 8) + added;
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
+}
+
+// The format of a layer composited onto a surface of that format: the same colour channels, and alpha in the
+// fourth byte.
+Uint32 LayerFormat(const SDL_PixelFormat* onto) {
+    const Uint32 colours = onto->Rmask | onto->Gmask | onto->Bmask;
+    return SDL_MasksToPixelFormatEnum(32, onto->Rmask, onto->Gmask, onto->Bmask, ~colours);
+}
+
+// Where one axis of a smooth scaling samples its source: the first destination pixel's place in source pixels,
+// 16 bits of fraction, and the step from one to the next. These are the places and weights of SDL's own smooth
+// scaling, so that the picture is scaled as it was when SDL scaled it.
+struct Sampling {
+    int start = 0, step = 0, size = 0;
+    Sampling(int source, int drawn) : size(source) {
+        step = static_cast<int>((static_cast<Uint32>(source) << 16) / static_cast<Uint32>(drawn));
+        const long long half = static_cast<long long>(step) * 0x8000;
+        start = static_cast<int>((half + 0x8000) >> 16) - 0x8000;
+    }
+    // The source pixel and the 7-bit weight of the one after it, for destination pixel `i`.
+    void At(int i, int& index, int& weight) const {
+        const int place = start + i * step;
+        if (place < 0) {
+            index = 0, weight = 0;
+        } else if ((place >> 16) > size - 2) {
+            index = size - 2, weight = 128;
+        } else {
+            index = place >> 16, weight = (place >> 9) & 127;
+        }
+    }
+};
+
+// The first and third channels of a pixel (`>> 8`: the second and fourth), each in 32 bits of its own.
+inline std::uint64_t Spread(Uint32 p) {
+    return (p & 0xFFu) | static_cast<std::uint64_t>((p >> 16) & 0xFFu) << 32;
+}
+// Two channels of `d` times (255 - alpha) / 255, rounded to nearest.
+inline Uint32 Keep(Uint32 d, Uint32 keep) {
+    Uint32 t = d * keep + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+// Two channels added, each at most 255.
+inline Uint32 AddClamped(Uint32 a, Uint32 b) {
+    Uint32 sum = a + b;
+    Uint32 over = sum & 0x01000100u;
+    return (sum | (over - (over >> 8))) & 0x00FF00FFu;
+}
+
+// Draws the `part` of `from`, whose colours are multiplied by their alpha, scaled smoothly onto the rectangle
+// `onto` of `to` (whose channels lie in the same order) and blended over what is there, within `within`: each
+// channel becomes the source's plus the pixel's times (255 - alpha) / 255. One pass, where scaling first into a
+// picture of plain colours and blending that would take three. Each destination pixel's value depends on its
+// place alone, so a frame drawn in pieces is the frame drawn whole.
+void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, const SDL_Rect& onto,
+               const SDL_Rect& within, int alphaShift) {
+    if (part.w < 2 || part.h < 2 || onto.w <= 0 || onto.h <= 0) return;
+    const SDL_Rect r = Meet(Meet(onto, within), {0, 0, to->w, to->h});
+    if (Empty(r)) return;
+    const Sampling across(part.w, onto.w), down(part.h, onto.h);
+    static thread_local std::vector<int> columns, weights;
+    columns.resize(static_cast<size_t>(r.w));
+    weights.resize(static_cast<size_t>(r.w));
+    for (int x = 0; x < r.w; ++x) across.At(r.x + x - onto.x, columns[x], weights[x]);
+    const auto* source = static_cast<const Uint8*>(from->pixels) + static_cast<long>(part.y) * from->pitch + part.x * 4;
+    // Down first, as SDL mixes, then across; the weights multiply together before a single rounding down, as in
+    // SDL's scaling on processors with 128-bit integer arithmetic (its plain path rounds down twice, at most a
+    // level lower). With that arithmetic two neighbours are weighed at once; without it, the two source rows of
+    // a destination row are weighed once into `down*` over the columns used, two channels in each.
+#if !defined(__SSE2__)
+    const int firstColumn = columns.front(), lastColumn = columns.back() + 1;
+    static thread_local std::vector<std::uint64_t> downEven, downOdd;
+    downEven.resize(static_cast<size_t>(part.w));
+    downOdd.resize(static_cast<size_t>(part.w));
+    constexpr std::uint64_t kChannels = 0x000000FF000000FFull;
+#endif
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        int row = 0, weightDown = 0;
+        down.At(y - onto.y, row, weightDown);
+        const auto* top = reinterpret_cast<const Uint32*>(source + static_cast<long>(row) * from->pitch);
+        const auto* bottom =
+            weightDown ? reinterpret_cast<const Uint32*>(source + static_cast<long>(row + 1) * from->pitch) : top;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wb = _mm_set1_epi16(static_cast<short>(weightDown)),
+                      wt = _mm_set1_epi16(static_cast<short>(128 - weightDown));
+#else
+        const std::uint64_t wb = static_cast<std::uint64_t>(weightDown), wt = 128 - wb;
+        for (int i = firstColumn; i <= lastColumn; ++i) {
+            downEven[i] = Spread(top[i]) * wt + Spread(bottom[i]) * wb;
+            downOdd[i] = Spread(top[i] >> 8) * wt + Spread(bottom[i] >> 8) * wb;
+        }
+#endif
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<long>(y) * to->pitch) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const int i = columns[x];
+#if defined(__SSE2__)
+            // Two neighbours of each row, their channels in 16 bits, weighed down; then each channel of the
+            // one beside the other, weighed across, in 32 bits.
+            const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)), zero);
+            const __m128i lower =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i)), zero);
+            const __m128i mixedDown = _mm_add_epi16(_mm_mullo_epi16(upper, wt), _mm_mullo_epi16(lower, wb));
+            const __m128i pairs = _mm_unpacklo_epi16(mixedDown, _mm_unpackhi_epi64(mixedDown, mixedDown));
+            const int wa = weights[x];
+            const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32((wa << 16) | (128 - wa)));
+            const __m128i channels = _mm_srli_epi32(across, 14);
+            const __m128i packed = _mm_packs_epi32(channels, channels);
+            const Uint32 s = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
+            const std::uint64_t wa = static_cast<std::uint64_t>(weights[x]), wl = 128 - wa;
+            const std::uint64_t even = ((downEven[i] * wl + downEven[i + 1] * wa) >> 14) & kChannels;
+            const std::uint64_t odd = ((downOdd[i] * wl + downOdd[i + 1] * wa) >> 14) & kChannels;
+            const Uint32 s = static_cast<Uint32>(even | even >> 16) | static_cast<Uint32>(odd | odd >> 16) << 8;
+#endif
+            if (s == 0) continue;
+            const Uint32 alpha = (s >> alphaShift) & 0xFF;
+            if (alpha == 0xFF) {
+                out[x] = s;
+                continue;
+            }
+            const Uint32 keep = 255 - alpha, p = out[x];
+            out[x] = AddClamped(s & 0x00FF00FFu, Keep(p & 0x00FF00FFu, keep)) |
+                     AddClamped((s >> 8) & 0x00FF00FFu, Keep((p >> 8) & 0x00FF00FFu, keep)) << 8;
+        }
+    }
 }
 
 // Joins rectangles that overlap or nearly touch, so that few remain.
@@ -168,6 +300,7 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* screen) : sdl(sdl), screen(sc
 
 Renderer::~Renderer() {
     for (auto& [key, layer] : layers) FreeLayer(layer);
+    FreeLayer(beneath);
     for (auto& [key, copy] : scaled)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     if (white) SDL_DestroyTexture(white);
@@ -194,14 +327,16 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
     if (static_cast<long>(key.width) * key.height > kLargest) return nullptr;
     if (drawingAgain) {
         auto kept = scaled.find(key);
-        return kept != scaled.end() && kept->second.texture ? &kept->second : nullptr;
+        return kept != scaled.end() && kept->second.Made() ? &kept->second : nullptr;
     }
     auto [it, fresh] = scaled.try_emplace(key);
     ScaledCopy& copy = it->second;
     bool steady = !fresh && copy.lastFrame >= frame - kKeepFrames;
     copy.lastFrame = frame;
-    if (copy.texture) return &copy;
+    if (copy.Made()) return &copy;
     if (!steady) return nullptr;
+    texture = Pixels(texture, key.pixelsId);
+    if (!texture) return nullptr;
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     const int boxWidth = key.BoxWidth(), boxHeight = key.BoxHeight();
@@ -225,12 +360,24 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
                          key.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    copy.texture = made;
-    copy.pixels = NewPixelsId();
     // Scaled smoothly, a pixel of the copy mixes pixels of the part and its edge.
     copy.opaque = (key.tint & 0xFF) == 0xFF && opacity && opacity->Opaque({key.x - 1, key.y - 1, key.w + 2, key.h + 2});
+    constexpr long kFlatAtLeast = 128 * 128;  // smaller copies are a few pages of the heap, not worth reading
+    if (copy.opaque && software && static_cast<long>(boxWidth) * boxHeight >= kFlatAtLeast) {
+        std::vector<Uint32> pixels(static_cast<size_t>(boxWidth) * boxHeight);
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), boxWidth * 4) == 0 &&
+            pixels[0] >> 24 == 0xFF &&
+            std::all_of(pixels.begin(), pixels.end(), [&](Uint32 p) { return p == pixels[0]; }))
+            copy.flat = (pixels[0] & 0xFFFFFF) << 8 | 0xFF;
+    }
+    SDL_SetRenderTarget(sdl, target);  // back on the screen, its viewport and clip restored
+    copy.pixels = NewPixelsId();
+    if (copy.flat) {
+        SDL_DestroyTexture(made);
+        return &copy;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    copy.texture = made;
     scaledBytes += static_cast<size_t>(boxWidth) * boxHeight * 4;
     return &copy;
 }
@@ -245,12 +392,12 @@ void Renderer::DropUnusedCopies() {
     if (scaledBytes > kCopyBudget) {
         std::vector<int> frames;
         for (const auto& [key, copy] : scaled)
-            if (copy.texture) frames.push_back(copy.lastFrame);
+            if (copy.texture && !copy.kept) frames.push_back(copy.lastFrame);
         std::sort(frames.begin(), frames.end());
         if (!frames.empty()) keepFrom = std::max(keepFrom, frames[frames.size() / 2]);  // the older half
     }
     for (auto it = scaled.begin(); it != scaled.end();) {
-        if (it->second.lastFrame >= keepFrom) {
+        if (it->second.lastFrame >= keepFrom || it->second.kept) {
             ++it;
             continue;
         }
@@ -280,7 +427,29 @@ void Renderer::Clear(Color color) {
     drawingAgain = again;
     again = false;
     ++frame;
+    sources.clear();
     DropUnusedCopies();
+}
+
+SDL_Texture* Renderer::Pixels(SDL_Texture* texture, std::uint64_t pixelsId) {
+    if (texture || !pixelsId || !pixelsSource) return texture;
+    return pixelsSource(pixelsId);
+}
+
+void Renderer::NoteSource(std::uint64_t pixelsId, bool fromCopy) {
+    if (!pixelsId) return;
+    auto [it, fresh] = sources.try_emplace(pixelsId, fromCopy);
+    if (!fresh) it->second = it->second && fromCopy;
+}
+
+bool Renderer::DrawnFromCopiesOnly(std::uint64_t pixelsId) const {
+    auto it = sources.find(pixelsId);
+    return it != sources.end() && it->second;
+}
+
+void Renderer::KeepCopiesOf(std::uint64_t pixelsId, bool keep) {
+    for (auto& [key, copy] : scaled)
+        if (key.pixelsId == pixelsId) copy.kept = keep && copy.Made() && copy.lastFrame == frame;
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {
@@ -459,6 +628,32 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
             SDL_RenderGeometry(sdl, c.texture, state.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
                                nullptr, 0);
             break;
+        case Command::Kind::Scaled:
+            if (SDL_Surface* surface = TargetSurface(); surface && c.surface) {
+                SDL_RenderFlush(sdl);
+                const SDL_Rect onto{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                                    static_cast<int>(c.dst.h)};
+                const SDL_PixelFormat* f = c.surface->format;
+                const Uint32 colours = f->Rmask | f->Gmask | f->Bmask;
+                int alphaShift = 0;
+                while (alphaShift < 24 && ((colours >> alphaShift) & 0xFF)) alphaShift += 8;
+                ScaleOver(c.surface, c.src, surface, onto, within || c.clipped ? clip : c.bounds, alphaShift);
+            }
+            break;
+        case Command::Kind::Beneath:
+            // Copied from its picture, which has the screen's format: a copy of rows.
+            if (SDL_Surface* surface = TargetSurface(); surface && beneath.target) {
+                const SDL_Rect area = within ? Meet(c.bounds, clip) : c.bounds;
+                if (Empty(area)) break;
+                SDL_RenderFlush(sdl);
+                SDL_SetRenderTarget(sdl, beneath.target);
+                SDL_RenderReadPixels(
+                    sdl, &area, surface->format->format,
+                    static_cast<Uint8*>(surface->pixels) + static_cast<long>(area.y) * surface->pitch + area.x * 4,
+                    surface->pitch);
+                SDL_SetRenderTarget(sdl, nullptr);  // the screen's viewport and clip come back with it
+            }
+            break;
     }
 }
 
@@ -473,8 +668,54 @@ SDL_Surface* Renderer::TargetSurface() const {
 
 void Renderer::Finish() {
     if (drawingLayer) EndLayer();
+    KeepBeneath();
     DrawGathered();
     DropUnusedLayers();
+}
+
+void Renderer::KeepBeneath() {
+    const int h = static_cast<int>(height);
+    SDL_Surface* surface = TargetSurface();
+    auto first = std::find_if(state.commands.begin(), state.commands.end(), [](const Command& c) { return c.layer; });
+    auto end = first;
+    while (end != state.commands.begin() && std::prev(end)->kind == Command::Kind::Fill) --end;
+    // Worth it only with something beneath, and possible only on a surface of 4 bytes a pixel.
+    if (!surface || surface->format->BytesPerPixel != 4 || first == state.commands.end() ||
+        end - state.commands.begin() < 2) {
+        FreeLayer(beneath);
+        beneath.state = FrameState{};
+        return;
+    }
+    int w = 0, th = 0;
+    Uint32 format = 0;
+    if (beneath.target) SDL_QueryTexture(beneath.target, &format, nullptr, &w, &th);
+    if (!beneath.target || w != width || th != h || format != surface->format->format) {
+        FreeLayer(beneath);
+        beneath.state = FrameState{};
+        beneath.target = SDL_CreateTexture(sdl, surface->format->format, SDL_TEXTUREACCESS_TARGET, width, h);
+        if (!beneath.target) return;
+        SDL_SetTextureBlendMode(beneath.target, SDL_BLENDMODE_NONE);
+    }
+    FrameState& kept = beneath.state;
+    kept.commands.assign(state.commands.begin(), end);
+    kept.vertices = state.vertices;  // the calls keep their places in it
+    kept.background = state.background;
+    Command picture;
+    picture.kind = Command::Kind::Beneath;
+    picture.pixels = kBeneathPixels;
+    picture.src = picture.bounds = {0, 0, width, h};
+    picture.dst = {0, 0, static_cast<float>(width), static_cast<float>(h)};
+    picture.tint = 0xFFFFFFFFu;
+    picture.exact = picture.opaque = true;
+    state.commands.erase(state.commands.begin() + 1, end);
+    state.commands.front() = picture;
+    // Drawn unclipped: a frame's drawing begins and ends so.
+    SDL_SetRenderTarget(sdl, beneath.target);
+    SwapFrame(beneath);
+    DrawGathered();
+    SwapFrame(beneath);
+    SDL_SetRenderTarget(sdl, nullptr);
+    alsoChanged = beneath.state.changed;
 }
 
 void Renderer::DrawGathered() {
@@ -483,12 +724,17 @@ void Renderer::DrawGathered() {
     bool drawWhole = state.whole || !software || state.background != state.previousBackground ||
                      width != state.previousWidth || h != state.previousHeight;
     if (!drawWhole && !Differences(state.changed)) drawWhole = true;
+    if (!drawWhole && !alsoChanged.empty()) {
+        state.changed.insert(state.changed.end(), alsoChanged.begin(), alsoChanged.end());
+        Merge(state.changed);
+    }
     Uint8 r = state.background >> 24, g = (state.background >> 16) & 0xFF, b = (state.background >> 8) & 0xFF,
           a = state.background & 0xFF;
     if (drawWhole) {
         // A frame as the last one (a scene at rest) is not drawn again, unless the target has lost it.
         const bool same = !state.whole && state.background == state.previousBackground &&
-                          width == state.previousWidth && h == state.previousHeight && SameCallsAsLast();
+                          width == state.previousWidth && h == state.previousHeight && alsoChanged.empty() &&
+                          SameCallsAsLast();
         if (!same) {
             state.changed.push_back({0, 0, width, h});
             UseClip(nullptr);
@@ -507,6 +753,7 @@ void Renderer::DrawGathered() {
         }
     }
     UseClip(nullptr);
+    alsoChanged.clear();
     state.whole = false;
     std::swap(state.previous, state.commands);
     std::swap(state.previousVertices, state.vertices);
@@ -517,7 +764,7 @@ void Renderer::DrawGathered() {
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const Rect& local, const Matrix4& toScreen,
                            Color tint, std::uint64_t pixelsId, bool wholeSize, const Opacity* opacity) {
-    if (!texture || tint.a <= 0 || local.width == 0 || local.height == 0) return;
+    if ((!texture && !pixelsId) || tint.a <= 0 || local.width == 0 || local.height == 0) return;
     if (height == 0) height = OutputSize().y;
     if (texture == white) pixelsId = kWhitePixels;
     Vector2 origin = Apply(toScreen, local.x, local.y);
@@ -581,6 +828,20 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                 copy = Scaled(texture, key, opacity);
                 left = 0xFFFFFF00u | (packed & 0xFF);
             }
+            if (copy && copy->flat) {
+                if (left != 0xFFFFFFFFu) {
+                    copy = nullptr;  // faded, it is drawn from the picture itself
+                } else {
+                    NoteSource(pixelsId, true);
+                    c.kind = Command::Kind::Fill;
+                    c.texture = white;
+                    c.pixels = kWhitePixels;
+                    c.src = {0, 0, 1, 1};
+                    c.tint = *copy->flat;
+                    c.exact = c.opaque = true;
+                    return Record(c);
+                }
+            }
             if (copy) {
                 c.texture = copy->texture;
                 c.pixels = copy->pixels;
@@ -589,6 +850,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                 c.opaque = copy->opaque && left == 0xFFFFFFFFu;
             }
         }
+        NoteSource(pixelsId, c.pixels != pixelsId);
+        if (c.pixels == pixelsId && !(c.texture = texture = Pixels(texture, pixelsId))) return;
         c.exact = c.dst.w == c.src.w && c.dst.h == c.src.h;
         if (c.exact && c.texture == texture && c.tint == 0xFFFFFFFFu && opacity) c.opaque = opacity->Opaque(src);
         c.bounds = Cover(x0, y0, x1, y1, c.exact ? 0 : 1);
@@ -613,11 +876,13 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
                       boxHeight};
         if (drawnWidth > 0 && drawnHeight > 0) {
             if (const ScaledCopy* copy = Scaled(texture, key, opacity)) {
-                c.texture = copy->texture;
-                c.pixels = copy->pixels;
+                NoteSource(pixelsId, true);
+                c.texture = copy->flat ? white : copy->texture;
+                c.pixels = copy->flat ? kWhitePixels : copy->pixels;
                 c.opaque = copy->opaque;
-                c.src = {0, 0, key.BoxWidth(), key.BoxHeight()};
-                c.tint = 0xFFFFFFFFu;
+                c.src = copy->flat ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{0, 0, key.BoxWidth(), key.BoxHeight()};
+                c.tint = copy->flat ? *copy->flat : 0xFFFFFFFFu;
+                if (copy->flat) c.kind = Command::Kind::Fill;
                 c.dst = box;
                 c.exact = true;
                 c.bounds = Cover(box.x, box.y, box.x + box.w, box.y + box.h, 0);
@@ -625,6 +890,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             }
             // Until its copy is kept, the picture is turned into the same whole pixels as the copy would fill: at
             // its unrounded place it would land a pixel apart from a neighbour drawn from a copy.
+            NoteSource(pixelsId, false);
+            if (!(c.texture = texture = Pixels(texture, pixelsId))) return;
             c.kind = Command::Kind::Turned;
             c.dst = {box.x + static_cast<float>((key.BoxWidth() - drawnWidth) / 2),
                      box.y + static_cast<float>((key.BoxHeight() - drawnHeight) / 2), static_cast<float>(drawnWidth),
@@ -635,6 +902,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
             return Record(c);
         }
     }
+    NoteSource(pixelsId, false);
+    if (!(c.texture = texture = Pixels(texture, pixelsId))) return;
     c.kind = Command::Kind::Turned;
     c.dst = {center.x - w / 2, height - center.y - h / 2, w, h};
     c.angle = degrees;
@@ -646,6 +915,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_FRect& source, const 
 
 void Renderer::Invalidate() {
     state.whole = true;
+    beneath.state.whole = true;
     for (auto& [key, layer] : layers) layer.state.whole = true;
 }
 
@@ -663,14 +933,20 @@ void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
     if (height == 0) height = OutputSize().y;
     const int h = static_cast<int>(height);
     Layer& layer = layers[key];
+    // Composited by the renderer itself where it is drawn onto a surface of 8-bit channels.
+    const SDL_Surface* onto = TargetSurface();
+    const bool own = onto && Bytes(onto->format);
+    const Uint32 format = own ? LayerFormat(onto->format) : Uint32{SDL_PIXELFORMAT_ARGB8888};
     int w = 0, th = 0;
-    if (layer.target) SDL_QueryTexture(layer.target, nullptr, nullptr, &w, &th);
-    if (!layer.target || w != width || th != h) {
+    Uint32 was = 0;
+    if (layer.target) SDL_QueryTexture(layer.target, &was, nullptr, &w, &th);
+    if (!layer.target || w != width || th != h || was != format) {
         FreeLayer(layer);
         layer = Layer{};
-        layer.target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, h);
+        layer.target = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, width, h);
         if (software) {
-            layer.plain = SDL_CreateRGBSurfaceWithFormat(0, width, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            layer.plain = SDL_CreateRGBSurfaceWithFormat(0, width, h, 32, format);
+            layer.own = own;
         } else {
             layer.shown = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, h);
             if (layer.shown) {
@@ -710,9 +986,15 @@ void Renderer::EndLayer() {
         SDL_SetRenderTarget(sdl, layer.target);
         DrawGathered();
         // Blending onto a clear picture leaves each colour multiplied by its alpha; the picture is drawn as any
-        // other, with plain colours, so they are divided again where it changed.
+        // other, with plain colours, so they are divided again where it changed, unless the renderer blends it
+        // itself, which takes them as they are.
         for (const SDL_Rect& r : state.changed) {
-            SDL_Rect area = fresh ? SDL_Rect{0, 0, width, h} : Meet(r, {0, 0, width, h});
+            // Fresh, only what it holds is read into a surface, which starts clear; a streaming texture starts
+            // with no defined pixels, so it is read whole.
+            SDL_Rect area = !fresh         ? Meet(r, {0, 0, width, h})
+                            : !layer.plain ? SDL_Rect{0, 0, width, h}
+                            : content      ? Meet(*content, {0, 0, width, h})
+                                           : SDL_Rect{};
             if (!fresh) {
                 std::optional<SDL_Rect> used = content && held ? Union(*content, *held) : content ? content : held;
                 area = used ? Meet(area, *used) : SDL_Rect{};
@@ -726,8 +1008,10 @@ void Renderer::EndLayer() {
             } else if (SDL_LockTexture(layer.shown, &area, &pixels, &pitch) != 0) {
                 continue;
             }
-            SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
-            for (int y = 0; y < area.h; ++y) {
+            SDL_RenderReadPixels(sdl, &area,
+                                 layer.plain ? layer.plain->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888}, pixels,
+                                 pitch);
+            for (int y = 0; y < area.h && !layer.own; ++y) {
                 auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<long>(y) * pitch);
                 for (int x = 0; x < area.w; ++x) {
                     const Uint32 p = row[x], a = p >> 24;
@@ -767,6 +1051,19 @@ void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
     const float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     if (w <= 0 || h <= 0) return;
+    if (layer.own) {
+        Command c;
+        c.kind = Command::Kind::Scaled;
+        c.surface = layer.plain;
+        c.pixels = layer.pixels;
+        c.src = b;
+        c.dst = {x0, y0, x1 - x0, y1 - y0};
+        c.tint = 0xFFFFFFFFu;
+        c.exact = true;
+        c.layer = true;
+        c.bounds = Cover(x0, y0, x1, y1, 0);
+        return Record(c);
+    }
     int roomWidth = 0, roomHeight = 0;
     if (layer.scaled) SDL_QueryTexture(layer.scaled, nullptr, nullptr, &roomWidth, &roomHeight);
     if (w > roomWidth || h > roomHeight) {
@@ -803,6 +1100,7 @@ void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
     c.dst = {x0, y0, x1 - x0, y1 - y0};
     c.tint = 0xFFFFFFFFu;
     c.exact = true;
+    c.layer = true;
     c.bounds = Cover(x0, y0, x1, y1, 0);
     Record(c);
 }
@@ -835,6 +1133,8 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& p
                              const Matrix4& toScreen, Color tint, std::uint64_t pixelsId) {
     if (points.size() < 3 || tint.a <= 0) return;
     if (height == 0) height = OutputSize().y;
+    NoteSource(pixelsId, false);
+    if (!texture && pixelsId && !(texture = Pixels(texture, pixelsId))) return;
     SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     Command c;
     c.kind = Command::Kind::Triangles;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -88,6 +89,17 @@ class Renderer {
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
                        const Matrix4& toScreen, Color tint, std::uint64_t pixelsId = 0);
 
+    // Pixels that their owner may let go while they are drawn only from kept copies (a large picture at rest):
+    // a draw given no texture for pixels so named has `source` bring them back, and draws nothing without them.
+    void SetPixelsSource(std::function<SDL_Texture*(std::uint64_t)> source) { pixelsSource = std::move(source); }
+    // The frames gathered so far, and whether every draw of the pixels so named in the last of them came from
+    // a kept copy (false when none drew them).
+    int Frame() const { return frame; }
+    bool DrawnFromCopiesOnly(std::uint64_t pixelsId) const;
+    // The copies of these pixels drawn in the last frame stay, undrawn or over the budget, while `keep` holds
+    // (their pixels let go, they are all there is of them); without it they go as any copy does.
+    void KeepCopiesOf(std::uint64_t pixelsId, bool keep);
+
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
     // The scaled copies kept, and their bytes.
@@ -97,10 +109,13 @@ class Renderer {
   private:
     // One call to SDL, kept until the end of the frame and, without its texture, for the next frame to compare.
     struct Command {
-        enum class Kind : std::uint8_t { Fill, Copy, Turned, Triangles };
+        // Beneath: the kept picture of what lies beneath a layer drawn on the screen (see KeepBeneath). Scaled: a
+        // layer's picture scaled and blended onto the screen by the renderer itself (see ScaleOver).
+        enum class Kind : std::uint8_t { Fill, Copy, Turned, Triangles, Beneath, Scaled };
         Kind kind = Kind::Copy;
-        SDL_Texture* texture = nullptr;  // alive during its own frame only
-        std::uint64_t pixels = 0;        // names the texture's pixels; 0: unnamed, unlike those of any other frame
+        SDL_Texture* texture = nullptr;        // alive during its own frame only
+        const SDL_Surface* surface = nullptr;  // a Scaled call's pixels, the same
+        std::uint64_t pixels = 0;  // names the texture's pixels; 0: unnamed, unlike those of any other frame
         SDL_Rect src{};
         SDL_FRect dst{};
         double angle = 0;
@@ -112,6 +127,7 @@ class Renderer {
         SDL_Rect bounds{};    // the pixels it may touch, clip and target included
         bool exact = false;   // drawn under a narrower clip, it gives the same pixels inside that clip
         bool opaque = false;  // every pixel of its bounds takes the texture's (or the fill's) colour
+        bool layer = false;   // a layer's picture
     };
     bool Same(const Command& now, const Command& before) const;
     // This frame's calls are the last frame's, one for one.
@@ -124,8 +140,15 @@ class Renderer {
     // The surface drawn on now, when SDL draws on the CPU onto one this renderer may blend into itself, else null.
     SDL_Surface* TargetSurface() const;
     void UseClip(const SDL_Rect* clip);
-    // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`.
+    // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`;
+    // the rectangles of `alsoChanged` are drawn again too.
     void DrawGathered();
+    // While a layer's picture is drawn on the screen with the software renderer (a page that pops in), what the
+    // frame draws before it, but for the flat fills just before it (the page's dimmed backdrop as it fades), is
+    // kept as a picture of its own: drawn again only where it changes, and copied onto the screen where the layer
+    // or the fills changed. The layer's picture changes size every frame, and the scene beneath it would
+    // otherwise be drawn again whole with it, though little of it moves.
+    void KeepBeneath();
 
     // What is drawn on a target from frame to frame: this frame's calls and the last drawn frame's, with their
     // triangles, backgrounds and target sizes, whether the next is drawn whole, the rectangles drawn again, and
@@ -143,9 +166,12 @@ class Renderer {
     struct Layer {
         SDL_Texture* target = nullptr;  // drawn on: colours multiplied by their alpha, as blending leaves them
         // The same pixels with plain colours, as every picture has them: a texture, or with the software renderer
-        // a surface, which is scaled here into `scaled` at the size drawn.
+        // a surface, which is scaled here into `scaled` at the size drawn. With the software renderer drawing
+        // on a surface of 8-bit channels, `own`: the surface keeps the colours multiplied by their alpha, in the
+        // screen's order of channels, and is scaled and blended onto the screen in one pass (see ScaleOver).
         SDL_Texture* shown = nullptr;
         SDL_Surface* plain = nullptr;
+        bool own = false;
         SDL_Texture* scaled = nullptr;
         std::uint64_t pixels = 0;
         // What `scaled` holds: the part of the pixels named `pixels`, at that size, under this name.
@@ -183,6 +209,11 @@ class Renderer {
         std::uint64_t pixels = 0;
         int lastFrame = 0;
         bool opaque = false;
+        bool kept = false;  // see KeepCopiesOf
+        // A large copy of one opaque shade (the middle of a framed panel, stretched) keeps only that shade, RGBA:
+        // filled, it gives the same pixels.
+        std::optional<std::uint32_t> flat;
+        bool Made() const { return texture || flat; }
     };
     // How long a copy (or the sight of a draw that may get one) lasts undrawn, and the most all copies may take.
     static constexpr int kKeepFrames = 30;
@@ -190,6 +221,10 @@ class Renderer {
     // The copy at that size, tint and turn once it has been asked for twice within kKeepFrames, else nullptr.
     const ScaledCopy* Scaled(SDL_Texture* texture, const ScaledKey& key, const Opacity* opacity);
     void DropUnusedCopies();
+    // The texture to draw of pixels so named: `texture`, or when their owner let them go, brought back.
+    SDL_Texture* Pixels(SDL_Texture* texture, std::uint64_t pixelsId);
+    // Notes a draw of the pixels so named in this frame, from a kept copy or not.
+    void NoteSource(std::uint64_t pixelsId, bool fromCopy);
 
     SDL_Renderer* sdl;
     SDL_Surface* screen;
@@ -207,8 +242,13 @@ class Renderer {
     SDL_Rect sdlClip{};
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled;
     size_t scaledBytes = 0;
+    std::function<SDL_Texture*(std::uint64_t)> pixelsSource;
+    std::unordered_map<std::uint64_t, bool> sources;  // the pixels drawn in this frame: only from copies?
     std::unordered_map<const void*, Layer> layers;
     Layer* drawingLayer = nullptr;
+    // What lies beneath the layer drawn on the screen (its `target` only), and where it changed this frame.
+    Layer beneath;
+    std::vector<SDL_Rect> alsoChanged;
 };
 
 }  // namespace vorn

@@ -98,6 +98,25 @@ TextureCache& TextureCache::Instance() {
 void TextureCache::SetRenderer(SDL_Renderer* value) {
     if (renderer != value) Clear();
     renderer = value;
+    SDL_RendererInfo info{};
+    software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void TextureCache::SetDrawer(Renderer* value) {
+    if (drawer == value) return;
+    // Rasters let go were let go for the copies of the renderer that drew them.
+    for (auto it = rasters.begin(); it != rasters.end();)
+        if (!it->second.raster.texture) {
+            auto next = std::next(it);
+            uses.erase(it->second.use);
+            Free(it);
+            it = next;
+        } else {
+            ++it;
+        }
+    drawer = value;
+    drawnFrame = -1;
+    if (drawer) drawer->SetPixelsSource([this](std::uint64_t id) { return Restore(id); });
 }
 
 void TextureCache::SetSlices(const std::string& path, SliceBorders borders) {
@@ -185,10 +204,10 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
             // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
             // Off screen, a worker is given a frame, and one more for every so many pixels.
             const long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
-            pending.emplace(key,
-                            Pending{path, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
-                                        return Rasterise(*bytes, width, height);
-                                    })});
+            pending.emplace(
+                key, Pending{path, step, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
+                                 return Rasterise(*bytes, width, height);
+                             })});
             return Waiting();
         }
         if (!Ready(ahead->second)) return Waiting();
@@ -201,7 +220,7 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
         const auto [width, height] = RasterSize(info, step);
         surface = Rasterise(info.bytes, width, height);
     }
-    return Keep(key, Upload(path, surface));
+    return Keep(key, path, step, Upload(path, surface));
 }
 
 void TextureCache::CollectFinished() {
@@ -210,7 +229,7 @@ void TextureCache::CollectFinished() {
             ++it;
             continue;
         }
-        Keep(it->first, Upload(it->second.path, it->second.surface.get()));
+        Keep(it->first, it->second.path, it->second.step, Upload(it->second.path, it->second.surface.get()));
         it = pending.erase(it);
     }
 }
@@ -242,11 +261,13 @@ const RasterTexture* TextureCache::Kept(const std::string& key) {
     return &it->second.raster;
 }
 
-RasterTexture TextureCache::Keep(const std::string& key, RasterTexture raster) {
+RasterTexture TextureCache::Keep(const std::string& key, const std::string& path, int step, RasterTexture raster) {
     if (!raster.texture) return {};
     uses.push_front(key);
-    rasters[key] = {raster, uses.begin(), frame};
-    bytes += static_cast<size_t>(raster.width) * raster.height * 4;
+    const bool flat = software && raster.opacity && raster.opacity->Flat();
+    const size_t size = flat ? 4 : static_cast<size_t>(raster.width) * raster.height * 4;
+    rasters[key] = {raster, uses.begin(), frame, path, step, size};
+    bytes += size;
     ++rasterCount;
     return raster;
 }
@@ -279,26 +300,84 @@ RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface
         log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    RasterTexture result{texture, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};
+    RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};
+    result.texture = MakeTexture(path, surface, result.opacity.get());
+    return result.texture ? result : RasterTexture{};
+}
+
+SDL_Texture* TextureCache::MakeTexture(const std::string& path, SDL_Surface* surface, const Opacity* opacity) {
+    SDL_Texture* texture = nullptr;
+    if (software && opacity && opacity->Flat()) {
+        // The software renderer fills a flat shade (a page's dimmed backdrop): its pixels are never read, and
+        // one of them stands for all.
+        SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, surface->format->format);
+        if (pixel) {
+            *static_cast<Uint32*>(pixel->pixels) = *static_cast<const Uint32*>(surface->pixels);
+            texture = SDL_CreateTextureFromSurface(renderer, pixel);
+            SDL_FreeSurface(pixel);
+        }
+    } else {
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+    }
     SDL_FreeSurface(surface);
     if (!texture) {
         log::Error("TextureCache - Rasterise - {}: {}", path, SDL_GetError());
-        return {};
+        return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return result;
+    return texture;
+}
+
+void TextureCache::LetGo(Entry& entry) {
+    SDL_DestroyTexture(entry.raster.texture);
+    entry.raster.texture = nullptr;
+    bytes -= entry.bytes;
+    entry.bytes = 0;
+    letGoKeys[entry.raster.id] = RasterKey(entry.path, entry.step);
+    drawer->KeepCopiesOf(entry.raster.id, true);
+    ++letGo;
+}
+
+SDL_Texture* TextureCache::Restore(std::uint64_t id) {
+    auto key = letGoKeys.find(id);
+    if (key == letGoKeys.end()) return nullptr;
+    auto it = rasters.find(key->second);
+    letGoKeys.erase(key);
+    if (it == rasters.end()) return nullptr;
+    Entry& entry = it->second;
+    const SvgInfo* info = Info(entry.path);
+    if (!info) return nullptr;
+    const auto [width, height] = RasterSize(*info, entry.step);
+    if (width != entry.raster.width || height != entry.raster.height) return nullptr;
+    entry.raster.texture = MakeTexture(entry.path, Rasterise(info->bytes, width, height), entry.raster.opacity.get());
+    if (!entry.raster.texture) return nullptr;
+    entry.bytes = static_cast<size_t>(width) * height * 4;
+    bytes += entry.bytes;
+    entry.resting = 0;
+    if (drawer) drawer->KeepCopiesOf(id, false);
+    ++restored;
+    log::Info("TextureCache - Restore - {} at {} x {} rasterised again for a draw", entry.path, width, height);
+    return entry.raster.texture;
+}
+
+void TextureCache::Free(std::unordered_map<std::string, Entry>::iterator it) {
+    Entry& entry = it->second;
+    bytes -= entry.bytes;
+    if (entry.raster.texture) {
+        SDL_DestroyTexture(entry.raster.texture);
+    } else {
+        letGoKeys.erase(entry.raster.id);
+        if (drawer) drawer->KeepCopiesOf(entry.raster.id, false);  // they go as soon as they are not drawn
+    }
+    rasters.erase(it);
 }
 
 void TextureCache::Trim(size_t budgetBytes) {
     while (bytes > budgetBytes && !uses.empty()) {
         auto it = rasters.find(uses.back());
         uses.pop_back();
-        if (it == rasters.end()) continue;
-        bytes -= static_cast<size_t>(it->second.raster.width) * it->second.raster.height * 4;
-        SDL_DestroyTexture(it->second.raster.texture);
-        rasters.erase(it);
+        if (it != rasters.end()) Free(it);
     }
 }
 
@@ -314,24 +393,32 @@ void TextureCache::EndFrame(int idleFrames) {
             leftSceneAt = -1;
         }
     }
+    // In a frame drawn, a large raster drawn only from copies at its drawn size rests, and after a while it
+    // lets its pixels go. (Without copies, as on a graphics card, every draw uses them.)
+    if (drawer && drawer->Frame() != drawnFrame) {
+        drawnFrame = drawer->Frame();
+        for (auto& [key, entry] : rasters) {
+            if (!entry.raster.texture || entry.bytes < kLetGoBytes || entry.lastFrame != frame) continue;
+            if (!drawer->DrawnFromCopiesOnly(entry.raster.id))
+                entry.resting = 0;
+            else if (++entry.resting >= kRestingFrames)
+                LetGo(entry);
+        }
+    }
     ++frame;
     // The list runs from the most recently used: the idle ones are at its end.
     while (!uses.empty()) {
         auto it = rasters.find(uses.back());
         if (it != rasters.end() && it->second.lastFrame >= keepFrom) break;
         uses.pop_back();
-        if (it == rasters.end()) continue;
-        bytes -= static_cast<size_t>(it->second.raster.width) * it->second.raster.height * 4;
-        SDL_DestroyTexture(it->second.raster.texture);
-        rasters.erase(it);
+        if (it != rasters.end()) Free(it);
     }
 }
 
 void TextureCache::Clear() {
     for (auto& [key, ahead] : pending) SDL_FreeSurface(ahead.surface.get());
     pending.clear();
-    for (auto& [key, entry] : rasters) SDL_DestroyTexture(entry.raster.texture);
-    rasters.clear();
+    while (!rasters.empty()) Free(rasters.begin());
     uses.clear();
     bytes = 0;
     leftSceneAt = -1;

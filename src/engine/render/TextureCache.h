@@ -29,11 +29,16 @@ struct SvgInfo {
 };
 
 struct RasterTexture {
+    // With the software renderer, a picture of one flat shade is kept as a single pixel of it (the renderer fills
+    // it, whatever its size), and a large one whose every draw comes from a copy at its drawn size lets its own
+    // pixels go: then it has no texture, and the renderer has the cache rasterise it again should a draw need them.
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // pixels
     std::uint64_t id = 0;       // these pixels, never given to another raster (see Renderer::DrawTexture)
     std::shared_ptr<const Opacity> opacity;
     bool pending = false;  // asked ahead and still being rasterised: nothing to draw yet
+    // Nothing to draw: no such picture, or one still being rasterised.
+    bool Empty() const { return !texture && !id; }
 };
 
 // Now: rasterised in this call if it is not kept. Ahead: rasterised on a worker thread if it is not kept; the raster
@@ -45,6 +50,9 @@ class TextureCache {
     static TextureCache& Instance();
 
     void SetRenderer(SDL_Renderer* renderer);  // textures belong to one renderer; changing it empties the cache
+    // The renderer that draws the pictures: it tells which are drawn only from its copies at their drawn size, and
+    // asks for the pixels of those let go when a draw needs them again.
+    void SetDrawer(Renderer* drawer);
     // The picture's size and borders; nullptr (logged once) when the file is missing or not an SVG.
     const SvgInfo* Info(const std::string& path);
     // The picture rasterised so that it covers at least `pixelWidth` x `pixelHeight` at its own aspect. Sizes
@@ -73,12 +81,16 @@ class TextureCache {
     // frames (those of pages that closed, and the in-between sizes of a picture that grew or shrank), so that the cache
     // holds what is shown rather than all that was.
     void EndFrame(int idleFrames);
-    // The scene was left in this frame: the pictures only it showed are freed as soon as the next scene has drawn
-    // a frame, rather than after the idle frames (the loading screen's are the size of the screen).
+    // The scene was left in this frame (or a screen over it was closed, as the loading screen): the pictures only
+    // it showed are freed as soon as the next scene has drawn a frame, rather than after the idle frames (the
+    // loading screen's are the size of the screen).
     void LeftScene() { leftSceneAt = frame; }
     void Clear();
     size_t Bytes() const { return bytes; }
     size_t RasterCount() const { return rasterCount; }
+    // Rasters whose pixels went while they rest, and those rasterised again since because a draw needed them.
+    size_t LetGoCount() const { return letGo; }
+    size_t RestoredCount() const { return restored; }
 
     // Slice borders for pictures, read from "art/**/slices.json" files next to them.
     void SetSlices(const std::string& path, SliceBorders borders);
@@ -88,7 +100,23 @@ class TextureCache {
         RasterTexture raster;
         std::list<std::string>::iterator use;
         long lastFrame = 0;
+        std::string path;
+        int step = 0;
+        size_t bytes = 0;  // of its texture, none while its pixels are let go
+        int resting = 0;   // drawn frames in a row in which every draw of it came from a copy
     };
+    // A raster this large that rests so many drawn frames lets its pixels go: it is then held once, in the copies
+    // the renderer keeps at its drawn size, and not twice. (Smaller ones are a few pages each in the heap.)
+    static constexpr size_t kLetGoBytes = 64u << 10;
+    static constexpr int kRestingFrames = 30;
+    void LetGo(Entry& entry);
+    // The pixels of a raster let go, rasterised again (the same pixels, so its copies and its name still hold);
+    // nullptr when no raster of that name is kept.
+    SDL_Texture* Restore(std::uint64_t id);
+    // Frees a kept raster, texture and all.
+    void Free(std::unordered_map<std::string, Entry>::iterator it);
+    // The texture of a rasterised surface (freed here); a flat shade with the software renderer is one pixel.
+    SDL_Texture* MakeTexture(const std::string& path, SDL_Surface* surface, const Opacity* opacity);
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step, Ask ask);
     // Keeps the rasters that workers finished and nobody asked for again (their page closed first, say), so that
     // they are uploaded once and freed as idle ones are, instead of waiting unseen.
@@ -104,10 +132,15 @@ class TextureCache {
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
     RasterTexture Upload(const std::string& path, SDL_Surface* surface);
-    RasterTexture Keep(const std::string& key, RasterTexture raster);
+    RasterTexture Keep(const std::string& key, const std::string& path, int step, RasterTexture raster);
     void LoadSlices(const std::string& folder);
 
     SDL_Renderer* renderer = nullptr;
+    bool software = false;
+    Renderer* drawer = nullptr;
+    int drawnFrame = -1;                                       // the drawer's frame last looked at
+    std::unordered_map<std::uint64_t, std::string> letGoKeys;  // by the raster's name
+    size_t letGo = 0, restored = 0;
     std::unordered_map<std::string, std::optional<SvgInfo>> infos;
     std::unordered_map<std::string, SliceBorders> slices;
     std::unordered_map<std::string, bool> sliceFolders;
@@ -115,6 +148,7 @@ class TextureCache {
     std::list<std::string> uses;  // most recent first
     struct Pending {
         std::string path;
+        int step = 0;
         long readyFrame = 0;  // off screen: the frame from which an ask waits for it
         std::future<SDL_Surface*> surface;
     };

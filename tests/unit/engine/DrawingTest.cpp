@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "EngineFixture.h"
@@ -142,6 +144,56 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
     EXPECT_GT(cache.Bytes(), 0u);
     for (int frame = 0; frame < 4; ++frame) cache.EndFrame(3);
     EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// With the software renderer a large picture drawn at rest from its copy at the drawn size is held once: its own
+// pixels go after a while, and come back, the same, as soon as a draw needs them (at a new size, here). A picture
+// of one flat shade is held as a single pixel of it.
+TEST_F(DrawingTest, APictureAtRestIsHeldOnceAndAFlatOneAsItsShade) {
+    TextureCache& cache = TextureCache::Instance();
+    Renderer& renderer = *engine.GetRenderer();
+    cache.Clear();
+    SpriteRenderer& backdrop = SceneManager::Instance().Active()->CreateObject("Backdrop").Add<SpriteRenderer>();
+    backdrop.sprite = "art/backdrop/dusk.svg";
+    auto drawAsTheGameDoes = [&] {
+        engine.RunFrame(1.0 / 60, true);
+        SDL_Surface* shot =
+            SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(renderer.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+        std::vector<uint8_t> pixels(static_cast<uint8_t*>(shot->pixels),
+                                    static_cast<uint8_t*>(shot->pixels) + shot->pitch * shot->h);
+        SDL_FreeSurface(shot);
+        return pixels;
+    };
+    // Its first frame at a size, before any pixels went.
+    backdrop.size = {5.2f, 9.2f};
+    const std::vector<uint8_t> first = drawAsTheGameDoes();
+    const size_t rasterBytes = cache.Bytes();
+    ASSERT_GT(rasterBytes, 1u << 20);
+
+    backdrop.size = {5.4f, 9.6f};  // the same raster, drawn at another size
+    std::vector<uint8_t> resting = drawAsTheGameDoes();
+    const size_t letGo = cache.LetGoCount(), restored = cache.RestoredCount();
+    for (int frame = 0; frame < 40 && cache.LetGoCount() == letGo; ++frame) resting = drawAsTheGameDoes();
+    EXPECT_EQ(cache.LetGoCount(), letGo + 1) << "its pixels went once it rested";
+    EXPECT_EQ(cache.Bytes(), 0u);
+    EXPECT_GT(renderer.ScaledBytes(), 1u << 20) << "its copy stays";
+    SDL_Surface* whole = engine.Capture();  // drawn again whole, from the copy alone
+    EXPECT_TRUE(std::equal(resting.begin(), resting.end(), static_cast<uint8_t*>(whole->pixels)));
+    SDL_FreeSurface(whole);
+    for (int frame = 0; frame < 40; ++frame) drawAsTheGameDoes();
+    EXPECT_EQ(cache.RestoredCount(), restored) << "its copy is kept while it rests, however long";
+
+    backdrop.size = {5.2f, 9.2f};
+    EXPECT_TRUE(first == drawAsTheGameDoes()) << "drawn from its own pixels, brought back";
+    EXPECT_EQ(cache.RestoredCount(), restored + 1);
+    EXPECT_EQ(cache.Bytes(), rasterBytes);
+
+    cache.Clear();
+    RasterTexture dim = cache.Get("art/ui/dim.svg", 540, 960);
+    ASSERT_TRUE(dim.texture && dim.opacity && dim.opacity->Flat());
+    EXPECT_GE(dim.width, 540);
+    EXPECT_EQ(cache.Bytes(), 4u) << "one pixel of its shade";
 }
 
 // A frame is drawn again only where it changed; that must give the frame drawn whole, pixel for pixel, whatever
@@ -319,6 +371,71 @@ TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
     }
+}
+
+// A layer (a page that pops in) is drawn at its own size and its picture scaled and blended onto the screen by the
+// renderer itself: an opaque picture must land where SDL's own smooth scaling puts it, with its pixels, at sizes
+// larger and smaller, on every kind of surface drawn on, frame after frame (the later frames drawn in pieces).
+TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
+    constexpr int kWidth = 200, kHeight = 160;
+    const Rect local{40, 50, 64, 48};  // screen pixels, y up
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    Uint32 seed = 777;
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            // Soft bands with noise, so that a sample a pixel or a weight apart shows.
+            const Uint8 r = static_cast<Uint8>(x * 4 + (seed >> 28)), g = static_cast<Uint8>(y * 5),
+                        b = static_cast<Uint8>((seed >> 8) & 0xFF);
+            static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
+                SDL_MapRGBA(picture->format, r, g, b, 255);
+        }
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(oursSdl, picture);
+        Renderer renderer(oursSdl, ours);
+        const Uint32 shown = ours->format->Rmask | ours->format->Gmask | ours->format->Bmask |
+                             (ours->format->Amask ? ours->format->Amask : 0);
+        int key = 0;
+        for (float scale : {1.37f, 0.83f, 1.06f, 0.5f}) {
+            const Matrix4 shownAs = glm::translate(Matrix4(1), Vector3(100, 80, 0)) *
+                                    glm::scale(Matrix4(1), Vector3(scale, scale, 1)) *
+                                    glm::translate(Matrix4(1), Vector3(-100, -80, 0));
+            renderer.Clear(Color::Rgb(0x2A2A72));
+            renderer.BeginLayer(&key, shownAs);
+            renderer.DrawTexture(texture, {0, 0, 64, 48}, local, Matrix4(1), colors::White);
+            renderer.EndLayer();
+            renderer.Finish();
+
+            // Where the picture lands: its corners through the matrix, each rounded to a whole pixel.
+            const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
+            const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
+            SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
+            at.w = static_cast<int>(std::round(high.x)) - at.x;
+            at.h = static_cast<int>(std::round(kHeight - low.y)) - at.y;
+            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_EQ(SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr), 0);
+            SDL_FillRect(theirs, nullptr, SDL_MapRGB(theirs->format, 0x2A, 0x2A, 0x72));
+            SDL_BlitSurface(scaled, nullptr, theirs, &at);
+            SDL_FreeSurface(scaled);
+
+            int differing = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const Uint32 a = static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x];
+                    const Uint32 b = static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x];
+                    differing += (a & shown) != (b & shown);
+                }
+            EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format) << ", scale " << scale;
+        }
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(oursSdl);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    SDL_FreeSurface(picture);
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndEndAndAnimatorsPlayStatesByName) {

@@ -78,6 +78,7 @@ struct State {
     std::map<int, Active> active;                   // sent to the process, not yet answered
     std::vector<std::pair<int, Finished>> refused;  // failed before sending; delivered at the next Poll
     std::vector<Ending> ending;                     // told to end (or killed), not yet waited for
+    std::vector<int> dropped;                       // cancelled by a callback while Poll delivers
     std::string authorities;
     int nextId = 1;
     bool polling = false;
@@ -220,7 +221,7 @@ void Flush(Process& process) {
 }
 
 // Reads what the process wrote, and takes each answer to a request still wanted.
-void Read(State& state, std::vector<Finished>& finished) {
+void Read(State& state, std::vector<std::pair<int, Finished>>& finished) {
     Process& process = state.process;
     char chunk[64 << 10];
     // Not without end in one frame: what is left waits for the next.
@@ -245,7 +246,7 @@ void Read(State& state, std::vector<Finished>& finished) {
             // An answer to a cancelled request crossed the cancel: nobody wants it.
             auto it = state.active.find(static_cast<int>(id));
             if (it == state.active.end()) continue;
-            finished.push_back({std::move(it->second.done), std::move(response)});
+            finished.push_back({it->first, {std::move(it->second.done), std::move(response)}});
             state.active.erase(it);
         }
         if (malformed) process.fault = "the request process answered out of form";
@@ -270,9 +271,10 @@ bool Overdue(const State& state, double now) {
                        [now](const auto& item) { return item.second.deadline > 0 && now > item.second.deadline; });
 }
 
-void Deliver(std::vector<Finished>& finished) {
-    for (Finished& item : finished) {
-        if (!item.done) continue;
+// A result whose request an earlier callback of the same Poll cancelled is not delivered either.
+void Deliver(State& state, std::vector<std::pair<int, Finished>>& finished) {
+    for (auto& [id, item] : finished) {
+        if (!item.done || std::find(state.dropped.begin(), state.dropped.end(), id) != state.dropped.end()) continue;
         try {
             item.done(item.response);
         } catch (const std::exception& error) {
@@ -359,8 +361,7 @@ void Web::Poll() {
     State& state = GetState();
     if (state.polling) return;
     state.polling = true;
-    std::vector<Finished> finished;
-    for (auto& [id, item] : state.refused) finished.push_back(std::move(item));
+    std::vector<std::pair<int, Finished>> finished = std::move(state.refused);
     state.refused.clear();
 
     if (state.process.socket >= 0) {
@@ -375,7 +376,7 @@ void Web::Poll() {
                 Stop(state, true);
             else
                 Abandon(state, failures);
-            for (auto& [id, item] : failures) finished.push_back(std::move(item));
+            for (auto& failure : failures) finished.push_back(std::move(failure));
         } else if (state.active.empty()) {
             const double now = Now();
             if (state.idleSince < 0 || now < state.idleSince)
@@ -385,13 +386,15 @@ void Web::Poll() {
         }
     }
     if (!state.ending.empty()) Reap(state);
-    Deliver(finished);
+    Deliver(state, finished);
+    state.dropped.clear();
     state.polling = false;
 }
 
 void Web::Cancel(int id) {
     State& state = GetState();
     std::erase_if(state.refused, [id](const auto& item) { return item.first == id; });
+    if (state.polling) state.dropped.push_back(id);
     auto it = state.active.find(id);
     if (it == state.active.end()) return;
     state.active.erase(it);

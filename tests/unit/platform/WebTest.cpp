@@ -302,6 +302,22 @@ TEST_F(WebTest, CancelledRequestIsNeverDelivered) {
     EXPECT_FALSE(called);
 }
 
+// A callback may cancel a request whose result the same Poll holds: that result is not delivered.
+TEST_F(WebTest, ACallbackMayCancelARequestTheSamePollAnswers) {
+    int first = 0, second = 0, secondId = 0;
+    // Refused requests are both delivered at the next Poll.
+    Web::Send({WebRequest::Method::Get, Url("/hello"), {{"X", "\n"}}}, [&](const WebResponse&) {
+        ++first;
+        Web::Cancel(secondId);
+    });
+    secondId =
+        Web::Send({WebRequest::Method::Get, Url("/hello"), {{"X", "\n"}}}, [&](const WebResponse&) { ++second; });
+    for (int i = 0; i < 5; ++i) Web::Poll();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(Web::Pending(), 0);
+}
+
 // Cancels requests when a test ends, however it ends, so that no callback of its runs in a later test.
 struct CancelledAtEnd {
     std::vector<int> ids;

@@ -29,10 +29,11 @@ namespace {
 // program's own static constructors, so that none of them runs in that process.
 __attribute__((constructor(101))) void ServeIfAsked(int argc, char** argv, char**) {
     if (argc != 2 || std::strcmp(argv[1], webprocess::serveArgument) != 0) return;
-    // Only a socket handed over by the game is served; started so by hand, the program says so and ends.
-    int type = 0;
-    socklen_t length = sizeof type;
-    if (getsockopt(webprocess::channel, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM) {
+    // Only a local socket, as the game hands over, is served; started so by hand, the program says so and ends.
+    int type = 0, domain = 0;
+    socklen_t length = sizeof type, domainLength = sizeof domain;
+    if (getsockopt(webprocess::channel, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM ||
+        getsockopt(webprocess::channel, SOL_SOCKET, SO_DOMAIN, &domain, &domainLength) != 0 || domain != AF_UNIX) {
         constexpr char text[] = "this argument is the game's own: it starts its request process with it\n";
         [[maybe_unused]] ssize_t written = write(STDERR_FILENO, text, sizeof text - 1);
         _exit(2);
@@ -44,6 +45,9 @@ __attribute__((constructor(101))) void ServeIfAsked(int argc, char** argv, char*
 // it is told to end; one that has not ended this long after is killed.
 constexpr double kLingerSeconds = 1.5;
 constexpr double kEndingSeconds = 2;
+// The process ends each request at its time-out; one that has not answered this long after has stopped working
+// (it was stopped from outside, say), and every request it has fails.
+constexpr double kAnswerSeconds = 3;
 
 struct Finished {
     Web::Callback done;
@@ -64,20 +68,33 @@ struct Ending {
     double since;
 };
 
+struct Active {
+    Web::Callback done;
+    double deadline;  // when it must have been answered; 0: no time-out, no deadline
+};
+
 struct State {
     Process process;
-    std::map<int, Web::Callback> active;            // sent to the process, not yet answered
+    std::map<int, Active> active;                   // sent to the process, not yet answered
     std::vector<std::pair<int, Finished>> refused;  // failed before sending; delivered at the next Poll
     std::vector<Ending> ending;                     // told to end (or killed), not yet waited for
+    std::vector<int> dropped;                       // cancelled by a callback while Poll delivers
     std::string authorities;
     int nextId = 1;
     bool polling = false;
     double idleSince = -1;
 
-    // A process of a game that ends reads the end of its socket and ends too.
+    // A game that ends kills its request processes: a running one would end on reading the end of its socket, but
+    // not one stopped from outside.
     ~State() {
-        if (process.socket >= 0) close(process.socket);
+        if (process.socket >= 0) {
+            close(process.socket);
+            Kill(process.pid);
+        }
+        for (const Ending& gone : ending) Kill(gone.pid);
     }
+    // Not waited for yet, so the number is still that process's own.
+    static void Kill(pid_t pid) { kill(pid, SIGKILL); }
 };
 
 State& GetState() {
@@ -204,7 +221,7 @@ void Flush(Process& process) {
 }
 
 // Reads what the process wrote, and takes each answer to a request still wanted.
-void Read(State& state, std::vector<Finished>& finished) {
+void Read(State& state, std::vector<std::pair<int, Finished>>& finished) {
     Process& process = state.process;
     char chunk[64 << 10];
     // Not without end in one frame: what is left waits for the next.
@@ -229,7 +246,7 @@ void Read(State& state, std::vector<Finished>& finished) {
             // An answer to a cancelled request crossed the cancel: nobody wants it.
             auto it = state.active.find(static_cast<int>(id));
             if (it == state.active.end()) continue;
-            finished.push_back({std::move(it->second), std::move(response)});
+            finished.push_back({it->first, {std::move(it->second.done), std::move(response)}});
             state.active.erase(it);
         }
         if (malformed) process.fault = "the request process answered out of form";
@@ -240,18 +257,24 @@ void Read(State& state, std::vector<Finished>& finished) {
 void Abandon(State& state, std::vector<std::pair<int, Finished>>& failures) {
     const std::string why = state.process.fault;
     log::Error("Web - {}", why);
-    for (auto& [id, done] : state.active) {
+    for (auto& [id, active] : state.active) {
         WebResponse response;
         response.error = why;
-        failures.push_back({id, {std::move(done), std::move(response)}});
+        failures.push_back({id, {std::move(active.done), std::move(response)}});
     }
     state.active.clear();
     Stop(state, true);
 }
 
-void Deliver(std::vector<Finished>& finished) {
-    for (Finished& item : finished) {
-        if (!item.done) continue;
+bool Overdue(const State& state, double now) {
+    return std::any_of(state.active.begin(), state.active.end(),
+                       [now](const auto& item) { return item.second.deadline > 0 && now > item.second.deadline; });
+}
+
+// A result whose request an earlier callback of the same Poll cancelled is not delivered either.
+void Deliver(State& state, std::vector<std::pair<int, Finished>>& finished) {
+    for (auto& [id, item] : finished) {
+        if (!item.done || std::find(state.dropped.begin(), state.dropped.end(), id) != state.dropped.end()) continue;
         try {
             item.done(item.response);
         } catch (const std::exception& error) {
@@ -262,9 +285,23 @@ void Deliver(std::vector<Finished>& finished) {
 
 bool loopbackOnly = false;
 
+// Loopback by its form alone, so that no name is looked up for it: localhost, [::1] or an address 127.b.c.d, written
+// plainly (a name such as 127.0.0.1.example is looked up, and could be anywhere).
 bool IsLoopbackUrl(const std::string& url) {
     const std::string host = UrlHost(url);
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "[::1]") return true;
+    if (!host.starts_with("127.")) return false;
+    int parts = 0;
+    for (std::size_t at = 0; at <= host.size(); ++parts) {
+        const std::size_t end = std::min(host.find('.', at), host.size());
+        const std::string_view part = std::string_view(host).substr(at, end - at);
+        const bool plain = !part.empty() && part.size() <= 3 && (part.size() == 1 || part[0] != '0') &&
+                           part.find_first_not_of("0123456789") == std::string_view::npos &&
+                           std::stoi(std::string(part)) <= 255;
+        if (!plain) return false;
+        at = end + 1;
+    }
+    return parts == 4;
 }
 
 }  // namespace
@@ -293,6 +330,13 @@ int Web::Send(WebRequest request, Callback done) {
             return refuse("refused request header (empty name, colon, CR, LF or NUL)");
         }
     }
+    if (!wire::UrlAllowed(request.url) || !wire::TimeoutAllowed(request.timeoutSeconds) ||
+        request.headers.size() > wire::maxHeaders || !wire::AuthoritiesAllowed(state.authorities)) {
+        log::Warning("Web - Send - Refused a request for \"{}\" with {} headers and a time-out of {} s", request.url,
+                     request.headers.size(), request.timeoutSeconds);
+        return refuse("refused request (no address or one with CR, LF or NUL, over " +
+                      std::to_string(wire::maxHeaders) + " headers, or a time-out below 0 or over a day)");
+    }
     if (wire::SendBytes(request, state.authorities) > maxRequestBytes) {
         log::Warning("Web - Send - Refused a request of over {} bytes for {}", maxRequestBytes, request.url);
         return refuse("request larger than " + std::to_string(maxRequestBytes) + " bytes");
@@ -305,9 +349,10 @@ int Web::Send(WebRequest request, Callback done) {
         log::Error("Web - Send - {}", whyNot);
         return refuse(whyNot);
     }
-    wire::AppendSend(state.process.out, static_cast<std::uint32_t>(id), request, state.authorities);
+    wire::AppendSend(state.process.out, static_cast<std::uint32_t>(id), request, state.authorities, loopbackOnly);
     Flush(state.process);
-    state.active.emplace(id, std::move(done));
+    const double deadline = request.timeoutSeconds > 0 ? Now() + request.timeoutSeconds + kAnswerSeconds : 0;
+    state.active.emplace(id, Active{std::move(done), deadline});
     state.idleSince = -1;
     return id;
 }
@@ -316,13 +361,14 @@ void Web::Poll() {
     State& state = GetState();
     if (state.polling) return;
     state.polling = true;
-    std::vector<Finished> finished;
-    for (auto& [id, item] : state.refused) finished.push_back(std::move(item));
+    std::vector<std::pair<int, Finished>> finished = std::move(state.refused);
     state.refused.clear();
 
     if (state.process.socket >= 0) {
         Flush(state.process);
         Read(state, finished);
+        if (state.process.fault.empty() && Overdue(state, Now()))
+            state.process.fault = "the request process stopped answering";
         if (!state.process.fault.empty()) {
             std::vector<std::pair<int, Finished>> failures;
             if (state.active.empty()) state.process.fault.clear();  // gone while idle: nothing to say
@@ -330,7 +376,7 @@ void Web::Poll() {
                 Stop(state, true);
             else
                 Abandon(state, failures);
-            for (auto& [id, item] : failures) finished.push_back(std::move(item));
+            for (auto& failure : failures) finished.push_back(std::move(failure));
         } else if (state.active.empty()) {
             const double now = Now();
             if (state.idleSince < 0 || now < state.idleSince)
@@ -340,13 +386,15 @@ void Web::Poll() {
         }
     }
     if (!state.ending.empty()) Reap(state);
-    Deliver(finished);
+    Deliver(state, finished);
+    state.dropped.clear();
     state.polling = false;
 }
 
 void Web::Cancel(int id) {
     State& state = GetState();
     std::erase_if(state.refused, [id](const auto& item) { return item.first == id; });
+    if (state.polling) state.dropped.push_back(id);
     auto it = state.active.find(id);
     if (it == state.active.end()) return;
     state.active.erase(it);

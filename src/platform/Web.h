@@ -9,9 +9,11 @@
 //
 // Limits: the reply is capped at maxReplyBytes and its headers at maxHeaderBytes (a longer one is a failure), the
 // request (address, headers and body) at maxRequestBytes (a longer one fails without being sent), the whole request
-// at its time-out, TLS certificates and host names are verified, only http and https are spoken (redirects too),
-// and a header whose name or value holds CR, LF or NUL is refused: the request fails and nothing is sent. The
-// reply's bytes are handed over as they came; reading them is the caller's.
+// at its time-out (from 0, none, to a day), TLS certificates and host names are verified, only http and https are
+// spoken (redirects too), and an empty address, one holding CR, LF or NUL, over 1000 headers, or a header whose
+// name or value holds CR, LF or NUL is refused: the request fails and nothing is sent. The reply's bytes are handed
+// over as they came; reading them is the caller's. A request process that has not answered a request a few seconds
+// past its time-out has stopped working: it is killed, and its requests fail.
 // EscapeURL for query values is in platform/Url.h.
 #include <cstddef>
 #include <functional>
@@ -60,7 +62,8 @@ class Web {
     // For tests with a loopback TLS server.
     static void SetCertificateAuthorities(std::string pemFile);
     // While on, a request to any host but this machine's loopback fails at once without being sent, and no
-    // request process is started for it (the headless player reaches no network).
+    // request process is started for it (the headless player reaches no network); a loopback request follows no
+    // redirect (its 3xx status comes back as a failure) and uses no proxy.
     static void SetLoopbackOnly(bool loopbackOnly);
 };
 

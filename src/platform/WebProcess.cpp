@@ -200,8 +200,11 @@ class Server {
         curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        // Where only loopback may be reached, a redirect could lead anywhere and a proxy from the environment is
+        // elsewhere: neither is taken, and a redirect comes back as its own status.
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, message.loopbackOnly ? 0L : 1L);
         curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+        if (message.loopbackOnly) curl.easy_setopt(easy, CURLOPT_PROXY, "");
         curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!message.authorities.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, message.authorities.c_str());

@@ -6,8 +6,7 @@
 namespace vorn::wire {
 namespace {
 
-// Requests carry at most this many headers, and an authorities' file name at most this many bytes.
-constexpr std::uint32_t kMaxHeaders = 1000;
+// An authorities' file name is at most this many bytes.
 constexpr std::size_t kMaxPathBytes = 4096;
 // The longest a request's time-out may be: a day.
 constexpr double kMaxTimeoutSeconds = 86400;
@@ -74,18 +73,32 @@ bool HeaderAllowed(std::string_view name, std::string_view value) {
     return !name.empty() && !HasBreak(name) && !HasBreak(value) && name.find(':') == std::string_view::npos;
 }
 
+bool UrlAllowed(std::string_view url) {
+    return !url.empty() && !HasBreak(url);
+}
+
+bool TimeoutAllowed(double seconds) {
+    return std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxTimeoutSeconds;
+}
+
+bool AuthoritiesAllowed(std::string_view file) {
+    return file.size() <= kMaxPathBytes && file.find('\0') == std::string_view::npos;
+}
+
 std::size_t SendBytes(const WebRequest& request, std::string_view authorities) {
     constexpr std::size_t text = sizeof(std::uint32_t);
     std::size_t bytes =
-        1 + 4 + 1 + 8 + text + authorities.size() + text + request.url.size() + 4 + text + request.body.size();
+        1 + 4 + 1 + 1 + 8 + text + authorities.size() + text + request.url.size() + 4 + text + request.body.size();
     for (const auto& [name, value] : request.headers) bytes += 2 * text + name.size() + value.size();
     return bytes;
 }
 
-void AppendSend(std::string& out, std::uint32_t id, const WebRequest& request, std::string_view authorities) {
+void AppendSend(std::string& out, std::uint32_t id, const WebRequest& request, std::string_view authorities,
+                bool loopbackOnly) {
     std::size_t at = Open(out, Kind::Send);
     Put(out, id);
     Put(out, static_cast<std::uint8_t>(request.method == WebRequest::Method::Post ? 1 : 0));
+    Put(out, static_cast<std::uint8_t>(loopbackOnly ? 1 : 0));
     Put(out, request.timeoutSeconds);
     PutText(out, authorities);
     PutText(out, request.url);
@@ -135,18 +148,18 @@ bool ReadFromGame(std::string_view body, FromGame& message) {
     message.kind = static_cast<Kind>(kind);
     if (message.kind == Kind::Cancel) return reader.Done();
     if (message.kind != Kind::Send) return false;
-    std::uint8_t method = 2;
+    std::uint8_t method = 2, loopbackOnly = 2;
     std::uint32_t headers = 0;
     WebRequest& request = message.request;
-    if (!reader.Get(method) || !reader.Get(request.timeoutSeconds) ||
+    if (!reader.Get(method) || !reader.Get(loopbackOnly) || !reader.Get(request.timeoutSeconds) ||
         !reader.GetText(message.authorities, kMaxPathBytes) || !reader.GetText(request.url, Web::maxRequestBytes) ||
         !reader.Get(headers))
         return false;
-    if (method > 1 || !std::isfinite(request.timeoutSeconds) || request.timeoutSeconds < 0 ||
-        request.timeoutSeconds > kMaxTimeoutSeconds || headers > kMaxHeaders || request.url.empty() ||
-        HasBreak(request.url) || message.authorities.find('\0') != std::string::npos)
+    if (method > 1 || loopbackOnly > 1 || !TimeoutAllowed(request.timeoutSeconds) || headers > maxHeaders ||
+        !UrlAllowed(request.url) || !AuthoritiesAllowed(message.authorities))
         return false;
     request.method = method == 1 ? WebRequest::Method::Post : WebRequest::Method::Get;
+    message.loopbackOnly = loopbackOnly == 1;
     request.headers.resize(headers);
     for (auto& [name, value] : request.headers)
         if (!reader.GetText(name, Web::maxRequestBytes) || !reader.GetText(value, Web::maxRequestBytes) ||

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 class WebTest : public testing::Test {
   protected:
     WebTest() {
+        // The headless player of an earlier test leaves loopback-only on; these tests say when they want it.
+        Web::SetLoopbackOnly(false);
         // One request per connection, so that stopping never waits for an idle kept-alive connection.
         server.set_keep_alive_max_count(1);
         server.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
@@ -61,6 +65,9 @@ class WebTest : public testing::Test {
                 std::string chunk(64 * 1024, 'y');
                 return sink.write(chunk.data(), chunk.size());
             });
+        });
+        server.Get("/away", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("http://192.0.2.1/json");
         });
         server.Get("/exact", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(Web::maxReplyBytes, 'z'), "text/plain");
@@ -230,6 +237,39 @@ TEST_F(WebTest, ARequestPastItsLimitIsRefusedAndNothingIsSent) {
     EXPECT_TRUE(sent->text.ends_with("|" + body));
 }
 
+// What the request process would take for a fault of the game's, and end on, is refused in Send: the request fails
+// unsent, and the process and its other requests go on.
+TEST_F(WebTest, ARequestTheProcessWouldNotTakeIsRefusedAndTheOthersGoOn) {
+    std::optional<WebResponse> slow;
+    int id = Web::Send({WebRequest::Method::Get, Url("/slow")}, [&](const WebResponse& r) { slow = r; });
+    const std::vector<pid_t> processes = SomeRequestProcesses();
+    ASSERT_EQ(processes.size(), 1u);
+    const std::pair<const char*, WebRequest> cases[] = {
+        {"no address", {WebRequest::Method::Get, ""}},
+        {"an address with a line break", {WebRequest::Method::Get, Url("/hello\nX: y")}},
+        {"a negative time-out", {WebRequest::Method::Get, Url("/hello"), {}, "", -1}},
+        {"a time-out over a day", {WebRequest::Method::Get, Url("/hello"), {}, "", 2 * 86400}},
+        {"a time-out not a number", {WebRequest::Method::Get, Url("/hello"), {}, "", std::nan("")}},
+        {"a header too many",
+         {WebRequest::Method::Get, Url("/hello"),
+          std::vector(wire::maxHeaders + 1, std::pair<std::string, std::string>("X", "y"))}},
+    };
+    for (const auto& [name, request] : cases) {
+        SCOPED_TRACE(name);
+        auto result = Fetch(request, 1);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->success);
+        EXPECT_NE(result->error.find("refused"), std::string::npos) << result->error;
+    }
+    EXPECT_EQ(RequestProcesses(), processes);
+    released = true;
+    for (auto deadline = Clock::now() + std::chrono::seconds(5); !slow && Clock::now() < deadline;) PollFor(0.01);
+    if (!slow) Web::Cancel(id);
+    ASSERT_TRUE(slow);
+    EXPECT_TRUE(slow->success) << slow->error;
+    EXPECT_EQ(slow->text, "late");
+}
+
 TEST_F(WebTest, TimeOutEndsASlowRequestAndPollNeverBlocks) {
     auto start = Clock::now();
     std::optional<WebResponse> result;
@@ -260,6 +300,22 @@ TEST_F(WebTest, CancelledRequestIsNeverDelivered) {
     EXPECT_EQ(Web::Pending(), 0);
     for (int i = 0; i < 20; ++i) Web::Poll();
     EXPECT_FALSE(called);
+}
+
+// A callback may cancel a request whose result the same Poll holds: that result is not delivered.
+TEST_F(WebTest, ACallbackMayCancelARequestTheSamePollAnswers) {
+    int first = 0, second = 0, secondId = 0;
+    // Refused requests are both delivered at the next Poll.
+    Web::Send({WebRequest::Method::Get, Url("/hello"), {{"X", "\n"}}}, [&](const WebResponse&) {
+        ++first;
+        Web::Cancel(secondId);
+    });
+    secondId =
+        Web::Send({WebRequest::Method::Get, Url("/hello"), {{"X", "\n"}}}, [&](const WebResponse&) { ++second; });
+    for (int i = 0; i < 5; ++i) Web::Poll();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(Web::Pending(), 0);
 }
 
 // Cancels requests when a test ends, however it ends, so that no callback of its runs in a later test.
@@ -326,6 +382,37 @@ TEST_F(WebTest, AnEndedRequestProcessFailsItsRequestsAndTheNextStartsAnother) {
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->success) << again->error;
     EXPECT_NE(RequestProcesses(), processes);
+}
+
+// A process stopped from outside keeps no request waiting past its time-out: it is killed, and what it had fails
+// once; the next request starts another.
+TEST_F(WebTest, AStoppedRequestProcessFailsItsRequestsPastTheirTimeOut) {
+    int calls = 0;
+    std::optional<WebResponse> result;
+    const auto sent = Clock::now();
+    CancelledAtEnd cancel{{Web::Send({WebRequest::Method::Get, Url("/slow"), {}, "", 0.5}, [&](const WebResponse& r) {
+        ++calls;
+        result = r;
+    })}};
+    std::vector<pid_t> processes = SomeRequestProcesses();
+    ASSERT_EQ(processes.size(), 1u);
+    kill(processes[0], SIGSTOP);
+    for (auto deadline = Clock::now() + std::chrono::seconds(8); calls == 0 && Clock::now() < deadline;) PollFor(0.01);
+    const double took = std::chrono::duration<double>(Clock::now() - sent).count();
+    PollFor(0.1);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->success);
+    EXPECT_EQ(result->error, "the request process stopped answering");
+    EXPECT_LT(took, 5.0);
+    for (auto deadline = Clock::now() + std::chrono::seconds(3);
+         !RequestProcesses().empty() && Clock::now() < deadline;)
+        PollFor(0.05);
+    EXPECT_TRUE(RequestProcesses().empty()) << "killed and waited for";
+
+    auto again = Fetch({WebRequest::Method::Get, Url("/hello?name=y")});
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->success) << again->error;
 }
 
 // This program started as a request process, as Web starts it, on one end of a socket; `exited` gets its status.
@@ -424,14 +511,16 @@ TEST_F(WebTest, TheRequestProcessHangsUpOnAMalformedMessage) {
     std::string done;
     wire::AppendDone(done, 1, WebResponse{true, 200, "x", ""});
     const std::uint32_t tooLong = wire::maxMessageBytes + 1;
-    // In the body: kind (1), id (4), method (1), time-out (8), authorities (4 + 0), URL length (4) at 18.
+    // In the body: kind (1), id (4), method (1), loopback only (1), time-out (8), authorities (4 + 0), URL length (4)
+    // at 19.
     const std::pair<const char*, std::string> cases[] = {
         {"an empty message", Framed("")},
         {"a length past any message", std::string(reinterpret_cast<const char*>(&tooLong), 4)},
         {"an unknown kind", Framed(std::string("\x09\x01\0\0\0", 5))},
         {"an answer's kind", done},
         {"a method neither GET nor POST", patched(5, "\x05")},
-        {"a string past its message", patched(18, std::string("\xff\xff\0\0", 4))},
+        {"a loopback mark neither on nor off", patched(6, "\x02")},
+        {"a string past its message", patched(19, std::string("\xff\xff\0\0", 4))},
         {"bytes left over", Framed(goodBody + "x")},
         {"a header with a line break", sendWith({WebRequest::Method::Get, Url("/hello"), {{"X", "a\r\nB: c"}}})},
         {"a header without a name", sendWith({WebRequest::Method::Get, Url("/hello"), {{"", "a"}}})},
@@ -447,6 +536,48 @@ TEST_F(WebTest, TheRequestProcessHangsUpOnAMalformedMessage) {
         EXPECT_TRUE(hungUp);
         EXPECT_EQ(process.Exited(), 1);
     }
+}
+
+// Started by hand with the serve argument, with anything but a local socket as file 3, the program says so and
+// ends with status 2, serving nothing.
+TEST_F(WebTest, TheServeArgumentWithoutTheGamesSocketEndsTheProgram) {
+    const std::string file = testing::TempDir() + "/not-a-socket";
+    std::ofstream(file) << "x";
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    int tcp = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(tcp, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int regular = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::pair<const char*, int> cases[] = {
+        {"nothing", -1}, {"a regular file", regular}, {"a pipe", pipeEnds[0]}, {"a loopback connection", tcp}};
+    for (const auto& [name, descriptor] : cases) {
+        SCOPED_TRACE(name);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        if (descriptor >= 0)
+            posix_spawn_file_actions_adddup2(&files, descriptor, webprocess::channel);
+        else
+            posix_spawn_file_actions_addclose(&files, webprocess::channel);
+        std::string name0 = "vorn_tests", argument = webprocess::serveArgument;
+        char* arguments[] = {name0.data(), argument.data(), nullptr};
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, "/proc/self/exe", &files, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+        int status = -1;
+        for (auto deadline = Clock::now() + std::chrono::seconds(5);
+             waitpid(pid, &status, WNOHANG) == 0 && Clock::now() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (kill(pid, 0) == 0 && status == -1) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
+    }
+    for (int descriptor : {regular, pipeEnds[0], pipeEnds[1], tcp}) close(descriptor);
 }
 
 TEST_F(WebTest, CallbackMaySendTheNextRequest) {
@@ -474,10 +605,21 @@ TEST_F(WebTest, LoopbackOnlyRefusesOtherHostsWithoutSending) {
     Web::SetLoopbackOnly(true);
     auto outside = Fetch({WebRequest::Method::Get, "http://192.0.2.1/json"});
     auto inside = Fetch({WebRequest::Method::Get, Url("/hello?name=x")});
+    // A name is looked up, however it starts, so it is refused here; so is an address in short form.
+    auto named = Fetch({WebRequest::Method::Get, "http://127.0.0.1.example.com:" + std::to_string(port) + "/hello"});
+    auto shortForm = Fetch({WebRequest::Method::Get, "http://127.1:" + std::to_string(port) + "/hello"});
+    // A redirect is not followed, as it could lead off this machine: it comes back as it is.
+    auto away = Fetch({WebRequest::Method::Get, Url("/away")});
     Web::SetLoopbackOnly(false);
-    ASSERT_TRUE(outside);
-    EXPECT_FALSE(outside->success);
-    EXPECT_EQ(outside->error, "no network");
+    ASSERT_TRUE(away);
+    EXPECT_FALSE(away->success);
+    EXPECT_EQ(away->status, 302);
+    EXPECT_EQ(away->error, "HTTP 302");
+    for (const auto& refused : {outside, named, shortForm}) {
+        ASSERT_TRUE(refused);
+        EXPECT_FALSE(refused->success);
+        EXPECT_EQ(refused->error, "no network");
+    }
     ASSERT_TRUE(inside);
     EXPECT_TRUE(inside->success) << inside->error;
 }

@@ -375,9 +375,16 @@ SDL_Texture* TextureCache::Restore(std::uint64_t id) {
     Entry& entry = it->second;
     const SvgInfo* info = Info(entry.path);
     if (!info) return nullptr;
-    const auto [width, height] = RasterSize(*info, entry.step);
-    if (width != entry.raster.width || height != entry.raster.height) return nullptr;
-    entry.raster.texture = MakeTexture(entry.path, Rasterise(info->bytes, width, height), entry.raster.opacity.get());
+    // Asked at the size it was first asked at: the picture's own aspect may make it a pixel narrower than that.
+    const auto [askedWidth, askedHeight] = RasterSize(*info, entry.step);
+    SDL_Surface* surface = Rasterise(info->bytes, askedWidth, askedHeight);
+    if (!surface) return nullptr;
+    const int width = surface->w, height = surface->h;
+    if (width != entry.raster.width || height != entry.raster.height) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    entry.raster.texture = MakeTexture(entry.path, surface, entry.raster.opacity.get());
     if (!entry.raster.texture) return nullptr;
     entry.bytes = static_cast<size_t>(width) * height * 4;
     bytes += entry.bytes;

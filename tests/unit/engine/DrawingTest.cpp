@@ -257,6 +257,18 @@ TEST_F(DrawingTest, APictureAtRestIsHeldOnceAndAFlatOneAsItsShade) {
     EXPECT_EQ(cache.RestoredCount(), restored + 1);
     EXPECT_EQ(cache.Bytes(), rasterBytes);
 
+    // One whose raster comes out a pixel narrower than asked (its own aspect) is brought back as well.
+    cache.Clear();
+    backdrop.sprite = "art/ui/ribbon.svg";
+    backdrop.size = {3.6f, 1.12f};
+    const std::vector<uint8_t> narrow = drawAsTheGameDoes();
+    backdrop.size = {3.7f, 1.15f};
+    for (int frame = 0; frame < 40 && cache.LetGoCount() == letGo + 1; ++frame) drawAsTheGameDoes();
+    ASSERT_EQ(cache.LetGoCount(), letGo + 2);
+    backdrop.size = {3.6f, 1.12f};
+    EXPECT_TRUE(narrow == drawAsTheGameDoes()) << "drawn from its own pixels, brought back";
+    EXPECT_EQ(cache.RestoredCount(), restored + 2);
+
     cache.Clear();
     RasterTexture dim = cache.Get("art/ui/dim.svg", 540, 960);
     ASSERT_TRUE(dim.texture && dim.opacity && dim.opacity->Flat());

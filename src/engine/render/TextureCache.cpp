@@ -373,19 +373,26 @@ SDL_Texture* TextureCache::Restore(std::uint64_t id) {
     letGoKeys.erase(key);
     if (it == rasters.end()) return nullptr;
     Entry& entry = it->second;
+    // Pixels that cannot be had again as they were: the entry goes, so that the next ask rasterises the picture
+    // afresh, where it would otherwise stay blank for as long as it is kept.
+    auto fail = [&](std::string_view why) -> SDL_Texture* {
+        log::Error("TextureCache - Restore - {}: {}; asked again afresh", entry.path, why);
+        Free(it);
+        return nullptr;
+    };
     const SvgInfo* info = Info(entry.path);
-    if (!info) return nullptr;
+    if (!info) return fail("no picture");
     // Asked at the size it was first asked at: the picture's own aspect may make it a pixel narrower than that.
     const auto [askedWidth, askedHeight] = RasterSize(*info, entry.step);
     SDL_Surface* surface = Rasterise(info->bytes, askedWidth, askedHeight);
-    if (!surface) return nullptr;
+    if (!surface) return fail("not rasterised");
     const int width = surface->w, height = surface->h;
     if (width != entry.raster.width || height != entry.raster.height) {
         SDL_FreeSurface(surface);
-        return nullptr;
+        return fail("rasterised at another size");
     }
     entry.raster.texture = MakeTexture(entry.path, surface, entry.raster.opacity.get());
-    if (!entry.raster.texture) return nullptr;
+    if (!entry.raster.texture) return fail("no texture");
     entry.bytes = static_cast<size_t>(width) * height * 4;
     bytes += entry.bytes;
     entry.resting = 0;

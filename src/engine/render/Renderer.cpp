@@ -1117,17 +1117,18 @@ void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
     const float y0 = std::round(height - origin.y - ay.y), y1 = std::round(height - origin.y);
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     if (w <= 0 || h <= 0) return;
+    // The picture drawn at the layer's place, from `src` of whatever holds it.
+    Command c;
+    c.dst = {x0, y0, x1 - x0, y1 - y0};
+    c.tint = 0xFFFFFFFFu;
+    c.exact = true;
+    c.layer = true;
+    c.bounds = Cover(x0, y0, x1, y1, 0);
     if (layer.own) {
-        Command c;
         c.kind = Command::Kind::Scaled;
         c.surface = layer.plain;
         c.pixels = layer.pixels;
         c.src = b;
-        c.dst = {x0, y0, x1 - x0, y1 - y0};
-        c.tint = 0xFFFFFFFFu;
-        c.exact = true;
-        c.layer = true;
-        c.bounds = Cover(x0, y0, x1, y1, 0);
         return Record(c);
     }
     int roomWidth = 0, roomHeight = 0;
@@ -1159,15 +1160,9 @@ void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
         layer.scaledHeight = h;
         layer.scaledPixels = NewPixelsId();
     }
-    Command c;
     c.texture = layer.scaled;
     c.pixels = layer.scaledPixels;
     c.src = part;
-    c.dst = {x0, y0, x1 - x0, y1 - y0};
-    c.tint = 0xFFFFFFFFu;
-    c.exact = true;
-    c.layer = true;
-    c.bounds = Cover(x0, y0, x1, y1, 0);
     Record(c);
 }
 

@@ -109,8 +109,7 @@ void TextureCache::SetDrawer(Renderer* value) {
     for (auto it = rasters.begin(); it != rasters.end();)
         if (!it->second.raster.texture) {
             auto next = std::next(it);
-            uses.erase(it->second.use);
-            Free(it);
+            Forget(it);
             it = next;
         } else {
             ++it;
@@ -377,7 +376,7 @@ SDL_Texture* TextureCache::Restore(std::uint64_t id) {
     // afresh, where it would otherwise stay blank for as long as it is kept.
     auto fail = [&](std::string_view why) -> SDL_Texture* {
         log::Error("TextureCache - Restore - {}: {}; asked again afresh", entry.path, why);
-        Free(it);
+        Forget(it);
         return nullptr;
     };
     const SvgInfo* info = Info(entry.path);
@@ -412,6 +411,11 @@ void TextureCache::Free(std::unordered_map<std::string, Entry>::iterator it) {
         if (drawer) drawer->KeepCopiesOf(entry.raster.id, false);  // they go as soon as they are not drawn
     }
     rasters.erase(it);
+}
+
+void TextureCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {
+    uses.erase(it->second.use);
+    Free(it);
 }
 
 void TextureCache::Trim(size_t budgetBytes) {

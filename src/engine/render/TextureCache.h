@@ -113,8 +113,11 @@ class TextureCache {
     // The pixels of a raster let go, rasterised again (the same pixels, so its copies and its name still hold);
     // nullptr when no raster of that name is kept.
     SDL_Texture* Restore(std::uint64_t id);
-    // Frees a kept raster, texture and all.
+    // Frees a kept raster, texture and all (its place in `uses` is the caller's to drop).
     void Free(std::unordered_map<std::string, Entry>::iterator it);
+    // Frees a kept raster and its place in `uses`: a place left behind would stand for a raster kept later under
+    // the same key, and have it freed out of its turn.
+    void Forget(std::unordered_map<std::string, Entry>::iterator it);
     // The texture of a rasterised surface (freed here); a flat shade with the software renderer is one pixel.
     SDL_Texture* MakeTexture(const std::string& path, SDL_Surface* surface, const Opacity* opacity);
     RasterTexture GetAtStep(const std::string& path, const SvgInfo& info, int step, Ask ask);

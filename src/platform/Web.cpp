@@ -370,13 +370,11 @@ void Web::Poll() {
         if (state.process.fault.empty() && Overdue(state, Now()))
             state.process.fault = "the request process stopped answering";
         if (!state.process.fault.empty()) {
-            std::vector<std::pair<int, Finished>> failures;
             if (state.active.empty()) state.process.fault.clear();  // gone while idle: nothing to say
             if (state.process.fault.empty())
                 Stop(state, true);
             else
-                Abandon(state, failures);
-            for (auto& failure : failures) finished.push_back(std::move(failure));
+                Abandon(state, finished);
         } else if (state.active.empty()) {
             const double now = Now();
             if (state.idleSince < 0 || now < state.idleSince)

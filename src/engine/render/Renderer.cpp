@@ -29,6 +29,11 @@ std::uint32_t Pack(Color c) {
 constexpr std::uint64_t kWhitePixels = ~std::uint64_t{0};
 constexpr std::uint64_t kBeneathPixels = ~std::uint64_t{1};
 
+// The whole pixels of a destination that lies on them (a fill, a layer's place).
+SDL_Rect WholePixels(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
 }
@@ -670,8 +675,7 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
         case Command::Kind::Fill:
             if (SDL_Surface* surface = TargetSurface()) {
                 // A fill over much of the screen (a page's dimmed backdrop as it fades) is blended here.
-                SDL_Rect area{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
-                              static_cast<int>(c.dst.h)};
+                SDL_Rect area = WholePixels(c.dst);
                 if (within || c.clipped) area = Meet(area, clip);
                 SDL_RenderFlush(sdl);
                 if (BlendFill(surface, area, c.tint)) break;
@@ -697,8 +701,7 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
         case Command::Kind::Scaled:
             if (SDL_Surface* surface = TargetSurface(); surface && c.surface) {
                 SDL_RenderFlush(sdl);
-                const SDL_Rect onto{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
-                                    static_cast<int>(c.dst.h)};
+                const SDL_Rect onto = WholePixels(c.dst);
                 const SDL_PixelFormat* f = c.surface->format;
                 const Uint32 colours = f->Rmask | f->Gmask | f->Bmask;
                 int alphaShift = 0;

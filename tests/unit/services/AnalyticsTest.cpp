@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/sdk/AppMetricaSdk.h"
 #include "platform/sdk/FirebaseAnalyticsSdk.h"
@@ -190,7 +192,13 @@ TEST_F(AnalyticsTest, TheInstanceIdArrivesFromAnotherThreadWhole) {
     EXPECT_EQ(id.size(), 32u);
     Frame();
     EXPECT_TRUE(Logged("Firebase Event: App Instance ID: " + id));
-    EXPECT_EQ(firebase->GetAppInstanceId(), id);
+    // The id asked for at start-up comes on a thread of its own, which may end after this one: until it
+    // does the id is not known yet, and once it is, it is whole.
+    std::string published;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         (published = firebase->GetAppInstanceId()).empty() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(published, id);
 }
 
 TEST_F(AnalyticsTest, TheStandInFileStaysWithinItsLimit) {

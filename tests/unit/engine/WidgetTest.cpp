@@ -229,7 +229,9 @@ TEST_F(WidgetTest, AHeldPageIsDrawnFromItsPicturesCopiesInItsFirstFrame) {
     };
     for (int frame = 0; frame < 30 && !ready; ++frame) {
         drawn();
-        if (!ready) EXPECT_EQ(engine.GetRenderer()->ScaledBytes(), 0u) << "nothing of it is drawn while held";
+        if (!ready) {
+            EXPECT_EQ(engine.GetRenderer()->ScaledBytes(), 0u) << "nothing of it is drawn while held";
+        }
     }
     ASSERT_TRUE(ready);
     const size_t copied = engine.GetRenderer()->ScaledBytes();

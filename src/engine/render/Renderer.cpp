@@ -175,9 +175,11 @@ inline Uint32 AddClamped(Uint32 a, Uint32 b) {
 // `onto` of `to` (whose channels lie in the same order) and blended over what is there, within `within`: each
 // channel becomes the source's plus the pixel's times (255 - alpha) / 255. One pass, where scaling first into a
 // picture of plain colours and blending that would take three. Each destination pixel's value depends on its
-// place alone, so a frame drawn in pieces is the frame drawn whole.
+// place alone, so a frame drawn in pieces is the frame drawn whole. Within `opaque` (destination pixels) every
+// sample is of a part of the picture drawn opaque, which SDL's blending of lighter things over it may have left a
+// level short of opaque: it is drawn opaque, as what lies beneath it there is not drawn.
 void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, const SDL_Rect& onto,
-               const SDL_Rect& within, int alphaShift) {
+               const SDL_Rect& within, int alphaShift, const SDL_Rect& opaque) {
     if (part.w < 2 || part.h < 2 || onto.w <= 0 || onto.h <= 0) return;
     const SDL_Rect r = Meet(Meet(onto, within), {0, 0, to->w, to->h});
     if (Empty(r)) return;
@@ -210,7 +212,11 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
         const auto* bottom =
             weightDown ? reinterpret_cast<const Uint32*>(source + static_cast<long>(row + 1) * from->pitch) : top;
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<long>(y) * to->pitch) + r.x;
+        const bool opaqueRow = y >= opaque.y && y < opaque.y + opaque.h;
+        const int opaqueFrom = opaqueRow ? opaque.x - r.x : 0, opaqueTo = opaqueRow ? opaque.x + opaque.w - r.x : 0;
+        const Uint32 alphaBits = 0xFFu << alphaShift;
         auto put = [&](int x, Uint32 s) {
+            if (x >= opaqueFrom && x < opaqueTo) s |= alphaBits;
             if (s == 0) return;
             const Uint32 alpha = (s >> alphaShift) & 0xFF;
             if (alpha == 0xFF) {
@@ -750,7 +756,8 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
                 const Uint32 colours = f->Rmask | f->Gmask | f->Bmask;
                 int alphaShift = 0;
                 while (alphaShift < 24 && ((colours >> alphaShift) & 0xFF)) alphaShift += 8;
-                ScaleOver(c.surface, c.src, surface, onto, within || c.clipped ? clip : c.bounds, alphaShift);
+                ScaleOver(c.surface, c.src, surface, onto, within || c.clipped ? clip : c.bounds, alphaShift,
+                          Meet(c.core, c.bounds));
             }
             break;
         case Command::Kind::Beneath:

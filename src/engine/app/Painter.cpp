@@ -180,17 +180,47 @@ void Painter::Prepare(Renderer& renderer) {
         PrepareItem(item, context);
         passes[item.hold].unready += shared.unready - before;
     }
-    // Called after the pass: a callback may hold or open more.
-    std::vector<std::function<void()>> readied;
+    std::vector<size_t> ready;  // last first
     for (size_t i = holds.size(); i-- > 0;) {
         if (!holds[i].object || !holds[i].gathered) continue;
         if (passes[i].unready > 0 && ++holds[i].passes < kMostHeldPasses) continue;
+        ready.push_back(i);
+    }
+    if (!ready.empty()) GoOverUnseen(renderer, ready);
+    // Called after the pass: a callback may hold or open more.
+    std::vector<std::function<void()>> readied;
+    for (size_t i : ready) {
         readied.push_back(std::move(holds[i].ready));
         holds.erase(holds.begin() + static_cast<long>(i));
     }
     held.clear();  // their indices are stale now; the next Collect gathers what is still held
     for (auto& ready : readied)
         if (ready) ready();
+}
+
+void Painter::GoOverUnseen(Renderer& renderer, const std::vector<size_t>& ready) {
+    // As Draw draws them: what is drawn as one at its own size.
+    struct SetAside {
+        Object* object;
+        Vector3 scale;
+    };
+    std::vector<SetAside> scales;
+    for (const AsOne& one : asOne) {
+        scales.push_back({one.object, one.object->localScale});
+        one.object->localScale = {1, 1, one.object->localScale.z};
+    }
+    renderer.BeginUnseen();
+    DrawContext context{renderer};
+    for (const Item& item : held) {
+        if (std::find(ready.begin(), ready.end(), static_cast<size_t>(item.hold)) == ready.end()) continue;
+        if (!holds[item.hold].object || item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) continue;
+        context.toScreen = item.inCanvas ? Matrix4(1) : worldToScreen;
+        context.alpha = item.alpha;
+        context.clip = std::nullopt;
+        item.drawable->Draw(context);
+    }
+    renderer.EndUnseen();
+    for (const SetAside& s : scales) s.object->localScale = s.scale;
 }
 
 bool Painter::PrepareShown(Renderer& renderer, const Object* except) {

@@ -80,6 +80,11 @@ class Painter {
     // An item's matrix from its canvas's world (or the world) to the screen as it is drawn.
     Matrix4 ToScreen(const Item& item) const;
     void PrepareItem(const Item& item, DrawContext& context) const;
+    // Goes over what the held objects that are now ready draw, drawing nothing, as their first frame will draw it:
+    // the copies their pictures are drawn from are then made in that frame, and their first picture is drawn
+    // from them, where it would otherwise be drawn from the pictures themselves and drawn again from the copies in
+    // the frame after.
+    void GoOverUnseen(Renderer& renderer, const std::vector<size_t>& ready);
 
     std::vector<Item> world, ui;
     Matrix4 worldToScreen{1};  // the main camera's, as the lists were gathered

@@ -104,6 +104,35 @@ bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
     return true;
 }
 
+// A flat colour over a rectangle of the picture a software renderer draws on now (a layer's, whose pixels SDL
+// keeps to itself): SDL's own fill takes its general per-pixel path there, several times slower than on the
+// screen, and a page's layer may hold fills over most of it (its backdrop, the middles of its panels). Opaque, it
+// is a plain fill, which gives the same pixels as a blended one; translucent, the pixels are read, blended as
+// BlendFill does and written back. False when it is left to SDL.
+bool FillTarget(SDL_Renderer* sdl, SDL_Texture* target, const SDL_Rect& area, std::uint32_t rgba) {
+    constexpr long kWorthReading = 64 * 64;  // smaller translucent fills cost SDL little
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0) return false;
+    const SDL_Rect r = Meet(area, {0, 0, w, h});
+    if (Empty(r)) return true;
+    const Uint8 a = rgba & 0xFF;
+    if (a == 0xFF) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, a);
+        SDL_RenderFillRect(sdl, &r);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    if (static_cast<long>(r.w) * r.h < kWorthReading) return false;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, format);
+    bool done = pixels && SDL_RenderReadPixels(sdl, &r, format, pixels->pixels, pixels->pitch) == 0 &&
+                BlendFill(pixels, {0, 0, r.w, r.h}, rgba) &&
+                SDL_UpdateTexture(target, &r, pixels->pixels, pixels->pitch) == 0;
+    SDL_FreeSurface(pixels);
+    return done;
+}
+
 // The format of a layer composited onto a surface of that format: the same colour channels, and alpha in the
 // fourth byte.
 Uint32 LayerFormat(const SDL_PixelFormat* onto) {
@@ -729,6 +758,10 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
                 if (within || c.clipped) area = Meet(area, clip);
                 SDL_RenderFlush(sdl);
                 if (BlendFill(surface, area, c.tint)) break;
+            } else if (SDL_Texture* target = SDL_GetRenderTarget(sdl); target && software) {
+                SDL_Rect area = WholePixels(c.dst);
+                if (within || c.clipped) area = Meet(area, clip);
+                if (FillTarget(sdl, target, area, c.tint)) break;
             }
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderFillRectF(sdl, &c.dst);

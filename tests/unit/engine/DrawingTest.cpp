@@ -453,6 +453,101 @@ TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
     }
 }
 
+// Fills drawn into a layer (a page's backdrop, the flat middles of its panels) are filled by the renderer itself:
+// the layer's pixels must be those SDL's own blended fills leave on a picture of that format, over pixels clear,
+// translucent and opaque, opaque and translucent, large and small, under a clip. Shown unscaled on black, the
+// layer's picture is its pixels as they are (colours multiplied by their alpha).
+TEST(RendererLayer, FillsInALayerGiveThePixelsOfSdlsOwnFills) {
+    constexpr int kWidth = 160, kHeight = 120;
+    std::vector<Uint32> noise(kWidth * kHeight);
+    Uint32 seed = 4242;
+    for (size_t i = 0; i < noise.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        // The left third clear, the middle translucent, the right opaque.
+        const size_t x = i % kWidth;
+        const Uint32 alpha = x < kWidth / 3 ? 0 : x < 2 * kWidth / 3 ? (seed >> 24) : 0xFF;
+        noise[i] = (seed & 0x00FFFFFFu) | alpha << 24;
+    }
+    struct Fill {
+        SDL_Rect area;  // pixels, y down
+        Uint32 rgba;
+        bool clipped;
+    };
+    const Fill fills[] = {{{0, 0, kWidth, kHeight}, 0x0D0922B7u, false},
+                          {{10, 8, 120, 70}, 0x7A4A2BFFu, false},
+                          {{30, 50, 100, 60}, 0xE6801A4Du, true},
+                          {{5, 90, 20, 10}, 0x11AA3380u, false}};
+    const SDL_Rect clip{20, 40, 90, 60};
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+        SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+        const SDL_PixelFormat* f = ours->format;
+        const Uint32 layerFormat =
+            SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, ~(f->Rmask | f->Gmask | f->Bmask));
+        auto picture = [&](SDL_Renderer* sdl) {
+            SDL_Texture* t =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+            SDL_UpdateTexture(t, nullptr, noise.data(), kWidth * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            return t;
+        };
+        SDL_Texture* oursNoise = picture(oursSdl);
+        SDL_Texture* theirsNoise = picture(theirsSdl);
+
+        Renderer renderer(oursSdl, ours);
+        int key = 0;
+        renderer.Clear(colors::Black);
+        renderer.BeginLayer(&key, Matrix4(1));
+        renderer.DrawTexture(oursNoise, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, Matrix4(1), colors::White);
+        for (const Fill& fill : fills) {
+            const SDL_Rect& a = fill.area;
+            renderer.SetClip(fill.clipped
+                                 ? std::optional<Rect>(Rect{static_cast<float>(clip.x),
+                                                            static_cast<float>(kHeight - clip.y - clip.h),
+                                                            static_cast<float>(clip.w), static_cast<float>(clip.h)})
+                                 : std::nullopt);
+            renderer.FillRect({static_cast<float>(a.x), static_cast<float>(kHeight - a.y - a.h),
+                               static_cast<float>(a.w), static_cast<float>(a.h)},
+                              Matrix4(1), Color::Rgb(fill.rgba >> 8, static_cast<float>(fill.rgba & 0xFF) / 255.0f));
+        }
+        renderer.EndLayer();
+        renderer.Finish();
+
+        SDL_Texture* layer = SDL_CreateTexture(theirsSdl, layerFormat, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        SDL_SetRenderTarget(theirsSdl, layer);
+        SDL_SetRenderDrawColor(theirsSdl, 0, 0, 0, 0);
+        SDL_RenderClear(theirsSdl);
+        SDL_RenderCopy(theirsSdl, theirsNoise, nullptr, nullptr);
+        SDL_SetRenderDrawBlendMode(theirsSdl, SDL_BLENDMODE_BLEND);
+        for (const Fill& fill : fills) {
+            SDL_RenderSetClipRect(theirsSdl, fill.clipped ? &clip : nullptr);
+            SDL_SetRenderDrawColor(theirsSdl, fill.rgba >> 24, (fill.rgba >> 16) & 0xFF, (fill.rgba >> 8) & 0xFF,
+                                   fill.rgba & 0xFF);
+            SDL_RenderFillRect(theirsSdl, &fill.area);
+        }
+        SDL_RenderSetClipRect(theirsSdl, nullptr);
+        std::vector<Uint32> expected(kWidth * kHeight);
+        ASSERT_EQ(SDL_RenderReadPixels(theirsSdl, nullptr, layerFormat, expected.data(), kWidth * 4), 0);
+
+        const Uint32 colours = f->Rmask | f->Gmask | f->Bmask;
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                differing += ((static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x] ^ expected[y * kWidth + x]) &
+                              colours) != 0;
+        EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format);
+        SDL_DestroyTexture(layer);
+        SDL_DestroyTexture(oursNoise);
+        SDL_DestroyTexture(theirsNoise);
+        SDL_DestroyRenderer(oursSdl);
+        SDL_DestroyRenderer(theirsSdl);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+}
+
 // A layer (a page that pops in) is drawn at its own size and its picture scaled and blended onto the screen by the
 // renderer itself: an opaque picture must land where SDL's own smooth scaling puts it, with its pixels, at sizes
 // larger and smaller, on every kind of surface drawn on, frame after frame (the later frames drawn in pieces).

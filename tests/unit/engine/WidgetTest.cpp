@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -207,6 +208,36 @@ TEST_F(WidgetTest, TintedScaledAndTurnedPicturesLookTheSameFromTheirKeptCopies) 
         capture();
         EXPECT_LE(largestDifference(turned, capture()), 6) << turn.y << " about y, " << turn.z << " about z";
     }
+}
+
+// A page held until it is ready and then popped in is drawn at its own size from the copies of its pictures in
+// its very first frame: drawn there from the pictures themselves, it would be drawn whole again from the copies in
+// the frame after, two costly frames in a row.
+TEST_F(WidgetTest, AHeldPageIsDrawnFromItsPicturesCopiesInItsFirstFrame) {
+    assets::SetFolders({VORN_ASSETS_DIR});
+    Object& page = MakeRect(*canvasObject, "Page", {500, 700});
+    Object& content = MakeRect(page, "Content", {500, 700});
+    content.Add<CanvasGroup>().drawnAsOne = true;
+    content.localScale = {0.5f, 0.5f, 1};  // popping in
+    Image& picture = MakeRect(content, "Picture", {400, 240}).Add<Image>();
+    picture.sprite = "art/ui/button-green.svg";  // rasterised at a step of sizes, drawn at its own: a copy
+    bool ready = false;
+    engine.GetPainter().HoldUntilReady(page, [&] { ready = true; });
+    auto drawn = [&] {
+        clock->Advance(1.0 / 60);
+        engine.RunFrame(1.0 / 60, true);
+    };
+    for (int frame = 0; frame < 30 && !ready; ++frame) {
+        drawn();
+        if (!ready) {
+            EXPECT_EQ(engine.GetRenderer()->ScaledBytes(), 0u) << "nothing of it is drawn while held";
+        }
+    }
+    ASSERT_TRUE(ready);
+    const size_t copied = engine.GetRenderer()->ScaledBytes();
+    EXPECT_EQ(copied, 200u * 120 * 4) << "its first frame drew the picture from its copy";
+    drawn();
+    EXPECT_EQ(engine.GetRenderer()->ScaledBytes(), copied) << "and the next one from the same";
 }
 
 TEST(LabelDigits, DigitsFollowTheLanguageButNeverInsideMarkupOrTypedNames) {

@@ -13,6 +13,7 @@
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
 #include "game/tutorials/TutorialViews.h"
+#include "level/BlockTiling.h"
 #include "level/CellViews.h"
 #include "level/MapManager.h"
 #include "meta/battle_pass/PassQuestPages.h"
@@ -122,7 +123,14 @@ void RegisterScenes() {
         DeveloperCorner(canvas);
         ShowMenu(canvas);
     });
-    scenes.Register("Game", [](Scene& scene) { GameScene(scene); });
+    // The Vorns' configuration, a large file, is read and parsed while the loading screen's bar runs, and the
+    // board's table of block pictures is worked out.
+    scenes.Register(
+        "Game", [](Scene& scene) { GameScene(scene); },
+        [] {
+            LoadCharacter();
+            BlockTilingTable();
+        });
 }
 
 }  // namespace vorn

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/async/Time.h"
 #include "engine/render/Camera.h"
@@ -226,6 +227,7 @@ void Painter::Draw(Renderer& renderer) {
             for (const SetAside& s : scales) s.object->localScale = s.scale;
         }
     } restore{scales};
+    const long copyPixels = std::exchange(coverCopyPixels, 0);  // for this frame only
     TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
     drawnFrame = Time::frameCount;
     Camera* camera = Camera::Main();
@@ -275,7 +277,7 @@ void Painter::Draw(Renderer& renderer) {
             const auto* fill = dynamic_cast<const Image*>(ui[k].drawable);
             if (!fill || !fill->sprite.empty() || fill->color.a < 1 || ui[k].alpha < 1 || ui[k].clip) break;
             // What it hides is gone over unseen, for the copies its pictures will be drawn from.
-            renderer.BeginUnseen();
+            renderer.BeginUnseen(copyPixels);
             DrawContext hidden{renderer};
             auto unseen = [&](const Item& item, const Matrix4& toScreen) {
                 if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;

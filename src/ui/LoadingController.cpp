@@ -109,9 +109,9 @@ void LoadingController::HideWhenReady() {
 // The scene's first frame shown draws it whole, which is all a frame can take: the pictures it draws scaled,
 // tinted or turned have their kept copies made beforehand, a share a frame under the screen (a picture's copy is
 // otherwise made at its second draw, and a board's are some hundred and fifty: that frame would cost twice as
-// much). A frame that renders texts ahead makes fewer.
+// much). A frame that renders texts ahead makes none, and does not go over the scene at all.
 Task LoadingController::HideWhenBeneathReady(LoadingController* self, int generation) {
-    constexpr long kCopyPixels = 1400000, kCopyPixelsBesideTexts = 1;
+    constexpr long kCopyPixels = 1100000;  // pixels read and written, with a share for each copy: some 2 ms
     Engine* engine = Engine::IfAny();
     const int built = engine ? engine->GetRenderer()->Frame() : 0;
     for (int frames = 0; engine && frames < 30; ++frames) {
@@ -124,7 +124,10 @@ Task LoadingController::HideWhenBeneathReady(LoadingController* self, int genera
         const bool copied = !renderer.Software() || !drawing ||
                             (renderer.LastUnseenFrame() > built && renderer.UnseenCopiesLeft() == 0);
         if (prepared && copied) break;
-        engine->GetPainter().CopyUnderCover(prepared ? kCopyPixels : kCopyPixelsBesideTexts);
+        if (prepared)
+            engine->GetPainter().CopyUnderCover(kCopyPixels);
+        else
+            engine->GetPainter().LeaveUnderCover();
     }
     if (self->showings == generation) self->HidePage();
 }

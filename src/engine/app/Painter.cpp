@@ -276,11 +276,13 @@ void Painter::Draw(Renderer& renderer) {
             // Its first picture is a flat opaque fill, unfaded and unclipped, or it hides nothing whole.
             const auto* fill = dynamic_cast<const Image*>(ui[k].drawable);
             if (!fill || !fill->sprite.empty() || fill->color.a < 1 || ui[k].alpha < 1 || ui[k].clip) break;
-            // What it hides is gone over unseen, for the copies its pictures will be drawn from.
-            renderer.BeginUnseen(copyPixels);
+            // What it hides is gone over unseen, for the copies its pictures will be drawn from (or, left this
+            // frame, passed over).
+            const bool goOver = copyPixels >= 0;
+            if (goOver) renderer.BeginUnseen(copyPixels);
             DrawContext hidden{renderer};
             auto unseen = [&](const Item& item, const Matrix4& toScreen) {
-                if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
+                if (!goOver || item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
                 hidden.toScreen = toScreen;
                 hidden.alpha = item.alpha;
                 hidden.clip = item.clip;
@@ -288,7 +290,7 @@ void Painter::Draw(Renderer& renderer) {
             };
             for (; u < k; ++u) unseen(ui[u], Matrix4(1));
             for (; w < world.size() && world[w].layer <= ui[k].layer; ++w) unseen(world[w], worldToScreen);
-            renderer.EndUnseen();
+            if (goOver) renderer.EndUnseen();
             break;
         }
     while (w < world.size() || u < ui.size()) {

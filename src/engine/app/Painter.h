@@ -41,6 +41,8 @@ class Painter {
     // up to about that many pixels (see Renderer::BeginUnseen): what is beneath is what the screen shows when the
     // cover is lifted.
     void CopyUnderCover(long pixels) { coverCopyPixels = pixels; }
+    // The next frame's draw does not go over what the cover hides at all (a frame already full of other work).
+    void LeaveUnderCover() { coverCopyPixels = -1; }
     // Text pixels rendered ahead per frame: some one or two milliseconds' work.
     static constexpr long kTextPixelsPerFrame = 60000;
     // The frame (Time::frameCount) last drawn, or -1.

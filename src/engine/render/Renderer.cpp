@@ -134,6 +134,27 @@ struct Sampling {
     }
 };
 
+// Where a picture scaled smoothly from `part` onto `onto` takes all its samples from within `inside` (a part of
+// `part`): the destination pixels whose two columns and two rows of source pixels lie inside it, or empty.
+SDL_Rect Core(const SDL_Rect& inside, const SDL_Rect& part, const SDL_Rect& onto) {
+    if (part.w < 2 || part.h < 2 || Empty(inside) || Empty(onto)) return {};
+    auto span = [](int from, int to, int source, int drawn, int& first, int& last) {
+        const Sampling sampling(source, drawn);
+        first = drawn, last = -1;
+        for (int i = 0; i < drawn; ++i) {
+            int index = 0, weight = 0;
+            sampling.At(i, index, weight);
+            if (index < from || index + 1 >= to) continue;
+            first = std::min(first, i), last = i;
+        }
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    span(inside.x - part.x, inside.x + inside.w - part.x, part.w, onto.w, left, right);
+    span(inside.y - part.y, inside.y + inside.h - part.y, part.h, onto.h, top, bottom);
+    if (right < left || bottom < top) return {};
+    return {onto.x + left, onto.y + top, right - left + 1, bottom - top + 1};
+}
+
 // The first and third channels of a pixel (`>> 8`: the second and fourth), each in 32 bits of its own.
 inline std::uint64_t Spread(Uint32 p) {
     return (p & 0xFFu) | static_cast<std::uint64_t>((p >> 16) & 0xFFu) << 32;
@@ -154,9 +175,11 @@ inline Uint32 AddClamped(Uint32 a, Uint32 b) {
 // `onto` of `to` (whose channels lie in the same order) and blended over what is there, within `within`: each
 // channel becomes the source's plus the pixel's times (255 - alpha) / 255. One pass, where scaling first into a
 // picture of plain colours and blending that would take three. Each destination pixel's value depends on its
-// place alone, so a frame drawn in pieces is the frame drawn whole.
+// place alone, so a frame drawn in pieces is the frame drawn whole. Within `opaque` (destination pixels) every
+// sample is of a part of the picture drawn opaque, which SDL's blending of lighter things over it may have left a
+// level short of opaque: it is drawn opaque, as what lies beneath it there is not drawn.
 void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, const SDL_Rect& onto,
-               const SDL_Rect& within, int alphaShift) {
+               const SDL_Rect& within, int alphaShift, const SDL_Rect& opaque) {
     if (part.w < 2 || part.h < 2 || onto.w <= 0 || onto.h <= 0) return;
     const SDL_Rect r = Meet(Meet(onto, within), {0, 0, to->w, to->h});
     if (Empty(r)) return;
@@ -168,10 +191,15 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
     const auto* source = static_cast<const Uint8*>(from->pixels) + static_cast<long>(part.y) * from->pitch + part.x * 4;
     // Down first, as SDL mixes, then across; the weights multiply together before a single rounding down, as in
     // SDL's scaling on processors with 128-bit integer arithmetic (its plain path rounds down twice, at most a
-    // level lower). With that arithmetic two neighbours are weighed at once; without it, the two source rows of
-    // a destination row are weighed once into `down*` over the columns used, two channels in each.
-#if !defined(__SSE2__)
+    // level lower). The two source rows of a destination row are weighed once into `down*` over the columns used;
+    // with that arithmetic each column's four channels in 16 bits, two columns at once, and then two destination
+    // pixels at once are weighed across; without it, two channels in each of two halves.
     const int firstColumn = columns.front(), lastColumn = columns.back() + 1;
+#if defined(__SSE2__)
+    static thread_local std::vector<std::uint64_t> downMixed;
+    downMixed.resize(static_cast<size_t>(part.w) + 1);
+    const __m128i zero = _mm_setzero_si128();
+#else
     static thread_local std::vector<std::uint64_t> downEven, downOdd;
     downEven.resize(static_cast<size_t>(part.w));
     downOdd.resize(static_cast<size_t>(part.w));
@@ -183,49 +211,71 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
         const auto* top = reinterpret_cast<const Uint32*>(source + static_cast<long>(row) * from->pitch);
         const auto* bottom =
             weightDown ? reinterpret_cast<const Uint32*>(source + static_cast<long>(row + 1) * from->pitch) : top;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<long>(y) * to->pitch) + r.x;
+        const bool opaqueRow = y >= opaque.y && y < opaque.y + opaque.h;
+        const int opaqueFrom = opaqueRow ? opaque.x - r.x : 0, opaqueTo = opaqueRow ? opaque.x + opaque.w - r.x : 0;
+        const Uint32 alphaBits = 0xFFu << alphaShift;
+        auto put = [&](int x, Uint32 s) {
+            if (x >= opaqueFrom && x < opaqueTo) s |= alphaBits;
+            if (s == 0) return;
+            const Uint32 alpha = (s >> alphaShift) & 0xFF;
+            if (alpha == 0xFF) {
+                out[x] = s;
+                return;
+            }
+            const Uint32 keep = 255 - alpha, p = out[x];
+            out[x] = AddClamped(s & 0x00FF00FFu, Keep(p & 0x00FF00FFu, keep)) |
+                     AddClamped((s >> 8) & 0x00FF00FFu, Keep((p >> 8) & 0x00FF00FFu, keep)) << 8;
+        };
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
         const __m128i wb = _mm_set1_epi16(static_cast<short>(weightDown)),
                       wt = _mm_set1_epi16(static_cast<short>(128 - weightDown));
+        auto mixDown = [&](__m128i upper, __m128i lower) {
+            return _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), wt),
+                                 _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), wb));
+        };
+        int i = firstColumn;
+        for (; i < lastColumn; i += 2)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&downMixed[i]),
+                             mixDown(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i))));
+        if (i == lastColumn)
+            _mm_storel_epi64(
+                reinterpret_cast<__m128i*>(&downMixed[i]),
+                mixDown(_mm_cvtsi32_si128(static_cast<int>(top[i])), _mm_cvtsi32_si128(static_cast<int>(bottom[i]))));
+        // A column and the one after it, weighed across: each channel of the one beside the other, in 32 bits.
+        auto across = [&](int x) {
+            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&downMixed[columns[x]]));
+            const __m128i pairs = _mm_unpacklo_epi16(both, _mm_unpackhi_epi64(both, both));
+            const int wa = weights[x];
+            return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((wa << 16) | (128 - wa))), 14);
+        };
+        int x = 0;
+        for (; x + 1 < r.w; x += 2) {
+            const __m128i packed = _mm_packs_epi32(across(x), across(x + 1));
+            std::uint64_t two = 0;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&two), _mm_packus_epi16(packed, packed));
+            put(x, static_cast<Uint32>(two));
+            put(x + 1, static_cast<Uint32>(two >> 32));
+        }
+        if (x < r.w) {
+            const __m128i packed = _mm_packs_epi32(across(x), across(x));
+            put(x, static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed))));
+        }
 #else
         const std::uint64_t wb = static_cast<std::uint64_t>(weightDown), wt = 128 - wb;
         for (int i = firstColumn; i <= lastColumn; ++i) {
             downEven[i] = Spread(top[i]) * wt + Spread(bottom[i]) * wb;
             downOdd[i] = Spread(top[i] >> 8) * wt + Spread(bottom[i] >> 8) * wb;
         }
-#endif
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<long>(y) * to->pitch) + r.x;
         for (int x = 0; x < r.w; ++x) {
             const int i = columns[x];
-#if defined(__SSE2__)
-            // Two neighbours of each row, their channels in 16 bits, weighed down; then each channel of the
-            // one beside the other, weighed across, in 32 bits.
-            const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)), zero);
-            const __m128i lower =
-                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i)), zero);
-            const __m128i mixedDown = _mm_add_epi16(_mm_mullo_epi16(upper, wt), _mm_mullo_epi16(lower, wb));
-            const __m128i pairs = _mm_unpacklo_epi16(mixedDown, _mm_unpackhi_epi64(mixedDown, mixedDown));
-            const int wa = weights[x];
-            const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32((wa << 16) | (128 - wa)));
-            const __m128i channels = _mm_srli_epi32(across, 14);
-            const __m128i packed = _mm_packs_epi32(channels, channels);
-            const Uint32 s = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
-#else
             const std::uint64_t wa = static_cast<std::uint64_t>(weights[x]), wl = 128 - wa;
             const std::uint64_t even = ((downEven[i] * wl + downEven[i + 1] * wa) >> 14) & kChannels;
             const std::uint64_t odd = ((downOdd[i] * wl + downOdd[i + 1] * wa) >> 14) & kChannels;
-            const Uint32 s = static_cast<Uint32>(even | even >> 16) | static_cast<Uint32>(odd | odd >> 16) << 8;
-#endif
-            if (s == 0) continue;
-            const Uint32 alpha = (s >> alphaShift) & 0xFF;
-            if (alpha == 0xFF) {
-                out[x] = s;
-                continue;
-            }
-            const Uint32 keep = 255 - alpha, p = out[x];
-            out[x] = AddClamped(s & 0x00FF00FFu, Keep(p & 0x00FF00FFu, keep)) |
-                     AddClamped((s >> 8) & 0x00FF00FFu, Keep((p >> 8) & 0x00FF00FFu, keep)) << 8;
+            put(x, static_cast<Uint32>(even | even >> 16) | static_cast<Uint32>(odd | odd >> 16) << 8);
         }
+#endif
     }
 }
 
@@ -717,7 +767,8 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
                 const Uint32 colours = f->Rmask | f->Gmask | f->Bmask;
                 int alphaShift = 0;
                 while (alphaShift < 24 && ((colours >> alphaShift) & 0xFF)) alphaShift += 8;
-                ScaleOver(c.surface, c.src, surface, onto, within || c.clipped ? clip : c.bounds, alphaShift);
+                ScaleOver(c.surface, c.src, surface, onto, within || c.clipped ? clip : c.bounds, alphaShift,
+                          Meet(c.core, c.bounds));
             }
             break;
         case Command::Kind::Beneath:
@@ -764,6 +815,7 @@ void Renderer::KeepBeneath() {
         end - state.commands.begin() < 2) {
         FreeLayer(beneath);
         beneath.state = FrameState{};
+        staleBeneath.clear();
         return;
     }
     int w = 0, th = 0;
@@ -787,6 +839,9 @@ void Renderer::KeepBeneath() {
     picture.dst = {0, 0, static_cast<float>(width), static_cast<float>(h)};
     picture.tint = 0xFFFFFFFFu;
     picture.exact = picture.opaque = true;
+    // Where the layer's picture is opaque, what lies beneath it this frame need not be drawn.
+    const Command& shown = *first;
+    if (shown.kind == Command::Kind::Scaled && !Empty(shown.core)) hiddenBeneath = Meet(shown.core, shown.bounds);
     state.commands.erase(state.commands.begin() + 1, end);
     state.commands.front() = picture;
     // Drawn unclipped: a frame's drawing begins and ends so.
@@ -794,8 +849,24 @@ void Renderer::KeepBeneath() {
     SwapFrame(beneath);
     DrawGathered();
     SwapFrame(beneath);
+    hiddenBeneath.reset();
     SDL_SetRenderTarget(sdl, nullptr);
     alsoChanged = beneath.state.changed;
+}
+
+void Renderer::IssueUncovered(size_t n, const SDL_Rect* within, const SDL_Rect& covered, size_t coveredFrom) {
+    const Command& c = state.commands[n];
+    const SDL_Rect area = within ? *within : SDL_Rect{0, 0, width, static_cast<int>(height)};
+    // Only a call that gives the same pixels under a narrower clip may be drawn in pieces.
+    if (n >= coveredFrom || !c.exact || !Overlap(area, covered)) return Issue(c, within);
+    const SDL_Rect core = Meet(area, covered);
+    const int right = core.x + core.w, bottom = core.y + core.h;
+    const SDL_Rect around[4] = {{area.x, area.y, area.w, core.y - area.y},
+                                {area.x, bottom, area.w, area.y + area.h - bottom},
+                                {area.x, core.y, core.x - area.x, core.h},
+                                {right, core.y, area.x + area.w - right, core.h}};
+    for (const SDL_Rect& piece : around)
+        if (!Empty(piece)) Issue(c, &piece);
 }
 
 void Renderer::DrawGathered() {
@@ -808,6 +879,27 @@ void Renderer::DrawGathered() {
         state.changed.insert(state.changed.end(), alsoChanged.begin(), alsoChanged.end());
         Merge(state.changed);
     }
+    if (drawWhole) {
+        staleBeneath.clear();
+    } else if (hiddenBeneath) {
+        // A change wholly under the layer's picture waits until it shows; one that waited and shows now is drawn.
+        std::vector<SDL_Rect> shown, waiting;
+        for (const std::vector<SDL_Rect>* list : {&state.changed, &staleBeneath})
+            for (const SDL_Rect& r : *list) (Inside(r, *hiddenBeneath) ? waiting : shown).push_back(r);
+        Merge(shown);
+        Merge(waiting);
+        state.changed = std::move(shown);
+        staleBeneath = std::move(waiting);
+    }
+    // A layer's picture that comes out opaque in places hides what is drawn before it there.
+    SDL_Rect covered{};
+    size_t coveredFrom = state.commands.size();
+    for (size_t n = state.commands.size(); n-- > 0;)
+        if (const Command& c = state.commands[n]; c.kind == Command::Kind::Scaled && !Empty(c.core)) {
+            covered = Meet(c.core, c.bounds);
+            coveredFrom = n;
+            break;
+        }
     Uint8 r = state.background >> 24, g = (state.background >> 16) & 0xFF, b = (state.background >> 8) & 0xFF,
           a = state.background & 0xFF;
     if (drawWhole) {
@@ -820,7 +912,7 @@ void Renderer::DrawGathered() {
             UseClip(nullptr);
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderClear(sdl);
-            for (const Command& c : state.commands) Issue(c, nullptr);
+            for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, nullptr, covered, coveredFrom);
         }
     } else {
         for (const SDL_Rect& area : state.changed) {
@@ -829,7 +921,7 @@ void Renderer::DrawGathered() {
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderFillRect(sdl, &area);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-            for (const Command& c : state.commands) Issue(c, &area);
+            for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, &area, covered, coveredFrom);
         }
     }
     UseClip(nullptr);
@@ -1052,8 +1144,12 @@ void Renderer::EndLayer() {
     const int h = static_cast<int>(height);
     // What the picture holds now, and what it held: the rest of it is clear in both.
     std::optional<SDL_Rect> content, held;
-    for (const Command& c : state.commands)
+    layer.opaque = {};
+    for (const Command& c : state.commands) {
         if (!Empty(c.bounds)) content = content ? Union(*content, c.bounds) : c.bounds;
+        if (c.opaque && static_cast<long>(c.bounds.w) * c.bounds.h > static_cast<long>(layer.opaque.w) * layer.opaque.h)
+            layer.opaque = c.bounds;
+    }
     for (const Command& c : state.previous)
         if (!Empty(c.bounds)) held = held ? Union(*held, c.bounds) : c.bounds;
     const bool fresh = state.previousWidth < 0;
@@ -1143,6 +1239,7 @@ void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
         c.surface = layer.plain;
         c.pixels = layer.pixels;
         c.src = b;
+        c.core = Core(Meet(layer.opaque, b), b, Cover(x0, y0, x1, y1, 0));
         return Record(c);
     }
     int roomWidth = 0, roomHeight = 0;

@@ -155,6 +155,9 @@ class Renderer {
         bool exact = false;   // drawn under a narrower clip, it gives the same pixels inside that clip
         bool opaque = false;  // every pixel of its bounds takes the texture's (or the fill's) colour
         bool layer = false;   // a layer's picture
+        // A Scaled call's pixels that come out wholly opaque, whatever lies beneath them (screen pixels): what
+        // is drawn before it need not be drawn there.
+        SDL_Rect core{};
     };
     bool Same(const Command& now, const Command& before) const;
     // This frame's calls are the last frame's, one for one.
@@ -170,6 +173,9 @@ class Renderer {
     // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`;
     // the rectangles of `alsoChanged` are drawn again too.
     void DrawGathered();
+    // Draws the gathered call `n` within `within` (the whole target when null), but where a layer's picture drawn
+    // after it covers it opaquely.
+    void IssueUncovered(size_t n, const SDL_Rect* within, const SDL_Rect& covered, size_t coveredFrom);
     // While a layer's picture is drawn on the screen with the software renderer (a page that pops in), what the
     // frame draws before it, but for the flat fills just before it (the page's dimmed backdrop as it fades), is
     // kept as a picture of its own: drawn again only where it changes, and copied onto the screen where the layer
@@ -208,6 +214,8 @@ class Renderer {
         int lastFrame = 0;
         Matrix4 shownAs{1};
         FrameState state;
+        // A rectangle of the picture (target pixels) that is wholly opaque: the largest opaque call drawn in it.
+        SDL_Rect opaque{};
     };
     void SwapFrame(Layer& layer);
     // Draws the layer's picture of `part` (target pixels) through its `shownAs`.
@@ -283,6 +291,10 @@ class Renderer {
     // What lies beneath the layer drawn on the screen (its `target` only), and where it changed this frame.
     Layer beneath;
     std::vector<SDL_Rect> alsoChanged;
+    // While the picture beneath is drawn: the part of it the layer's picture hides this frame, where a change
+    // need not be drawn yet; and the parts of it not drawn again so, which are drawn once they show.
+    std::optional<SDL_Rect> hiddenBeneath;
+    std::vector<SDL_Rect> staleBeneath;
 };
 
 }  // namespace vorn

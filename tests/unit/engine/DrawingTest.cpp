@@ -580,6 +580,104 @@ TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
     SDL_FreeSurface(picture);
 }
 
+// Where a page's picture comes out opaque, what lies beneath it is not drawn, and a change beneath it waits until
+// it shows: as the page grows over a moving picture and shrinks off it again, each frame, drawn in pieces or now
+// and then whole, must be the frame SDL draws itself.
+TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
+    constexpr int kWidth = 200, kHeight = 160;
+    auto noise = [](int w, int h, Uint32 seed, bool clear) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < w * h; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
+        }
+        return s;
+    };
+    SDL_Surface* backdrop = noise(kWidth, kHeight, 1, false);
+    SDL_Surface* mover = noise(16, 12, 2, true);
+    SDL_Surface* page = noise(64, 48, 3, false);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+    SDL_Texture *textures[3], *theirTextures[3];
+    SDL_Surface* pictures[3] = {backdrop, mover, page};
+    for (int i = 0; i < 3; ++i) {
+        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
+        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
+        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
+    }
+    Renderer renderer(oursSdl, ours);
+    const std::shared_ptr<const Opacity> opaque = Opacity::Of(page);
+    // Named, so that a call drawn alike in the next frame is told to be the same.
+    const std::uint64_t names[3] = {Renderer::NewPixelsId(), Renderer::NewPixelsId(), Renderer::NewPixelsId()};
+    const Rect local{68, 56, 64, 48};  // screen pixels, y up
+    const Color dim = Color::Rgb(0x0D0922).WithAlpha(0.4f);
+    int key = 0;
+    auto draw = [&](float scale, Vector2 at) {
+        const Matrix4 shownAs = glm::translate(Matrix4(1), Vector3(100, 80, 0)) *
+                                glm::scale(Matrix4(1), Vector3(scale, scale, 1)) *
+                                glm::translate(Matrix4(1), Vector3(-100, -80, 0));
+        renderer.Clear(Color::Rgb(0x2A2A72));
+        renderer.DrawTexture(textures[0], {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, Matrix4(1), colors::White,
+                             names[0]);
+        renderer.DrawTexture(textures[1], {0, 0, 16, 12}, {at.x, at.y, 16, 12}, Matrix4(1), colors::White, names[1]);
+        renderer.FillRect({0, 0, kWidth, kHeight}, Matrix4(1), dim);
+        renderer.BeginLayer(&key, shownAs);
+        renderer.DrawTexture(textures[2], {0, 0, 64, 48}, local, Matrix4(1), colors::White, names[2], false,
+                             opaque.get());
+        renderer.EndLayer();
+        renderer.Finish();
+        std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
+        std::memcpy(pixels.data(), ours->pixels, pixels.size() * 4);
+        // SDL's own: the page's picture scaled smoothly, and blitted where its corners round to.
+        SDL_SetRenderDrawColor(theirsSdl, 0x2A, 0x2A, 0x72, 0xFF);
+        SDL_RenderClear(theirsSdl);
+        SDL_RenderCopy(theirsSdl, theirTextures[0], nullptr, nullptr);
+        SDL_Rect moverAt{static_cast<int>(at.x), kHeight - static_cast<int>(at.y) - 12, 16, 12};
+        SDL_RenderCopy(theirsSdl, theirTextures[1], nullptr, &moverAt);
+        SDL_SetRenderDrawBlendMode(theirsSdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(theirsSdl, 0x0D, 0x09, 0x22, static_cast<Uint8>(std::lround(0.4f * 255)));
+        SDL_RenderFillRect(theirsSdl, nullptr);
+        SDL_RenderFlush(theirsSdl);
+        const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
+        const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
+        SDL_Rect onto{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
+        onto.w = static_cast<int>(std::round(high.x)) - onto.x;
+        onto.h = static_cast<int>(std::round(kHeight - low.y)) - onto.y;
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, onto.w, onto.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SoftStretchLinear(page, nullptr, scaled, nullptr);
+        SDL_BlitSurface(scaled, nullptr, theirs, &onto);
+        SDL_FreeSurface(scaled);
+        return pixels;
+    };
+    auto differing = [&](const std::vector<Uint32>& a, const Uint32* b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+        return count;
+    };
+    // The page grows over the moving picture, which moves on beneath it, and shrinks off it.
+    const float scales[] = {0.4f, 0.7f, 1.0f, 1.3f, 1.31f, 1.32f, 1.33f, 0.9f, 0.6f, 0.35f, 0.2f, 0.1f};
+    for (size_t step = 0; step < std::size(scales); ++step) {
+        const Vector2 at{86 + 2.0f * step, 70 + 1.0f * step};
+        EXPECT_EQ(differing(draw(scales[step], at), static_cast<const Uint32*>(theirs->pixels)), 0) << "step " << step;
+        if (step != 3) continue;
+        renderer.Invalidate();
+        EXPECT_EQ(differing(draw(scales[step], at), static_cast<const Uint32*>(theirs->pixels)), 0)
+            << "step " << step << ", drawn whole";
+    }
+    for (int i = 0; i < 3; ++i) {
+        SDL_DestroyTexture(textures[i]);
+        SDL_DestroyTexture(theirTextures[i]);
+        SDL_FreeSurface(pictures[i]);
+    }
+    SDL_DestroyRenderer(oursSdl);
+    SDL_DestroyRenderer(theirsSdl);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+}
+
 TEST_F(DrawingTest, ParticlesFlyAndEndAndAnimatorsPlayStatesByName) {
     Object& o = SceneManager::Instance().Active()->CreateObject("Sparks");
     ParticleSystem& sparks = o.Add<ParticleSystem>();

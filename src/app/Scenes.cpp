@@ -89,7 +89,7 @@ void GameScene(Scene& scene) {
     game.Init();
     if (PageManager* pages = PageManager::Instance; pages && game.gameUIController)
         pages->ShowPageByName(GameUIController::name);
-    if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady();
+    if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady(true);
 }
 
 }  // namespace

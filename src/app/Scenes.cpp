@@ -13,6 +13,7 @@
 #include "game/pages/GamePages.h"
 #include "game/pages/GameUIController.h"
 #include "game/tutorials/TutorialViews.h"
+#include "level/BlockTiling.h"
 #include "level/CellViews.h"
 #include "level/MapManager.h"
 #include "meta/battle_pass/PassQuestPages.h"
@@ -88,7 +89,7 @@ void GameScene(Scene& scene) {
     game.Init();
     if (PageManager* pages = PageManager::Instance; pages && game.gameUIController)
         pages->ShowPageByName(GameUIController::name);
-    if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady();
+    if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady(true);
 }
 
 }  // namespace
@@ -122,7 +123,14 @@ void RegisterScenes() {
         DeveloperCorner(canvas);
         ShowMenu(canvas);
     });
-    scenes.Register("Game", [](Scene& scene) { GameScene(scene); });
+    // The Vorns' configuration, a large file, is read and parsed while the loading screen's bar runs, and the
+    // board's table of block pictures is worked out.
+    scenes.Register(
+        "Game", [](Scene& scene) { GameScene(scene); },
+        [] {
+            LoadCharacter();
+            BlockTilingTable();
+        });
 }
 
 }  // namespace vorn

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "engine/assets/Assets.h"
 #include "platform/Log.h"
 
@@ -56,7 +58,10 @@ std::string ValidateCharacter(const Character& character) {
 }
 
 std::shared_ptr<const Character> LoadCharacter() {
+    // Read ahead of a level's build on a worker thread, and by the build itself.
+    static std::mutex mutex;
     static std::shared_ptr<const Character> cached;
+    std::lock_guard lock(mutex);
     if (cached) return cached;
     const char* file = "configs/Character.json";
     std::optional<std::string> text = assets::Read(file);

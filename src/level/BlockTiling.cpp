@@ -27,7 +27,8 @@ std::string BlockSprite(int mask) {
     return fmt::format("art/board/block-{:03d}.svg", mask);
 }
 
-std::vector<BlockState> BlockTilingTable() {
+namespace {
+std::vector<BlockState> MakeBlockTilingTable() {
     struct Neighbour {
         int dx, dy;
         SideType side;
@@ -70,6 +71,12 @@ std::vector<BlockState> BlockTilingTable() {
             table.push_back({sides, BlockSprite(BlockMask(sides))});
         }
     }
+    return table;
+}
+}  // namespace
+
+const std::vector<BlockState>& BlockTilingTable() {
+    static const std::vector<BlockState> table = MakeBlockTilingTable();
     return table;
 }
 

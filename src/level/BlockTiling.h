@@ -24,7 +24,7 @@ enum BlockJoin {
 int BlockMask(const std::vector<SideType>& busySides);
 // "art/board/block-NNN.svg" for a mask.
 std::string BlockSprite(int mask);
-// Every side list a plain block can meet, each with its picture.
-std::vector<BlockState> BlockTilingTable();
+// Every side list a plain block can meet, each with its picture: worked out once, on any thread.
+const std::vector<BlockState>& BlockTilingTable();
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "engine/app/Engine.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SceneManager.h"
@@ -101,16 +102,32 @@ void LoadingController::AskAhead() {
     AskedAheadReady();
 }
 
-void LoadingController::HideWhenReady() {
-    StartCoroutine(HideWhenBeneathReady(this, showings));
+void LoadingController::HideWhenReady(bool copiesAhead) {
+    StartCoroutine(HideWhenBeneathReady(this, showings, copiesAhead));
 }
 
-Task LoadingController::HideWhenBeneathReady(LoadingController* self, int generation) {
+// The scene's first frame shown draws it whole, which is all a frame can take: the pictures it draws scaled,
+// tinted or turned have their kept copies made beforehand, a share a frame under the screen (a picture's copy is
+// otherwise made at its second draw, and a board's are some hundred and fifty: that frame would cost twice as
+// much). A frame that renders texts ahead makes none, and does not go over the scene at all.
+Task LoadingController::HideWhenBeneathReady(LoadingController* self, int generation, bool copiesAhead) {
+    constexpr long kCopyPixels = 1100000;  // pixels read and written, with a share for each copy: some 2 ms
     Engine* engine = Engine::IfAny();
+    const int built = engine ? engine->GetRenderer()->Frame() : 0;
     for (int frames = 0; engine && frames < 30; ++frames) {
         co_await NextFrame();  // the new scene is gathered by the next frame's start
         if (self->showings != generation || !self->IsShown()) co_return;
-        if (engine->GetPainter().PrepareShown(*engine->GetRenderer(), &self->GetObject())) break;
+        Renderer& renderer = *engine->GetRenderer();
+        const bool prepared = engine->GetPainter().PrepareShown(renderer, &self->GetObject());
+        // Frames not drawn (minimised, or a headless run) make no copies, and are not waited for.
+        const bool drawing = engine->GetPainter().DrawnFrame() >= Time::frameCount - 1;
+        const bool copied = !copiesAhead || !renderer.Software() || !drawing ||
+                            (renderer.LastUnseenFrame() > built && renderer.UnseenCopiesLeft() == 0);
+        if (prepared && copied) break;
+        if (copiesAhead && prepared)
+            engine->GetPainter().CopyUnderCover(kCopyPixels);
+        else if (copiesAhead)
+            engine->GetPainter().LeaveUnderCover();
     }
     if (self->showings == generation) self->HidePage();
 }

@@ -42,7 +42,9 @@ class LoadingController : public MonoSingleton<LoadingController> {
     void HidePage(const std::any& data = {});
     // Hides the screen once the scene beneath, just built, is ready to draw: its pictures rasterised ahead and its
     // texts rendered while the screen stays up (a few frames at most), so that its first frame does none of that.
-    void HideWhenReady();
+    // With `copiesAhead` (a level, whose first frame shown draws the whole board), the copies the scene's pictures
+    // are drawn from are made beneath the screen too, a share a frame, before it is lifted.
+    void HideWhenReady(bool copiesAhead = false);
     // Asks ahead for the pictures the screen shows over a level's loading (a page that leads there is up): they
     // are rasterised on workers meanwhile, so that the screen comes up at once.
     void AskAhead();
@@ -56,7 +58,7 @@ class LoadingController : public MonoSingleton<LoadingController> {
     static Task ShowWhenDrawable(LoadingController* self);
     // Asks for the pictures of the screen over a level's loading; true once they are ready to draw.
     bool AskedAheadReady();
-    static Task HideWhenBeneathReady(LoadingController* self, int generation);
+    static Task HideWhenBeneathReady(LoadingController* self, int generation, bool copiesAhead);
     int showings = 0;  // counts the screen's showings: a hide asked during one ends with it
     void TweenBar(float to, float seconds);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/async/Time.h"
 #include "engine/render/Camera.h"
@@ -256,6 +257,7 @@ void Painter::Draw(Renderer& renderer) {
             for (const SetAside& s : scales) s.object->localScale = s.scale;
         }
     } restore{scales};
+    const long copyPixels = std::exchange(coverCopyPixels, 0);  // for this frame only
     TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
     drawnFrame = Time::frameCount;
     Camera* camera = Camera::Main();
@@ -304,11 +306,13 @@ void Painter::Draw(Renderer& renderer) {
             // Its first picture is a flat opaque fill, unfaded and unclipped, or it hides nothing whole.
             const auto* fill = dynamic_cast<const Image*>(ui[k].drawable);
             if (!fill || !fill->sprite.empty() || fill->color.a < 1 || ui[k].alpha < 1 || ui[k].clip) break;
-            // What it hides is gone over unseen, for the copies its pictures will be drawn from.
-            renderer.BeginUnseen();
+            // What it hides is gone over unseen, for the copies its pictures will be drawn from (or, left this
+            // frame, passed over).
+            const bool goOver = copyPixels >= 0;
+            if (goOver) renderer.BeginUnseen(copyPixels);
             DrawContext hidden{renderer};
             auto unseen = [&](const Item& item, const Matrix4& toScreen) {
-                if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
+                if (!goOver || item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
                 hidden.toScreen = toScreen;
                 hidden.alpha = item.alpha;
                 hidden.clip = item.clip;
@@ -316,7 +320,7 @@ void Painter::Draw(Renderer& renderer) {
             };
             for (; u < k; ++u) unseen(ui[u], Matrix4(1));
             for (; w < world.size() && world[w].layer <= ui[k].layer; ++w) unseen(world[w], worldToScreen);
-            renderer.EndUnseen();
+            if (goOver) renderer.EndUnseen();
             break;
         }
     while (w < world.size() || u < ui.size()) {

@@ -37,6 +37,12 @@ class Painter {
     // An interface object that, while shown, covers the whole screen with an opaque picture first (the loading
     // screen): what is beneath it is not drawn at all; nullptr for none.
     void SetCover(Object* cover) { this->cover = Weak<Object>(cover); }
+    // The next frame's draw beneath the cover, if there is one, makes the kept copies of what it hides at once,
+    // up to about that many pixels (see Renderer::BeginUnseen): what is beneath is what the screen shows when the
+    // cover is lifted.
+    void CopyUnderCover(long pixels) { coverCopyPixels = pixels; }
+    // The next frame's draw does not go over what the cover hides at all (a frame already full of other work).
+    void LeaveUnderCover() { coverCopyPixels = -1; }
     // Text pixels rendered ahead per frame: some one or two milliseconds' work.
     static constexpr long kTextPixelsPerFrame = 60000;
     // The frame (Time::frameCount) last drawn, or -1.
@@ -105,6 +111,7 @@ class Painter {
     int sequence = 0;
     long drawnFrame = -1;
     Weak<Object> cover;
+    long coverCopyPixels = 0;
 };
 
 }  // namespace vorn

@@ -418,7 +418,18 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
     bool steady = !fresh && copy.lastFrame >= frame - kKeepFrames;
     copy.lastFrame = frame;
     if (copy.Made()) return &copy;
-    if (!steady) return nullptr;
+    const bool ahead = unseen && unseenAhead;  // hidden, and made ahead of its showing (see BeginUnseen)
+    if (!steady && !ahead) return nullptr;
+    if (ahead) {
+        // The pixels read and written, and what a copy costs whatever its size (a texture made, targets switched).
+        const long cost = static_cast<long>(key.w) * key.h + static_cast<long>(key.width) * key.height + 1000;
+        if (unseenMade > 0 && cost > unseenBudget) {
+            ++unseenLeft;
+            return nullptr;
+        }
+        unseenBudget -= cost;
+        ++unseenMade;
+    }
     texture = Pixels(texture, key.pixelsId);
     if (!texture) return nullptr;
     Uint32 format = 0;

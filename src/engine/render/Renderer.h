@@ -109,8 +109,23 @@ class Renderer {
     // Between these, what is drawn is hidden (beneath an opaque screen, see Painter::SetCover): nothing is drawn or
     // kept for the frame, but its pictures count as drawn for their kept copies, so that these are ready as soon as
     // the screen is lifted, as when the hidden was drawn.
-    void BeginUnseen() { unseen = true; }
-    void EndUnseen() { unseen = false; }
+    // With `copyPixels` above 0, the hidden is what the screen will show when it is lifted (a scene just built
+    // beneath it): its copies are made at once, at their first draw, up to about that many pixels read and
+    // written in the frame (at least one copy); the rest are left for the next such frame.
+    void BeginUnseen(long copyPixels = 0) {
+        unseen = true;
+        unseenAhead = copyPixels > 0;
+        unseenBudget = copyPixels;
+        unseenMade = unseenLeft = 0;
+    }
+    void EndUnseen() {
+        unseen = false;
+        unseenAhead = false;
+        lastUnseen = frame;
+    }
+    // The frame of the last hidden draw, and the copies it left for later (see BeginUnseen).
+    int LastUnseenFrame() const { return lastUnseen; }
+    int UnseenCopiesLeft() const { return unseenLeft; }
 
     // The number of draw calls since the last Clear (for benchmarks).
     int DrawCalls() const { return drawCalls; }
@@ -259,6 +274,9 @@ class Renderer {
     int frame = 0;
     bool again = false, drawingAgain = false;  // the next frame, and this one, are drawn again (DrawAgainWhole)
     bool unseen = false;                       // see BeginUnseen
+    bool unseenAhead = false;                  // a hidden draw makes its copies ahead, within:
+    long unseenBudget = 0;                     // the pixels it may still copy in this frame
+    int unseenMade = 0, unseenLeft = 0, lastUnseen = -1;
     // The frame state of what is drawn on now: the screen's, or a layer's while it is drawn.
     FrameState state;
     // The clip SDL holds while a frame is drawn.

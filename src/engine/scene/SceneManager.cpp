@@ -11,8 +11,12 @@ SceneManager& SceneManager::Instance() {
     return manager;
 }
 
-void SceneManager::Register(std::string sceneName, Builder builder) {
-    builders[std::move(sceneName)] = builder;
+void SceneManager::Register(std::string sceneName, Builder builder, Ahead work) {
+    if (work)
+        aheads[sceneName] = std::move(work);
+    else
+        aheads.erase(sceneName);
+    builders[std::move(sceneName)] = std::move(builder);
 }
 
 void SceneManager::Load(const std::string& sceneName) {
@@ -24,6 +28,8 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& sceneName)
     loading = std::make_shared<SceneLoad>();
     loading->sceneName = sceneName;
     loadFrames = 0;
+    if (ahead.valid()) ahead.wait();  // a load given up: its work ahead ends before another begins
+    if (auto work = aheads.find(sceneName); work != aheads.end()) ahead = std::async(std::launch::async, work->second);
     return loading;
 }
 
@@ -47,6 +53,7 @@ void SceneManager::Activate(const std::string& sceneName) {
         log::Error("SceneManager - Load - No Scene Named: {}", sceneName);
         return;
     }
+    if (ahead.valid()) ahead.get();  // done long since, as a rule: the load took its loading screen's time
     unloading = true;
     if (active) active->DestroyAll();
     active.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +23,13 @@ struct SceneLoad {
 class SceneManager {
   public:
     using Builder = std::function<void(Scene&)>;
+    // Work a scene's build would do that touches no scene (files read and parsed into what it keeps): begun on a
+    // worker thread when a load of the scene starts, so that the build, which waits for it, finds it done.
+    using Ahead = std::function<void()>;
 
     static SceneManager& Instance();
 
-    void Register(std::string sceneName, Builder builder);
+    void Register(std::string sceneName, Builder builder, Ahead ahead = {});
     bool Has(const std::string& sceneName) const { return builders.contains(sceneName); }
 
     // Replaces the active scene at once.
@@ -62,6 +66,8 @@ class SceneManager {
     SceneManager();
     void Activate(const std::string& sceneName);
     std::map<std::string, Builder> builders;
+    std::map<std::string, Ahead> aheads;
+    std::future<void> ahead;  // the work ahead of the load in progress
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> kept;
     std::shared_ptr<SceneLoad> loading;

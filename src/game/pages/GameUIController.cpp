@@ -67,7 +67,7 @@ std::string GameUIController::FeatureBannerKey(Feature feature) {
 
 void GameUIController::ShowPage(const PageData&) {
     if (coinController) coinController->Init();
-    if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady();
+    if (LoadingController* loading = LoadingController::Instance()) loading->HideWhenReady(true);
     if (upperObject) {
         // The notch is in screen pixels; the bar moves in canvas units.
         Canvas* canvas = GetObject().GetInParent<Canvas>();

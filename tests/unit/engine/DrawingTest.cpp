@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -546,6 +547,67 @@ TEST(RendererLayer, FillsInALayerGiveThePixelsOfSdlsOwnFills) {
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
     }
+}
+
+// Hidden beneath a screen about to be lifted, pictures drawn scaled have their copies made at their first draw,
+// within the frame's budget (at least one a frame), and the rest in the frames after; the frame shown then draws
+// them from those copies, the pixels of a copy made the ordinary way. Hidden with no budget, a first draw makes
+// none (a copy waits for its second).
+TEST(RendererUnseen, CopiesOfTheHiddenAreMadeAheadWithinTheirBudget) {
+    constexpr int kWidth = 96, kHeight = 64;
+    std::vector<Uint32> noise(32 * 32);
+    Uint32 seed = 777;
+    for (Uint32& p : noise) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+    SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
+    SDL_UpdateTexture(picture, nullptr, noise.data(), 32 * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    const std::uint64_t pixels = Renderer::NewPixelsId();
+    // Three copies of one picture: drawn at three sizes.
+    constexpr size_t kAllCopies = (20 * 20 + 24 * 24 + 28 * 28) * 4;
+    auto frame = [&](Renderer& renderer, std::optional<long> hiddenBudget) {
+        renderer.Clear(colors::Black);
+        if (hiddenBudget) renderer.BeginUnseen(*hiddenBudget);
+        for (int size : {20, 24, 28})
+            renderer.DrawTexture(
+                picture, {0, 0, 32, 32},
+                {static_cast<float>(size) * 3 - 58, 10, static_cast<float>(size), static_cast<float>(size)}, Matrix4(1),
+                colors::White, pixels);
+        if (hiddenBudget) renderer.EndUnseen();
+        renderer.Finish();
+        return std::vector<Uint8>(static_cast<Uint8*>(screen->pixels),
+                                  static_cast<Uint8*>(screen->pixels) + screen->pitch * kHeight);
+    };
+    {
+        Renderer renderer(sdl, screen);
+        frame(renderer, 0L);
+        EXPECT_EQ(renderer.ScaledBytes(), 0u) << "no budget: the rule of two";
+        EXPECT_EQ(renderer.UnseenCopiesLeft(), 0);
+    }
+    std::vector<Uint8> ordinary;
+    {
+        Renderer renderer(sdl, screen);
+        frame(renderer, std::nullopt);
+        frame(renderer, std::nullopt);
+        ordinary = frame(renderer, std::nullopt);
+        EXPECT_EQ(renderer.ScaledBytes(), kAllCopies);
+    }
+    Renderer renderer(sdl, screen);
+    const long one = 32 * 32 + 28 * 28 + 1000;  // about what one copy costs; the first is made whatever it costs
+    frame(renderer, one);
+    EXPECT_EQ(renderer.ScaledBytes(), 20u * 20 * 4);
+    EXPECT_EQ(renderer.UnseenCopiesLeft(), 2);
+    const int first = renderer.LastUnseenFrame();
+    frame(renderer, 10 * one);
+    EXPECT_EQ(renderer.ScaledBytes(), kAllCopies);
+    EXPECT_EQ(renderer.UnseenCopiesLeft(), 0);
+    EXPECT_GT(renderer.LastUnseenFrame(), first);
+    EXPECT_EQ(frame(renderer, std::nullopt), ordinary) << "shown, drawn from the copies made ahead";
+    EXPECT_EQ(renderer.ScaledBytes(), kAllCopies);
+    SDL_DestroyTexture(picture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(screen);
 }
 
 // A layer (a page that pops in) is drawn at its own size and its picture scaled and blended onto the screen by the

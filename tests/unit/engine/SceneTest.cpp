@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/async/Awaiters.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Layout.h"
@@ -269,6 +273,32 @@ TEST_F(SceneTest, SceneLoadsWaitAtTheGateAndKeptObjectsSurvive) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "g.OnDestroy"), calls.end());
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "k.OnDestroy"), calls.end());
     EXPECT_NE(FindComponent<Probe>(), nullptr);
+}
+
+// A scene's work ahead runs on another thread from the start of its load, and the build waits for it: here the
+// work is still going when the build is allowed, and the build finds it done all the same.
+TEST_F(SceneTest, WorkAheadOfALoadIsDoneOnAnotherThreadBeforeTheBuild) {
+    SceneManager& scenes = SceneManager::Instance();
+    std::atomic<bool> done = false;
+    std::thread::id workedOn;
+    bool doneAtBuild = false;
+    scenes.Register(
+        "Ahead", [&](Scene&) { doneAtBuild = done; },
+        [&] {
+            workedOn = std::this_thread::get_id();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            done = true;
+        });
+    auto load = scenes.LoadAsync("Ahead");
+    Frame();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_TRUE(doneAtBuild);
+    EXPECT_NE(workedOn, std::this_thread::get_id());
+    // Loaded at once, the scene is built without it: its build does all it needs itself.
+    done = false;
+    scenes.Load("Ahead");
+    EXPECT_FALSE(doneAtBuild);
+    scenes.Register("Ahead", [](Scene&) {});
 }
 
 }  // namespace

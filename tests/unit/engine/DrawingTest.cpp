@@ -628,7 +628,7 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
             static_cast<Uint32*>(s->pixels)[i] = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
         return s;
     };
-    SDL_Surface* panel = noise(100, 90, 4);
+    SDL_Surface* panel = noise(196, 90, 4);
     SDL_Surface* card = noise(60, 30, 5);
     SDL_Surface* badge = noise(12, 12, 6);
     SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -643,8 +643,9 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
     }
     const std::shared_ptr<const Opacity> cardOpacity = Opacity::Of(card);
     Renderer renderer(oursSdl, ours);
-    // Screen pixels, y up: the panel, the card on it, and a badge over the card's end at every height (or beside it).
-    const Rect panelAt{50, 35, 100, 90}, cardAt{70, 60, 60, 30};
+    // Screen pixels, y up: the panel near the screen's corner (the page's picture then starts a few pixels in), the
+    // card on it, and a badge over the card's end at every height (or beside it).
+    const Rect panelAt{2, 66, 196, 90}, cardAt{70, 80, 60, 30};
     auto about = [](Vector2 centre, Vector2 scale) {
         return glm::translate(Matrix4(1), Vector3(centre, 0)) * glm::scale(Matrix4(1), Vector3(scale, 1)) *
                glm::translate(Matrix4(1), Vector3(-centre, 0));
@@ -665,18 +666,18 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
     };
     int pageKey = 0, cardKey = 0;
     for (bool badgeOver : {false, true}) {
-        const Rect badgeAt = badgeOver ? Rect{124, 70, 12, 12} : Rect{56, 40, 12, 12};
+        const Rect badgeAt = badgeOver ? Rect{124, 90, 12, 12} : Rect{20, 70, 12, 12};
         const struct {
             float page, card;
             bool whole;
         } frames[] = {{0.6f, 0.5f, false}, {0.8f, 0.7f, false},   {0.95f, 0.9f, false},
                       {1.05f, 0.8f, true}, {1.02f, 0.97f, false}, {0.99f, 0.93f, false}};
         for (const auto& f : frames) {
-            const Matrix4 pageAs = about({100, 80}, {f.page, f.page}), cardAs = about({100, 75}, {1, f.card});
+            const Matrix4 pageAs = about({100, 80}, {f.page, f.page}), cardAs = about({100, 95}, {1, f.card});
             if (f.whole) renderer.Invalidate();
             renderer.Clear(Color::Rgb(0x2A2A72));
             renderer.BeginLayer(&pageKey, pageAs);
-            renderer.DrawTexture(textures[0], {0, 0, 100, 90}, panelAt, Matrix4(1), colors::White, names[0]);
+            renderer.DrawTexture(textures[0], {0, 0, 196, 90}, panelAt, Matrix4(1), colors::White, names[0]);
             renderer.BeginLayer(&cardKey, cardAs);
             renderer.DrawTexture(textures[1], {0, 0, 60, 30}, cardAt, Matrix4(1), colors::White, names[1], false,
                                  cardOpacity.get());

@@ -55,12 +55,14 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
         const Vector3 s = object.localScale;
-        if (group->drawnAsOne && gatheringAsOne < 0 && s.x > 0 && s.y > 0 && (s.x != 1 || s.y != 1)) {
+        const bool nests = gatheringAsOne < 0 || asOne[gatheringAsOne].outer < 0;  // two deep at most
+        if (group->drawnAsOne && nests && s.x > 0 && s.y > 0 && (s.x != 1 || s.y != 1)) {
             // Its elements are drawn as they stand at its own size; the picture of them is then scaled as it is.
             const Matrix4 world = object.WorldMatrix();
-            const Matrix4 toRest = world * glm::scale(Matrix4(1), Vector3(1 / s.x, 1 / s.y, 1)) * glm::inverse(world);
-            gatheringAsOne = static_cast<int>(asOne.size());
-            asOne.push_back({&object, toRest});
+            Matrix4 toRest = world * glm::scale(Matrix4(1), Vector3(1 / s.x, 1 / s.y, 1)) * glm::inverse(world);
+            if (gatheringAsOne >= 0) toRest = asOne[gatheringAsOne].toRest * toRest;
+            asOne.push_back({&object, toRest, gatheringAsOne, clip});
+            gatheringAsOne = static_cast<int>(asOne.size()) - 1;
         }
     }
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled())
@@ -237,6 +239,24 @@ bool Painter::PrepareShown(Renderer& renderer, const Object* except) {
     return preparing.unready == 0;
 }
 
+namespace {
+bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+}
+}  // namespace
+
+std::optional<Rect> Painter::AtRest(std::optional<Rect> clip, int one) const {
+    if (!clip || one < 0) return clip;
+    // Gathered at the scaled size; scaled about a point, and never turned, the clip stays a rectangle. Its
+    // corners are brought back to the grid they lie on at rest, free of the rounding noise.
+    auto snap = [](float v) { return std::round(v * 256) / 256; };
+    glm::vec4 a = asOne[one].toRest * glm::vec4(clip->x, clip->y, 0, 1);
+    glm::vec4 b = asOne[one].toRest * glm::vec4(clip->XMax(), clip->YMax(), 0, 1);
+    const float x0 = snap(std::min(a.x, b.x)), y0 = snap(std::min(a.y, b.y));
+    return Rect{x0, y0, snap(std::max(a.x, b.x)) - x0, snap(std::max(a.y, b.y)) - y0};
+}
+
 void Painter::Draw(Renderer& renderer) {
     // What an object drawn as one holds is drawn as it stands at its own size: its scale is set aside while the
     // frame is drawn, so that every matrix beneath it is the one of a frame at rest. Undone by a matrix, the scale
@@ -269,21 +289,30 @@ void Painter::Draw(Renderer& renderer) {
     auto draw = [&](const Item& item, const Matrix4& toScreen) {
         if (item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) return;
         if (item.asOne != layer) {
-            if (layer >= 0) renderer.EndLayer();
+            // The pictures begun that do not hold the item end; those that hold it and are not begun begin,
+            // the outer first. Each is shown in the one that holds it as its scale is to that one's.
+            auto holds = [&](int one, int inner) {
+                for (; inner >= 0; inner = asOne[inner].outer)
+                    if (inner == one) return true;
+                return false;
+            };
+            while (layer >= 0 && !holds(layer, item.asOne)) {
+                renderer.EndLayer();
+                layer = asOne[layer].outer;
+            }
+            int begun[2], count = 0;
+            for (int k = item.asOne; k != layer && count < 2; k = asOne[k].outer) begun[count++] = k;
+            while (count-- > 0) {
+                const AsOne& one = asOne[begun[count]];
+                const Matrix4 outer = one.outer >= 0 ? asOne[one.outer].toRest : Matrix4(1);
+                renderer.SetClip(one.outer >= 0 ? AtRest(one.clip, one.outer) : one.clip);
+                renderer.BeginLayer(one.object, outer * glm::inverse(one.toRest));
+            }
             layer = item.asOne;
-            if (layer >= 0) renderer.BeginLayer(asOne[layer].object, glm::inverse(asOne[layer].toRest));
             clipSet = false;  // a layer begins and ends unclipped
         }
         std::optional<Rect> clip = item.clip;
-        if (layer >= 0 && clip) {
-            // Gathered at the scaled size; scaled about a point, and never turned, the clip stays a rectangle.
-            // Its corners are brought back to the grid they lie on at rest, free of the rounding noise.
-            auto snap = [](float v) { return std::round(v * 256) / 256; };
-            glm::vec4 a = asOne[layer].toRest * glm::vec4(clip->x, clip->y, 0, 1);
-            glm::vec4 b = asOne[layer].toRest * glm::vec4(clip->XMax(), clip->YMax(), 0, 1);
-            const float x0 = snap(std::min(a.x, b.x)), y0 = snap(std::min(a.y, b.y));
-            clip = Rect{x0, y0, snap(std::max(a.x, b.x)) - x0, snap(std::max(a.y, b.y)) - y0};
-        }
+        if (layer >= 0) clip = SameRect(clip, asOne[layer].clip) ? std::nullopt : AtRest(clip, layer);
         if (!clipSet || clip.has_value() != currentClip.has_value() ||
             (clip && (clip->x != currentClip->x || clip->y != currentClip->y || clip->width != currentClip->width ||
                       clip->height != currentClip->height))) {
@@ -329,7 +358,7 @@ void Painter::Draw(Renderer& renderer) {
         else
             draw(ui[u++], Matrix4(1));
     }
-    if (layer >= 0) renderer.EndLayer();
+    for (; layer >= 0; layer = asOne[layer].outer) renderer.EndLayer();
     renderer.SetClip(std::nullopt);
     renderer.Finish();
 }

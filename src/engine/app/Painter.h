@@ -70,9 +70,17 @@ class Painter {
     // A held object is shown after this many passes whatever is still not ready (texts that change every frame).
     static constexpr int kMostHeldPasses = 20;
     // An object drawn as one picture while it is scaled (see CanvasGroup::drawnAsOne).
+    // One such object may hold others (a page that pops in, and a card in it that bounces): each is drawn into
+    // its own picture at its own size, and that picture into the picture of the one that holds it.
     struct AsOne {
         Object* object;
-        Matrix4 toRest;  // from the screen as drawn to the screen as the object would be at its own size
+        // From the screen as drawn to the screen as the object, and every one that holds it, would be at its
+        // own size.
+        Matrix4 toRest;
+        int outer = -1;  // the one that holds it, or -1
+        // The clip it was gathered under (screen as drawn): its picture is shown under it, and its elements
+        // gathered under no narrower one are drawn into that picture unclipped.
+        std::optional<Rect> clip;
     };
     struct CanvasBatch {
         Canvas* canvas;
@@ -83,6 +91,9 @@ class Painter {
     };
     void GatherWorld(Object& object, std::optional<Rect> clip, const Matrix4& toScreen);
     void GatherCanvas(Object& object, std::optional<Rect> clip, float alpha, bool blocks, bool top);
+    // A clip gathered on the screen as drawn, on the screen as the object drawn as one (index in `asOne`) and
+    // those that hold it would be at their own sizes.
+    std::optional<Rect> AtRest(std::optional<Rect> clip, int one) const;
     // An item's matrix from its canvas's world (or the world) to the screen as it is drawn.
     Matrix4 ToScreen(const Item& item) const;
     void PrepareItem(const Item& item, DrawContext& context) const;

@@ -792,18 +792,38 @@ void Renderer::Issue(const Command& c, const SDL_Rect* within) {
             SDL_RenderGeometry(sdl, c.texture, state.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
                                nullptr, 0);
             break;
-        case Command::Kind::Scaled:
-            if (SDL_Surface* surface = TargetSurface(); surface && c.surface) {
+        case Command::Kind::Scaled: {
+            if (!c.surface) break;
+            const SDL_Rect onto = WholePixels(c.dst);
+            const SDL_PixelFormat* f = c.surface->format;
+            const Uint32 colours = f->Rmask | f->Gmask | f->Bmask;
+            int alphaShift = 0;
+            while (alphaShift < 24 && ((colours >> alphaShift) & 0xFF)) alphaShift += 8;
+            const SDL_Rect area = within || c.clipped ? clip : c.bounds, opaque = Meet(c.core, c.bounds);
+            if (SDL_Surface* surface = TargetSurface()) {
                 SDL_RenderFlush(sdl);
-                const SDL_Rect onto = WholePixels(c.dst);
-                const SDL_PixelFormat* f = c.surface->format;
-                const Uint32 colours = f->Rmask | f->Gmask | f->Bmask;
-                int alphaShift = 0;
-                while (alphaShift < 24 && ((colours >> alphaShift) & 0xFF)) alphaShift += 8;
-                ScaleOver(c.surface, c.src, surface, onto, within || c.clipped ? clip : c.bounds, alphaShift,
-                          Meet(c.core, c.bounds));
+                ScaleOver(c.surface, c.src, surface, onto, area, alphaShift, opaque);
+            } else if (SDL_Texture* target = software ? SDL_GetRenderTarget(sdl) : nullptr) {
+                // Onto the picture of the layer that holds this one, which has the same format: the pixels it
+                // touches are read, blended and written back.
+                int w = 0, h = 0;
+                SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+                const SDL_Rect part = Meet(Meet(onto, area), {0, 0, w, h});
+                if (Empty(part)) break;
+                static thread_local std::vector<Uint32> room;
+                room.resize(static_cast<size_t>(part.w) * part.h);
+                SDL_Surface* into =
+                    SDL_CreateRGBSurfaceWithFormatFrom(room.data(), part.w, part.h, 32, part.w * 4, f->format);
+                if (into && SDL_RenderReadPixels(sdl, &part, f->format, room.data(), part.w * 4) == 0) {
+                    ScaleOver(c.surface, c.src, into, {onto.x - part.x, onto.y - part.y, onto.w, onto.h},
+                              {0, 0, part.w, part.h}, alphaShift,
+                              {opaque.x - part.x, opaque.y - part.y, opaque.w, opaque.h});
+                    SDL_UpdateTexture(target, &part, room.data(), part.w * 4);
+                }
+                SDL_FreeSurface(into);
             }
             break;
+        }
         case Command::Kind::Beneath:
             // Copied from its picture, which has the screen's format: a copy of rows.
             if (SDL_Surface* surface = TargetSurface(); surface && beneath.target) {
@@ -831,7 +851,7 @@ SDL_Surface* Renderer::TargetSurface() const {
 }
 
 void Renderer::Finish() {
-    if (drawingLayer) EndLayer();
+    while (drawingLayer) EndLayer();
     KeepBeneath();
     DrawGathered();
     DropUnusedLayers();
@@ -843,9 +863,11 @@ void Renderer::KeepBeneath() {
     auto first = std::find_if(state.commands.begin(), state.commands.end(), [](const Command& c) { return c.layer; });
     auto end = first;
     while (end != state.commands.begin() && std::prev(end)->kind == Command::Kind::Fill) --end;
-    // Worth it only with something beneath, and possible only on a surface of 4 bytes a pixel.
+    // Worth it only with something beneath and a picture over much of it (a page, not a card that bounces on a
+    // page at rest, where what changes beneath it is small), and possible only on a surface of 4 bytes a pixel.
+    const long screenArea = static_cast<long>(width) * h;
     if (!surface || surface->format->BytesPerPixel != 4 || first == state.commands.end() ||
-        end - state.commands.begin() < 2) {
+        end - state.commands.begin() < 2 || static_cast<long>(first->bounds.w) * first->bounds.h * 4 < screenArea) {
         FreeLayer(beneath);
         beneath.state = FrameState{};
         staleBeneath.clear();
@@ -873,8 +895,12 @@ void Renderer::KeepBeneath() {
     picture.tint = 0xFFFFFFFFu;
     picture.exact = picture.opaque = true;
     // Where the layer's picture is opaque, what lies beneath it this frame need not be drawn.
-    const Command& shown = *first;
-    if (shown.kind == Command::Kind::Scaled && !Empty(shown.core)) hiddenBeneath = Meet(shown.core, shown.bounds);
+    for (auto c = first; c != state.commands.end(); ++c) {
+        const SDL_Rect core = c->kind == Command::Kind::Scaled ? Meet(c->core, c->bounds) : SDL_Rect{};
+        if (static_cast<long>(core.w) * core.h >
+            (hiddenBeneath ? static_cast<long>(hiddenBeneath->w) * hiddenBeneath->h : 0))
+            hiddenBeneath = core;
+    }
     state.commands.erase(state.commands.begin() + 1, end);
     state.commands.front() = picture;
     // Drawn unclipped: a frame's drawing begins and ends so.
@@ -925,13 +951,15 @@ void Renderer::DrawGathered() {
         staleBeneath = std::move(waiting);
     }
     // A layer's picture that comes out opaque in places hides what is drawn before it there.
+    // The largest such place is told (a page's, or a card's that bounces over it).
     SDL_Rect covered{};
     size_t coveredFrom = state.commands.size();
-    for (size_t n = state.commands.size(); n-- > 0;)
-        if (const Command& c = state.commands[n]; c.kind == Command::Kind::Scaled && !Empty(c.core)) {
-            covered = Meet(c.core, c.bounds);
+    for (size_t n = 0; n < state.commands.size(); ++n)
+        if (const Command& c = state.commands[n]; c.kind == Command::Kind::Scaled) {
+            const SDL_Rect core = Meet(c.core, c.bounds);
+            if (static_cast<long>(core.w) * core.h <= static_cast<long>(covered.w) * covered.h) continue;
+            covered = core;
             coveredFrom = n;
-            break;
         }
     Uint8 r = state.background >> 24, g = (state.background >> 16) & 0xFF, b = (state.background >> 8) & 0xFF,
           a = state.background & 0xFF;
@@ -1134,34 +1162,12 @@ void Renderer::SwapFrame(Layer& layer) {
 }
 
 void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
-    if (drawingLayer) EndLayer();
     if (height == 0) height = OutputSize().y;
-    const int h = static_cast<int>(height);
     Layer& layer = layers[key];
-    // Composited by the renderer itself where it is drawn onto a surface of 8-bit channels.
-    const SDL_Surface* onto = TargetSurface();
-    const bool own = onto && Bytes(onto->format);
-    const Uint32 format = own ? LayerFormat(onto->format) : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    int w = 0, th = 0;
-    Uint32 was = 0;
-    if (layer.target) SDL_QueryTexture(layer.target, &was, nullptr, &w, &th);
-    if (!layer.target || w != width || th != h || was != format) {
-        FreeLayer(layer);
-        layer = Layer{};
-        layer.target = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, width, h);
-        if (software) {
-            layer.plain = SDL_CreateRGBSurfaceWithFormat(0, width, h, 32, format);
-            layer.own = own;
-        } else {
-            layer.shown = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, h);
-            if (layer.shown) {
-                SDL_SetTextureBlendMode(layer.shown, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(layer.shown, SDL_ScaleModeLinear);
-            }
-        }
-    }
     layer.lastFrame = frame;
     layer.shownAs = shownAs;
+    layer.outer = drawingLayer;
+    layer.clip = state.clipRect;
     SwapFrame(layer);
     state.commands.clear();
     state.vertices.clear();
@@ -1173,15 +1179,123 @@ void Renderer::BeginLayer(const void* key, const Matrix4& shownAs) {
 void Renderer::EndLayer() {
     if (!drawingLayer) return;
     Layer& layer = *drawingLayer;
-    drawingLayer = nullptr;
-    const int h = static_cast<int>(height);
+    drawingLayer = layer.outer;
+    // The pictures of layers within this one (cards that bounce in a page) over which nothing after them is
+    // drawn are scaled onto the screen straight from their own pixels, after this one's picture, rather than
+    // into it: its picture then stays as it is while they bounce, and theirs are scaled once, not twice.
+    std::vector<Command> lifted;
+    if (!layer.outer && software) {
+        std::vector<SDL_Rect> over;  // what is drawn after, in this picture
+        for (size_t n = state.commands.size(); n-- > 0;) {
+            const Command& c = state.commands[n];
+            const bool free =
+                c.kind == Command::Kind::Scaled && c.layer &&
+                std::none_of(over.begin(), over.end(), [&](const SDL_Rect& r) { return Overlap(r, c.bounds); });
+            if (free)
+                lifted.insert(lifted.begin(), c);
+            else if (!Empty(c.bounds))
+                over.push_back(c.bounds);
+        }
+        if (!lifted.empty())
+            std::erase_if(state.commands, [&](const Command& c) {
+                return std::any_of(lifted.begin(), lifted.end(),
+                                   [&](const Command& l) { return l.surface == c.surface && c.layer; });
+            });
+    }
+    // What the picture holds now, where it is drawn at rest.
+    // The lifted pictures count: the picture's part is scaled onto the screen as it was with them in it.
+    std::optional<SDL_Rect> reach;
+    for (const std::vector<Command>* list : {&state.commands, &lifted})
+        for (const Command& c : *list)
+            if (!Empty(c.bounds)) reach = reach ? Union(*reach, c.bounds) : c.bounds;
+    auto lift = [&] {
+        // Each lifted picture is shown through its own matrix and then this one's, under its clip there.
+        for (const Command& c : lifted) {
+            auto inner =
+                std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.second.plain == c.surface; });
+            if (inner == layers.end()) continue;
+            Layer& card = inner->second;
+            const Matrix4 own = card.shownAs;
+            card.shownAs = layer.shownAs * own;
+            std::optional<SDL_Rect> clip = state.clipRect;
+            state.clipRect = layer.clip;
+            if (c.clipped) {
+                const Vector2 a =
+                    Apply(layer.shownAs, static_cast<float>(c.clip.x), height - static_cast<float>(c.clip.y));
+                const Vector2 b = Apply(layer.shownAs, static_cast<float>(c.clip.x + c.clip.w),
+                                        height - static_cast<float>(c.clip.y + c.clip.h));
+                SDL_Rect r = Cover(std::min(a.x, b.x), height - std::max(a.y, b.y), std::max(a.x, b.x),
+                                   height - std::min(a.y, b.y), 0);
+                state.clipRect = layer.clip ? Meet(*layer.clip, r) : r;
+            }
+            DrawLayer(card, c.src);
+            state.clipRect = clip;
+            card.shownAs = own;
+        }
+    };
+    if (!reach) {
+        state.whole = true;  // what it held is not cleared: drawn whole when it holds something again
+        SwapFrame(layer);
+        lift();
+        return;
+    }
+    // Composited by the renderer itself where it is drawn onto a surface of 8-bit channels (a layer within
+    // another takes that one's format, which is the screen's).
+    const SDL_Surface* onto = TargetSurface();
+    const bool own = onto && Bytes(onto->format);
+    const Uint32 format = own ? LayerFormat(onto->format) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    Uint32 was = 0;
+    if (layer.target) SDL_QueryTexture(layer.target, &was, nullptr, nullptr, nullptr);
+    if (!layer.target || was != format || !Inside(*reach, layer.box)) {
+        // Sized to what it holds: a card in a page takes a card's pixels, not the screen's.
+        FreeLayer(layer);
+        layer.own = false;
+        layer.pixels = layer.scaledFrom = layer.scaledPixels = 0;
+        layer.box = *reach;
+        state.previous.clear();
+        state.previousVertices.clear();
+        state.previousWidth = state.previousHeight = -1;
+        state.whole = true;
+        layer.target = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, layer.box.w, layer.box.h);
+        if (software) {
+            layer.plain = SDL_CreateRGBSurfaceWithFormat(0, layer.box.w, layer.box.h, 32, format);
+            layer.own = own;
+        } else {
+            layer.shown =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, layer.box.w, layer.box.h);
+            if (layer.shown) {
+                SDL_SetTextureBlendMode(layer.shown, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(layer.shown, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    // The calls are drawn from the box's corner; the last frame's were moved so already.
+    const float dx = static_cast<float>(layer.box.x), dy = static_cast<float>(layer.box.y);
+    auto move = [&](SDL_Rect& r) { r.x -= layer.box.x, r.y -= layer.box.y; };
+    for (Command& c : state.commands) {
+        c.dst.x -= dx, c.dst.y -= dy;
+        move(c.bounds);
+        move(c.core);
+        if (c.clipped) move(c.clip);
+    }
+    for (SDL_Vertex& v : state.vertices) v.position.x -= dx, v.position.y -= dy;
+    const int screenWidth = width;
+    const float screenHeight = height;
+    width = layer.box.w;
+    height = static_cast<float>(layer.box.h);
+    const int h = layer.box.h;
     // What the picture holds now, and what it held: the rest of it is clear in both.
     std::optional<SDL_Rect> content, held;
     layer.opaque = {};
+    if (!lifted.empty()) content = SDL_Rect{reach->x - layer.box.x, reach->y - layer.box.y, reach->w, reach->h};
     for (const Command& c : state.commands) {
         if (!Empty(c.bounds)) content = content ? Union(*content, c.bounds) : c.bounds;
-        if (c.opaque && static_cast<long>(c.bounds.w) * c.bounds.h > static_cast<long>(layer.opaque.w) * layer.opaque.h)
-            layer.opaque = c.bounds;
+        // A layer's picture drawn in it (a card in a page) comes out opaque in its core.
+        const SDL_Rect opaque = c.opaque                          ? c.bounds
+                                : c.kind == Command::Kind::Scaled ? Meet(c.core, c.bounds)
+                                                                  : SDL_Rect{};
+        if (static_cast<long>(opaque.w) * opaque.h > static_cast<long>(layer.opaque.w) * layer.opaque.h)
+            layer.opaque = opaque;
     }
     for (const Command& c : state.previous)
         if (!Empty(c.bounds)) held = held ? Union(*held, c.bounds) : c.bounds;
@@ -1235,17 +1349,22 @@ void Renderer::EndLayer() {
         if (!state.changed.empty() && !unchanged) layer.pixels = NewPixelsId();
         SDL_SetRenderTarget(sdl, before);
     }
+    width = screenWidth;
+    height = screenHeight;
     SwapFrame(layer);
-    if (!drawn || !content) return;
-    std::optional<SDL_Rect> clip = state.clipRect;
-    state.clipRect.reset();
-    DrawLayer(layer, *content);
-    state.clipRect = clip;
+    if (drawn && content) {
+        std::optional<SDL_Rect> clip = state.clipRect;
+        state.clipRect = layer.clip;
+        DrawLayer(layer, *content);
+        state.clipRect = clip;
+    }
+    lift();
 }
 
 void Renderer::DrawLayer(Layer& layer, const SDL_Rect& b) {
-    Rect local{static_cast<float>(b.x), height - static_cast<float>(b.y + b.h), static_cast<float>(b.w),
-               static_cast<float>(b.h)};
+    // Where the part lies at rest (screen pixels, y up), and where it lies in the picture.
+    Rect local{static_cast<float>(b.x + layer.box.x), height - static_cast<float>(b.y + layer.box.y + b.h),
+               static_cast<float>(b.w), static_cast<float>(b.h)};
     const SDL_FRect source{static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
                            static_cast<float>(b.h)};
     if (!layer.plain) return DrawTexture(layer.shown, source, local, layer.shownAs, colors::White, layer.pixels);

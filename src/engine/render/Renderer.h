@@ -70,10 +70,12 @@ class Renderer {
     void DrawAgainWhole();
 
     // What is drawn between BeginLayer and EndLayer is drawn at its own size into an off-screen picture the size
-    // of the target, and that picture is drawn through `shownAs` (screen pixels, y up, to screen pixels): a page
-    // that pops in is then rasterised, tinted and blended once, and only its picture is scaled each frame. The
-    // layer keeps its pixels from frame to frame under `key` and draws again only what changed in it. Layers
-    // do not nest; one not drawn in a frame is freed.
+    // of what it holds, and that picture is drawn through `shownAs` (screen pixels, y up, to screen pixels): a
+    // page that pops in is then rasterised, tinted and blended once, and only its picture is scaled each frame.
+    // The layer keeps its pixels from frame to frame under `key` and draws again only what changed in it; it is
+    // made anew when what it holds outgrows it. A layer begun within another (a card that bounces in a page that
+    // pops in) is drawn into that one's picture, `shownAs` then mapping its own picture into the other's. The
+    // picture is shown under the clip set when it began. A layer not drawn in a frame is freed.
     void BeginLayer(const void* key, const Matrix4& shownAs);
     void EndLayer();
 
@@ -214,11 +216,15 @@ class Renderer {
         int lastFrame = 0;
         Matrix4 shownAs{1};
         FrameState state;
-        // A rectangle of the picture (target pixels) that is wholly opaque: the largest opaque call drawn in it.
+        // A rectangle of the picture (its own pixels) that is wholly opaque: the largest opaque call drawn in it.
         SDL_Rect opaque{};
+        // The part of the target the picture holds: its pixels are those of this rectangle, from its corner.
+        SDL_Rect box{};
+        Layer* outer = nullptr;        // the layer it is drawn into while it is gathered, or none
+        std::optional<SDL_Rect> clip;  // the clip its picture is shown under
     };
     void SwapFrame(Layer& layer);
-    // Draws the layer's picture of `part` (target pixels) through its `shownAs`.
+    // Draws the layer's picture of `part` (its own pixels) through its `shownAs`.
     void DrawLayer(Layer& layer, const SDL_Rect& part);
     static void FreeLayer(Layer& layer);
     void DropUnusedLayers();

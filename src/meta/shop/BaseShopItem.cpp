@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Shortcuts.h"
+#include "engine/widgets/Canvas.h"
 #include "meta/rewards/RewardReceiver.h"
 #include "services/store/MarketplaceManager.h"
 #include "userdata/UserManager.h"
@@ -25,6 +26,11 @@ void BaseShopItem::ReceiveData() {
 
 void BaseShopItem::OnEnable() {
     if (!isScale || !back) return;
+    // The card is drawn once at its own size and that picture scaled as it bounces, not each of its pieces again
+    // at every height.
+    CanvasGroup* group = back->Get<CanvasGroup>();
+    if (!group) group = &back->Add<CanvasGroup>();
+    group->drawnAsOne = true;
     back->localScale.y = appearFrom;
     appear.Kill();
     appear = DOScale(*back, Vector3(back->localScale.x, 1, back->localScale.z), appearSeconds)

@@ -773,6 +773,114 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     SDL_FreeSurface(theirs);
 }
 
+// A card that bounces (scaled down its height) in a page that pops in is drawn at its own size into a picture of
+// its own, which is scaled into the page: straight onto the screen after the page's picture when nothing in the
+// page is drawn over it, else into the page's picture. Either way each frame, drawn in pieces or whole, must be the
+// frame SDL's own smooth scaling gives: the card scaled once, or twice, where the corners round to.
+TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
+    constexpr int kWidth = 200, kHeight = 160;
+    auto noise = [](int w, int h, Uint32 seed) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < w * h; ++i)
+            static_cast<Uint32*>(s->pixels)[i] = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+        return s;
+    };
+    SDL_Surface* panel = noise(196, 90, 4);
+    SDL_Surface* card = noise(60, 30, 5);
+    SDL_Surface* badge = noise(12, 12, 6);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+    SDL_Surface* pictures[3] = {panel, card, badge};
+    SDL_Texture* textures[3];
+    std::uint64_t names[3];
+    for (int i = 0; i < 3; ++i) {
+        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
+        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
+        names[i] = Renderer::NewPixelsId();
+    }
+    const std::shared_ptr<const Opacity> cardOpacity = Opacity::Of(card);
+    Renderer renderer(oursSdl, ours);
+    // Screen pixels, y up: the panel near the screen's corner (the page's picture then starts a few pixels in), the
+    // card on it, and a badge over the card's end at every height (or beside it).
+    const Rect panelAt{2, 66, 196, 90}, cardAt{70, 80, 60, 30};
+    auto about = [](Vector2 centre, Vector2 scale) {
+        return glm::translate(Matrix4(1), Vector3(centre, 0)) * glm::scale(Matrix4(1), Vector3(scale, 1)) *
+               glm::translate(Matrix4(1), Vector3(-centre, 0));
+    };
+    // Where a rectangle (y up) lands through a matrix, its corners rounded, y down.
+    auto lands = [&](const Matrix4& m, const Rect& r) {
+        const glm::vec4 low = m * glm::vec4(r.x, r.y, 0, 1), high = m * glm::vec4(r.XMax(), r.YMax(), 0, 1);
+        SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
+        at.w = static_cast<int>(std::round(high.x)) - at.x;
+        at.h = static_cast<int>(std::round(kHeight - low.y)) - at.y;
+        return at;
+    };
+    auto stretch = [](SDL_Surface* from, const SDL_Rect* part, SDL_Surface* onto, SDL_Rect at) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SoftStretchLinear(from, part, scaled, nullptr);
+        SDL_BlitSurface(scaled, nullptr, onto, &at);
+        SDL_FreeSurface(scaled);
+    };
+    int pageKey = 0, cardKey = 0;
+    for (bool badgeOver : {false, true}) {
+        const Rect badgeAt = badgeOver ? Rect{124, 90, 12, 12} : Rect{20, 70, 12, 12};
+        const struct {
+            float page, card;
+            bool whole;
+        } frames[] = {{0.6f, 0.5f, false}, {0.8f, 0.7f, false},   {0.95f, 0.9f, false},
+                      {1.05f, 0.8f, true}, {1.02f, 0.97f, false}, {0.99f, 0.93f, false}};
+        for (const auto& f : frames) {
+            const Matrix4 pageAs = about({100, 80}, {f.page, f.page}), cardAs = about({100, 95}, {1, f.card});
+            if (f.whole) renderer.Invalidate();
+            renderer.Clear(Color::Rgb(0x2A2A72));
+            renderer.BeginLayer(&pageKey, pageAs);
+            renderer.DrawTexture(textures[0], {0, 0, 196, 90}, panelAt, Matrix4(1), colors::White, names[0]);
+            renderer.BeginLayer(&cardKey, cardAs);
+            renderer.DrawTexture(textures[1], {0, 0, 60, 30}, cardAt, Matrix4(1), colors::White, names[1], false,
+                                 cardOpacity.get());
+            renderer.EndLayer();
+            renderer.DrawTexture(textures[2], {0, 0, 12, 12}, badgeAt, Matrix4(1), colors::White, names[2]);
+            renderer.EndLayer();
+            renderer.Finish();
+
+            SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(theirs, nullptr, SDL_MapRGB(theirs->format, 0x2A, 0x2A, 0x72));
+            if (badgeOver) {
+                // The page at its own size, the card scaled into it, and that picture scaled.
+                SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_Rect at = lands(Matrix4(1), panelAt), badgePlace = lands(Matrix4(1), badgeAt);
+                SDL_BlitSurface(panel, nullptr, page, &at);
+                stretch(card, nullptr, page, lands(cardAs, cardAt));
+                SDL_BlitSurface(badge, nullptr, page, &badgePlace);
+                stretch(page, &at, theirs, lands(pageAs, panelAt));
+                SDL_FreeSurface(page);
+            } else {
+                // The page's picture without the card, and the card scaled once through both.
+                SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_Rect at = lands(Matrix4(1), panelAt), badgePlace = lands(Matrix4(1), badgeAt);
+                SDL_BlitSurface(panel, nullptr, page, &at);
+                SDL_BlitSurface(badge, nullptr, page, &badgePlace);
+                stretch(page, &at, theirs, lands(pageAs, panelAt));
+                SDL_FreeSurface(page);
+                stretch(card, nullptr, theirs, lands(pageAs * cardAs, cardAt));
+            }
+            int differing = 0;
+            for (int i = 0; i < kWidth * kHeight; ++i)
+                differing += (static_cast<Uint32*>(ours->pixels)[i] & 0xFFFFFF) !=
+                             (static_cast<Uint32*>(theirs->pixels)[i] & 0xFFFFFF);
+            EXPECT_EQ(differing, 0) << (badgeOver ? "badge over the card" : "nothing over the card") << ", page "
+                                    << f.page << ", card " << f.card;
+            SDL_FreeSurface(theirs);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        SDL_DestroyTexture(textures[i]);
+        SDL_FreeSurface(pictures[i]);
+    }
+    SDL_DestroyRenderer(oursSdl);
+    SDL_FreeSurface(ours);
+}
+
 TEST_F(DrawingTest, ParticlesFlyAndEndAndAnimatorsPlayStatesByName) {
     Object& o = SceneManager::Instance().Active()->CreateObject("Sparks");
     ParticleSystem& sparks = o.Add<ParticleSystem>();

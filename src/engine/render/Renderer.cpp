@@ -863,11 +863,46 @@ void Renderer::KeepBeneath() {
     auto first = std::find_if(state.commands.begin(), state.commands.end(), [](const Command& c) { return c.layer; });
     auto end = first;
     while (end != state.commands.begin() && std::prev(end)->kind == Command::Kind::Fill) --end;
+    // The frame the layer is given up in (the page come to rest, drawn now as it is) still draws what lies beneath
+    // the page from its picture: the page's own calls are drawn again whole in it, and the scene beneath them need
+    // not be too. The fills of the last frame's backdrop, unchanged, tell where the scene's calls end.
+    const bool lastLayered =
+        !state.previous.empty() && state.previous.front().kind == Command::Kind::Beneath &&
+        std::any_of(state.previous.begin(), state.previous.end(), [](const Command& c) { return c.layer; });
+    bool handOver = false;
+    if (first == state.commands.end() && lastLayered && beneath.target && beneath.state.previousWidth >= 0) {
+        const size_t fills = static_cast<size_t>(
+            std::find_if(state.previous.begin() + 1, state.previous.end(), [](const Command& c) { return c.layer; }) -
+            (state.previous.begin() + 1));
+        for (size_t i = 2; fills > 0 && i + fills < state.commands.size(); ++i) {
+            size_t k = 0;
+            while (k < fills && state.commands[i + k].kind == Command::Kind::Fill &&
+                   Same(state.commands[i + k], state.previous[1 + k]))
+                ++k;
+            if (k == fills) {
+                end = state.commands.begin() + static_cast<long>(i);
+                handOver = true;
+                break;
+            }
+        }
+    }
     // Worth it only with something beneath and a picture over much of it (a page, not a card that bounces on a
     // page at rest, where what changes beneath it is small), and possible only on a surface of 4 bytes a pixel.
     const long screenArea = static_cast<long>(width) * h;
-    if (!surface || surface->format->BytesPerPixel != 4 || first == state.commands.end() ||
-        end - state.commands.begin() < 2 || static_cast<long>(first->bounds.w) * first->bounds.h * 4 < screenArea) {
+    const bool small = first != state.commands.end() &&
+                       static_cast<long>(first->bounds.w) * first->bounds.h * 4 < screenArea;
+    if (!surface || surface->format->BytesPerPixel != 4 || (first == state.commands.end() && !handOver) ||
+        end - state.commands.begin() < 2 || small) {
+        // The layer given up (the page at rest), the last frame's picture beneath stands for the calls it was
+        // drawn from: the screen holds their pixels, so only what changed since, and the page, are drawn again,
+        // not the whole scene.
+        if (beneath.target && beneath.state.previousWidth >= 0 && !state.previous.empty() &&
+            state.previous.front().kind == Command::Kind::Beneath) {
+            std::vector<Command> calls = std::move(beneath.state.previous);
+            calls.insert(calls.end(), state.previous.begin() + 1, state.previous.end());
+            state.previous = std::move(calls);
+            alsoChanged = staleBeneath;
+        }
         FreeLayer(beneath);
         beneath.state = FrameState{};
         staleBeneath.clear();

@@ -710,7 +710,8 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     const Rect local{68, 56, 64, 48};  // screen pixels, y up
     const Color dim = Color::Rgb(0x0D0922).WithAlpha(0.4f);
     int key = 0;
-    auto draw = [&](float scale, Vector2 at) {
+    // Without `layered`, the page is drawn as it stands (come to rest), not as a layer's picture.
+    auto draw = [&](float scale, Vector2 at, bool layered = true) {
         const Matrix4 shownAs = glm::translate(Matrix4(1), Vector3(100, 80, 0)) *
                                 glm::scale(Matrix4(1), Vector3(scale, scale, 1)) *
                                 glm::translate(Matrix4(1), Vector3(-100, -80, 0));
@@ -719,10 +720,10 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
                              names[0]);
         renderer.DrawTexture(textures[1], {0, 0, 16, 12}, {at.x, at.y, 16, 12}, Matrix4(1), colors::White, names[1]);
         renderer.FillRect({0, 0, kWidth, kHeight}, Matrix4(1), dim);
-        renderer.BeginLayer(&key, shownAs);
-        renderer.DrawTexture(textures[2], {0, 0, 64, 48}, local, Matrix4(1), colors::White, names[2], false,
-                             opaque.get());
-        renderer.EndLayer();
+        if (layered) renderer.BeginLayer(&key, shownAs);
+        renderer.DrawTexture(textures[2], {0, 0, 64, 48}, local, layered ? Matrix4(1) : shownAs, colors::White,
+                             names[2], false, opaque.get());
+        if (layered) renderer.EndLayer();
         renderer.Finish();
         std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
         std::memcpy(pixels.data(), ours->pixels, pixels.size() * 4);
@@ -762,6 +763,25 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
         EXPECT_EQ(differing(draw(scales[step], at), static_cast<const Uint32*>(theirs->pixels)), 0)
             << "step " << step << ", drawn whole";
     }
+    // The page comes to rest and is drawn as it stands while the picture beside it moves on: the frame the layer
+    // is given up in and those after give SDL's pixels, and once at rest only what moved is drawn again.
+    auto area = [&] {
+        long sum = 0;
+        for (const SDL_Rect& r : renderer.Changed()) sum += static_cast<long>(r.w) * r.h;
+        return sum;
+    };
+    for (int step = 0; step < 4; ++step) {
+        const Vector2 at{10 + 3.0f * step, 12};
+        EXPECT_EQ(differing(draw(step == 0 ? 0.96f : 1.0f, at, step == 0), static_cast<const Uint32*>(theirs->pixels)),
+                  0)
+            << "at rest, step " << step;
+        if (step >= 1) {
+            EXPECT_LT(area(), kWidth * kHeight / 8) << "at rest, step " << step << ": drawn again whole";
+        }
+    }
+    renderer.Invalidate();
+    EXPECT_EQ(differing(draw(1.0f, {19, 12}, false), static_cast<const Uint32*>(theirs->pixels)), 0)
+        << "at rest, drawn whole";
     for (int i = 0; i < 3; ++i) {
         SDL_DestroyTexture(textures[i]);
         SDL_DestroyTexture(theirTextures[i]);

@@ -889,8 +889,8 @@ void Renderer::KeepBeneath() {
     // Worth it only with something beneath and a picture over much of it (a page, not a card that bounces on a
     // page at rest, where what changes beneath it is small), and possible only on a surface of 4 bytes a pixel.
     const long screenArea = static_cast<long>(width) * h;
-    const bool small = first != state.commands.end() &&
-                       static_cast<long>(first->bounds.w) * first->bounds.h * 4 < screenArea;
+    const bool small =
+        first != state.commands.end() && static_cast<long>(first->bounds.w) * first->bounds.h * 4 < screenArea;
     if (!surface || surface->format->BytesPerPixel != 4 || (first == state.commands.end() && !handOver) ||
         end - state.commands.begin() < 2 || small) {
         // The layer given up (the page at rest), the last frame's picture beneath stands for the calls it was

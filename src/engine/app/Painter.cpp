@@ -16,6 +16,31 @@ namespace {
 std::optional<Rect> Narrow(std::optional<Rect> clip, const Rect& by) {
     return clip ? clip->Intersect(by) : by;
 }
+
+// Each object of `ones` (those drawn as one) stands at its own size while this lives: its scale is set aside,
+// and given back when this goes.
+class ScalesSetAside {
+  public:
+    template <class Ones>
+    explicit ScalesSetAside(const Ones& ones) {
+        for (const auto& one : ones) {
+            scales.push_back({one.object, one.object->localScale});
+            one.object->localScale = {1, 1, one.object->localScale.z};
+        }
+    }
+    ~ScalesSetAside() {
+        for (const SetAside& s : scales) s.object->localScale = s.scale;
+    }
+    ScalesSetAside(const ScalesSetAside&) = delete;
+    ScalesSetAside& operator=(const ScalesSetAside&) = delete;
+
+  private:
+    struct SetAside {
+        Object* object;
+        Vector3 scale;
+    };
+    std::vector<SetAside> scales;
+};
 }  // namespace
 
 void Painter::GatherWorld(Object& object, std::optional<Rect> clip, const Matrix4& toScreen) {
@@ -202,16 +227,7 @@ void Painter::Prepare(Renderer& renderer) {
 }
 
 void Painter::GoOverUnseen(Renderer& renderer, const std::vector<size_t>& ready) {
-    // As Draw draws them: what is drawn as one at its own size.
-    struct SetAside {
-        Object* object;
-        Vector3 scale;
-    };
-    std::vector<SetAside> scales;
-    for (const AsOne& one : asOne) {
-        scales.push_back({one.object, one.object->localScale});
-        one.object->localScale = {1, 1, one.object->localScale.z};
-    }
+    const ScalesSetAside atOwnSize(asOne);  // as Draw draws them
     renderer.BeginUnseen();
     DrawContext context{renderer};
     for (const Item& item : held) {
@@ -223,7 +239,6 @@ void Painter::GoOverUnseen(Renderer& renderer, const std::vector<size_t>& ready)
         item.drawable->Draw(context);
     }
     renderer.EndUnseen();
-    for (const SetAside& s : scales) s.object->localScale = s.scale;
 }
 
 bool Painter::PrepareShown(Renderer& renderer, const Object* except) {
@@ -262,21 +277,7 @@ void Painter::Draw(Renderer& renderer) {
     // frame is drawn, so that every matrix beneath it is the one of a frame at rest. Undone by a matrix, the scale
     // would leave rounding noise that moves edges lying on half pixels from frame to frame, and the picture would
     // be drawn again whole each frame.
-    struct SetAside {
-        Object* object;
-        Vector3 scale;
-    };
-    std::vector<SetAside> scales;
-    for (const AsOne& one : asOne) {
-        scales.push_back({one.object, one.object->localScale});
-        one.object->localScale = {1, 1, one.object->localScale.z};
-    }
-    struct Restore {
-        std::vector<SetAside>& scales;
-        ~Restore() {
-            for (const SetAside& s : scales) s.object->localScale = s.scale;
-        }
-    } restore{scales};
+    const ScalesSetAside atOwnSize(asOne);
     const long copyPixels = std::exchange(coverCopyPixels, 0);  // for this frame only
     TransformsHeld held;  // drawing moves nothing: each world matrix is worked out once, from its parent's
     drawnFrame = Time::frameCount;

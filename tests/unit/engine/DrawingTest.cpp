@@ -21,6 +21,14 @@
 namespace vorn {
 namespace {
 
+// A picture of `pixels` (ARGB, `w` x `h`) that blends over what it is drawn on.
+SDL_Texture* BlendedPicture(SDL_Renderer* sdl, const std::vector<Uint32>& pixels, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 class DrawingTest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -406,15 +414,8 @@ TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
         SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
         SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
         SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
-        auto texture = [&](SDL_Renderer* sdl) {
-            SDL_Texture* t =
-                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-            SDL_UpdateTexture(t, nullptr, noise.data(), kWidth * 4);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            return t;
-        };
-        SDL_Texture* oursNoise = texture(oursSdl);
-        SDL_Texture* theirsNoise = texture(theirsSdl);
+        SDL_Texture* oursNoise = BlendedPicture(oursSdl, noise, kWidth, kHeight);
+        SDL_Texture* theirsNoise = BlendedPicture(theirsSdl, noise, kWidth, kHeight);
         Renderer renderer(oursSdl, ours);
         for (int a : {1, 2, 77, 128, 129, 200, 254, 255}) {
             const Color color = Color::Rgb(0x0D0922).WithAlpha(a / 255.0f);
@@ -487,15 +488,8 @@ TEST(RendererLayer, FillsInALayerGiveThePixelsOfSdlsOwnFills) {
         const SDL_PixelFormat* f = ours->format;
         const Uint32 layerFormat =
             SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, ~(f->Rmask | f->Gmask | f->Bmask));
-        auto picture = [&](SDL_Renderer* sdl) {
-            SDL_Texture* t =
-                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-            SDL_UpdateTexture(t, nullptr, noise.data(), kWidth * 4);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            return t;
-        };
-        SDL_Texture* oursNoise = picture(oursSdl);
-        SDL_Texture* theirsNoise = picture(theirsSdl);
+        SDL_Texture* oursNoise = BlendedPicture(oursSdl, noise, kWidth, kHeight);
+        SDL_Texture* theirsNoise = BlendedPicture(theirsSdl, noise, kWidth, kHeight);
 
         Renderer renderer(oursSdl, ours);
         int key = 0;
@@ -560,9 +554,7 @@ TEST(RendererUnseen, CopiesOfTheHiddenAreMadeAheadWithinTheirBudget) {
     for (Uint32& p : noise) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
-    SDL_UpdateTexture(picture, nullptr, noise.data(), 32 * 4);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* picture = BlendedPicture(sdl, noise, 32, 32);
     const std::uint64_t pixels = Renderer::NewPixelsId();
     // Three copies of one picture: drawn at three sizes.
     constexpr size_t kAllCopies = (20 * 20 + 24 * 24 + 28 * 28) * 4;

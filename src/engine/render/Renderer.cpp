@@ -741,7 +741,9 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     }
     long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
-    return area * 2 < static_cast<long>(width) * static_cast<long>(height);
+    // Each piece issues only the calls that reach it, and what lies beneath an opaque one is left out: up to three
+    // quarters of the target (a page's cards coming to rest together) pieces cost less than the whole.
+    return area * 4 < 3 * static_cast<long>(width) * static_cast<long>(height);
 }
 
 void Renderer::UseClip(const SDL_Rect* clip) {
@@ -985,17 +987,19 @@ void Renderer::DrawGathered() {
         state.changed = std::move(shown);
         staleBeneath = std::move(waiting);
     }
-    // A layer's picture that comes out opaque in places hides what is drawn before it there.
-    // The largest such place is told (a page's, or a card's that bounces over it).
+    // A layer's picture that comes out opaque in places hides what is drawn before it there, and so does an opaque
+    // call (the flat middle of a page's panel, over the scene beneath the page). The largest such place is told.
     SDL_Rect covered{};
     size_t coveredFrom = state.commands.size();
-    for (size_t n = 0; n < state.commands.size(); ++n)
-        if (const Command& c = state.commands[n]; c.kind == Command::Kind::Scaled) {
-            const SDL_Rect core = Meet(c.core, c.bounds);
-            if (static_cast<long>(core.w) * core.h <= static_cast<long>(covered.w) * covered.h) continue;
-            covered = core;
-            coveredFrom = n;
-        }
+    for (size_t n = 1; n < state.commands.size(); ++n) {
+        const Command& c = state.commands[n];
+        const SDL_Rect core = c.kind == Command::Kind::Scaled                ? Meet(c.core, c.bounds)
+                              : c.opaque && c.kind != Command::Kind::Beneath ? c.bounds
+                                                                             : SDL_Rect{};
+        if (static_cast<long>(core.w) * core.h <= static_cast<long>(covered.w) * covered.h) continue;
+        covered = core;
+        coveredFrom = n;
+    }
     Uint8 r = state.background >> 24, g = (state.background >> 16) & 0xFF, b = (state.background >> 8) & 0xFF,
           a = state.background & 0xFF;
     if (drawWhole) {

@@ -741,9 +741,10 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     }
     long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
-    // Each piece issues only the calls that reach it, and what lies beneath an opaque one is left out: up to three
-    // quarters of the target (a page's cards coming to rest together) pieces cost less than the whole.
-    return area * 4 < 3 * static_cast<long>(width) * static_cast<long>(height);
+    // Each piece issues only the calls that reach it, and what lies beneath an opaque one is left out: one piece
+    // never costs more than the whole, and up to three quarters of the target (a page's cards coming to rest
+    // together) several cost less.
+    return rects.size() == 1 || area * 4 < 3 * static_cast<long>(width) * static_cast<long>(height);
 }
 
 void Renderer::UseClip(const SDL_Rect* clip) {

@@ -857,6 +857,7 @@ void Renderer::Finish() {
     while (drawingLayer) EndLayer();
     KeepBeneath();
     DrawGathered();
+    restingOnBeneath = false;
     DropUnusedLayers();
 }
 
@@ -949,6 +950,7 @@ void Renderer::KeepBeneath() {
     hiddenBeneath.reset();
     SDL_SetRenderTarget(sdl, nullptr);
     alsoChanged = beneath.state.changed;
+    restingOnBeneath = handOver;
 }
 
 void Renderer::IssueUncovered(size_t n, const SDL_Rect* within) {
@@ -1025,7 +1027,7 @@ void Renderer::DrawGathered() {
     // The frame a page comes to rest in draws what lies beneath it from its picture, which still holds changes that
     // waited beneath the page's opaque part: those that the page now covers opaquely never show (should the cover go,
     // the place it leaves is drawn again from its calls), and are not drawn again in the frame after.
-    if (!hiddenBeneath && !state.commands.empty() && state.commands.front().kind == Command::Kind::Beneath)
+    if (restingOnBeneath)
         std::erase_if(staleBeneath, [&](const SDL_Rect& stale) {
             return std::any_of(hidings.begin(), hidings.end(), [&](const Hiding& h) { return Inside(stale, h.rect); });
         });

@@ -307,6 +307,8 @@ class Renderer {
     // need not be drawn yet; and the parts of it not drawn again so, which are drawn once they show.
     std::optional<SDL_Rect> hiddenBeneath;
     std::vector<SDL_Rect> staleBeneath;
+    // The screen's frame drawn now is the one a page comes to rest in, drawing beneath it from the kept picture.
+    bool restingOnBeneath = false;
     // The places hidden in the frame drawn now (see IssueUncovered), and room for the pieces a call is cut into.
     std::vector<Hiding> hidings;
     std::vector<SDL_Rect> pieces, piecesLeft;

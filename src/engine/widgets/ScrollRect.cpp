@@ -8,6 +8,9 @@
 namespace vorn {
 namespace {
 
+// In the view's units, where a pixel is about one.
+constexpr float kNoiseOvershoot = 0.01f;
+
 // The content's rectangle in the viewport's space if its anchored position were `anchored`.
 Rect ContentInView(const Object& view, const Object& content, Vector2 anchored) {
     Vector2 shift = anchored - content.LayoutIfAny()->anchoredPosition;
@@ -116,6 +119,11 @@ void ScrollRect::LateUpdate() {
         return;
     }
     Vector2 over = Overshoot(at);
+    // The content's rectangle is worked out through the world's transforms, which leave float noise while the view
+    // scales (a page popping in): an overshoot far below a pixel is that noise, not the content past an end, and
+    // moving for it would move the content off where it rests (and redraw it) for nothing.
+    for (int axis = 0; axis < 2; ++axis)
+        if (std::abs(over[axis]) < kNoiseOvershoot) over[axis] = 0;
     Vector2 next = at;
     for (int axis = 0; axis < 2; ++axis) {
         if (movement == Movement::Elastic && over[axis] != 0) {

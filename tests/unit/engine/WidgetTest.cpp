@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "EngineFixture.h"
 
@@ -114,6 +115,34 @@ TEST_F(WidgetTest, AListScrollsByDragWithInertiaAndAPressedItemLetsGo) {
     scroll.ScrollIntoView(last);
     Frame();
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 1e-3);
+}
+
+TEST_F(WidgetTest, AListAtRestStaysPutWhileItsPageScales) {
+    // A page popping in scales its list with it: float noise in the list's bounds is no overshoot to spring back
+    // from, and the list stays exactly where it rests.
+    Object& page = MakeRect(*canvasObject, "Page", {700, 700});
+    Object& view = MakeRect(page, "View", {600, 600});
+    view.SetLocalPosition({13.3f, -7.9f, 0});
+    view.Add<RectMask>();
+    ScrollRect& scroll = view.Add<ScrollRect>();
+    Object& content = MakeRect(view, "Content", {600, 0});
+    content.Layout().anchorMin = {0, 1};
+    content.Layout().anchorMax = {1, 1};
+    content.Layout().pivot = {0.5f, 1};
+    auto& column = content.Add<ColumnLayout>();
+    column.controlWidth = column.expandWidth = true;
+    content.Add<ContentSizeFitter>();
+    scroll.content = &content;
+    int clicks = 0;
+    for (int i = 0; i < 8; ++i) MakeButton(content, "Item", {600, 150}, &clicks);
+    Frame();
+    const Vector2 rest = content.Layout().anchoredPosition;
+    for (int step = 0; step <= 40; ++step) {
+        const float scale = 0.3f + 0.7f * std::sin(step * 0.0471f) + 0.00037f * step;
+        page.localScale = {scale, scale, 1};
+        Frame();
+        ASSERT_EQ(content.Layout().anchoredPosition, rest) << "at scale " << scale;
+    }
 }
 
 TEST_F(WidgetTest, ASliderFollowsTheFingerAndAToggleFlips) {

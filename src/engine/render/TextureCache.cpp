@@ -29,9 +29,9 @@ class Workers {
         static Workers workers;
         return workers;
     }
-    std::future<SDL_Surface*> Run(std::function<SDL_Surface*()> job) {
-        std::packaged_task<SDL_Surface*()> task(std::move(job));
-        std::future<SDL_Surface*> result = task.get_future();
+    std::future<TextureCache::Rastered> Run(std::function<TextureCache::Rastered()> job) {
+        std::packaged_task<TextureCache::Rastered()> task(std::move(job));
+        std::future<TextureCache::Rastered> result = task.get_future();
         {
             std::lock_guard lock(mutex);
             queue.push_back(std::move(task));
@@ -56,7 +56,7 @@ class Workers {
     }
     void Work() {
         for (;;) {
-            std::packaged_task<SDL_Surface*()> task;
+            std::packaged_task<TextureCache::Rastered()> task;
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !queue.empty(); });
@@ -69,7 +69,7 @@ class Workers {
     }
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::packaged_task<SDL_Surface*()>> queue;
+    std::deque<std::packaged_task<TextureCache::Rastered()>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
 };
@@ -206,21 +206,26 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
             const long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
             pending.emplace(
                 key, Pending{path, step, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
-                                 return Rasterise(*bytes, width, height);
+                                 SDL_Surface* surface = Rasterise(*bytes, width, height);
+                                 return Rastered{surface, surface ? Opacity::Of(surface) : nullptr};
                              })});
             return Waiting();
         }
         if (!Ready(ahead->second)) return Waiting();
     }
     SDL_Surface* surface = nullptr;
+    std::shared_ptr<const Opacity> opacity;
     if (ahead != pending.end()) {
-        surface = ahead->second.surface.get();  // being rasterised on a worker: waited for, not done twice
+        // Being rasterised on a worker: waited for, not done twice.
+        Rastered done = ahead->second.surface.get();
+        surface = done.surface;
+        opacity = std::move(done.opacity);
         pending.erase(ahead);
     } else {
         const auto [width, height] = RasterSize(info, step);
         surface = Rasterise(info.bytes, width, height);
     }
-    return Keep(key, path, step, Upload(path, surface));
+    return Keep(key, path, step, Upload(path, surface, std::move(opacity)));
 }
 
 void TextureCache::CollectFinished(int idleFrames) {
@@ -246,7 +251,8 @@ void TextureCache::CollectFinished(int idleFrames) {
             ++it;
             continue;
         }
-        Keep(it->first, ahead.path, ahead.step, Upload(ahead.path, ahead.surface.get()), usedFrame);
+        Rastered done = ahead.surface.get();
+        Keep(it->first, ahead.path, ahead.step, Upload(ahead.path, done.surface, std::move(done.opacity)), usedFrame);
         it = pending.erase(it);
     }
 }
@@ -321,12 +327,14 @@ SDL_Surface* TextureCache::Rasterise(const std::string& bytes, int width, int he
     return surface;
 }
 
-RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface) {
+RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface,
+                                   std::shared_ptr<const Opacity> opacity) {
     if (!surface) {
         log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
         return {};
     }
-    RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};
+    RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(),
+                         opacity ? std::move(opacity) : Opacity::Of(surface)};
     result.texture = MakeTexture(path, surface, result.opacity.get());
     return result.texture ? result : RasterTexture{};
 }
@@ -461,7 +469,7 @@ void TextureCache::EndFrame(int idleFrames) {
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, ahead] : pending) SDL_FreeSurface(ahead.surface.get());
+    for (auto& [key, ahead] : pending) SDL_FreeSurface(ahead.surface.get().surface);
     pending.clear();
     while (!rasters.empty()) Free(rasters.begin());
     uses.clear();

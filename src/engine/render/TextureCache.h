@@ -47,6 +47,13 @@ enum class Ask { Now, Ahead };
 
 class TextureCache {
   public:
+    // A picture rasterised on a worker, with what is known of its opacity: worked out there too, from pixels
+    // nothing else touches yet, so that keeping it costs the frame only its texture.
+    struct Rastered {
+        SDL_Surface* surface = nullptr;
+        std::shared_ptr<const Opacity> opacity;
+    };
+
     static TextureCache& Instance();
 
     void SetRenderer(SDL_Renderer* renderer);  // textures belong to one renderer; changing it empties the cache
@@ -134,7 +141,9 @@ class TextureCache {
     bool waitForAhead = false;
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
-    RasterTexture Upload(const std::string& path, SDL_Surface* surface);
+    // `opacity` is the surface's when it is known already.
+    RasterTexture Upload(const std::string& path, SDL_Surface* surface,
+                         std::shared_ptr<const Opacity> opacity = nullptr);
     // Kept as last used in `usedFrame` (this frame when negative).
     RasterTexture Keep(const std::string& key, const std::string& path, int step, RasterTexture raster,
                        long usedFrame = -1);
@@ -155,7 +164,7 @@ class TextureCache {
         std::string path;
         int step = 0;
         long readyFrame = 0;  // off screen: the frame from which an ask waits for it
-        std::future<SDL_Surface*> surface;
+        std::future<Rastered> surface;
     };
     std::unordered_map<std::string, Pending> pending;  // by key, rasterised on workers
     // Whether the raster asked ahead can be taken now (on screen: the worker finished; off screen: its frame came,

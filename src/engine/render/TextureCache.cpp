@@ -333,8 +333,10 @@ RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface
         log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
         return {};
     }
+    // One worked out on a worker is copied here: kept as long as the picture, it would otherwise stay in that
+    // worker's heap, which then could not be given back.
     RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(),
-                         opacity ? std::move(opacity) : Opacity::Of(surface)};
+                         opacity ? std::make_shared<const Opacity>(*opacity) : Opacity::Of(surface)};
     result.texture = MakeTexture(path, surface, result.opacity.get());
     return result.texture ? result : RasterTexture{};
 }

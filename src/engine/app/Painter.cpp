@@ -61,8 +61,17 @@ void Painter::GatherWorld(Object& object, std::optional<Rect> clip, const Matrix
 }
 
 void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha, bool blocks, bool top) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (!top) {
+    if (object.IsDestroyed()) return;
+    // A hidden part got ready along with the held object it lies in is gathered as if shown, though never drawn.
+    const bool hiddenPart =
+        !object.ActiveSelf() && gatheringHold >= 0 && !gatheringHidden &&
+        std::any_of(along.begin(), along.end(), [&](const Weak<Object>& part) { return part.Get() == &object; });
+    if (!object.ActiveSelf() && !hiddenPart) return;
+    if (hiddenPart) {
+        holds[gatheringHold].hiddenParts.push_back(&object);
+        gatheringHidden = true;
+    }
+    if (!top && !gatheringHidden) {
         if (auto* canvas = object.Get<Canvas>(); canvas && canvas->overrideSorting && canvas->IsEnabled()) {
             canvases.push_back({canvas, clip, alpha, blocks, SortingLayers::IndexOf(canvas->sortingLayer),
                                 canvas->sortingOrder, sequence++});
@@ -81,7 +90,7 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
         blocks = blocks && group->blocksRaycasts;
         const Vector3 s = object.localScale;
         const bool nests = gatheringAsOne < 0 || asOne[gatheringAsOne].outer < 0;  // two deep at most
-        if (group->drawnAsOne && nests && s.x > 0 && s.y > 0 && (s.x != 1 || s.y != 1)) {
+        if (group->drawnAsOne && nests && !gatheringHidden && s.x > 0 && s.y > 0 && (s.x != 1 || s.y != 1)) {
             // Its elements are drawn as they stand at its own size; the picture of them is then scaled as it is.
             const Matrix4 world = object.WorldMatrix();
             Matrix4 toRest = world * glm::scale(Matrix4(1), Vector3(1 / s.x, 1 / s.y, 1)) * glm::inverse(world);
@@ -96,15 +105,18 @@ void Painter::GatherCanvas(Object& object, std::optional<Rect> clip, float alpha
         auto* drawable = object.ComponentAt(i).AsDrawable();
         if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
         if (gatheringHold >= 0)
-            held.push_back({drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne, gatheringHold});
+            held.push_back(
+                {drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne, gatheringHold, gatheringHidden});
         else if (alpha > 0)
             ui.push_back({drawable, clip, alpha, 0, 0, sequence++, true, gatheringAsOne});
+        if (gatheringHidden) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(drawable); graphic && graphic->raycastTarget && blocks)
             canvasHits.push_back({graphic, clip});
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) GatherCanvas(object.Child(i), clip, alpha, blocks, false);
     gatheringAsOne = outer;
     gatheringHold = outerHold;
+    if (hiddenPart) gatheringHidden = false;
 }
 
 void Painter::Collect() {
@@ -112,7 +124,11 @@ void Painter::Collect() {
     ui.clear();
     held.clear();
     std::erase_if(holds, [](const Hold& hold) { return !hold.object; });
-    for (Hold& hold : holds) hold.gathered = false;
+    std::erase_if(along, [](const Weak<Object>& part) { return !part; });
+    for (Hold& hold : holds) {
+        hold.gathered = false;
+        hold.hiddenParts.clear();
+    }
     gatheringHold = -1;
     canvases.clear();
     raycast.clear();
@@ -182,6 +198,12 @@ void Painter::HoldUntilReady(Object& object, std::function<void()> ready) {
     holds.push_back({Weak<Object>(&object), std::move(ready), false});
 }
 
+void Painter::ReadyAlong(Object& hidden) {
+    for (const Weak<Object>& part : along)
+        if (part.Get() == &hidden) return;
+    along.push_back(Weak<Object>(&hidden));
+}
+
 Matrix4 Painter::ToScreen(const Item& item) const {
     if (!item.inCanvas) return worldToScreen;
     return item.asOne >= 0 ? asOne[item.asOne].toRest : Matrix4(1);
@@ -202,12 +224,31 @@ void Painter::Prepare(Renderer& renderer) {
     Preparing shared{kTextPixelsPerFrame};
     DrawContext context{renderer};
     context.preparing = &shared;
-    for (const Item& item : held) {
-        if (!holds[item.hold].object) continue;
+    auto prepare = [&](const Item& item) {
         const int before = shared.unready;
         PrepareItem(item, context);
         passes[item.hold].unready += shared.unready - before;
+    };
+    for (const Item& item : held)
+        if (holds[item.hold].object && !item.hidden) prepare(item);
+    // The hidden parts come once all that shows is ready, with what is left of the pass: they are laid out then,
+    // as they would be shown (measuring their texts is text work too).
+    for (size_t i = 0; i < holds.size(); ++i) {
+        Hold& hold = holds[i];
+        hold.hiddenReady = hold.object && passes[i].unready == 0 && shared.textPixels > 0;
+        if (!hold.hiddenReady) {
+            if (!hold.hiddenParts.empty()) ++passes[i].unready;
+            continue;
+        }
+        for (Object* part : hold.hiddenParts) {
+            if (part->IsDestroyed()) continue;
+            if (auto* fitter = part->Get<ContentSizeFitter>(); fitter && fitter->IsEnabled()) fitter->Fit();
+            if (auto* group = part->Get<LayoutGroup>(); group && group->IsEnabled()) group->Apply();
+            for (size_t c = 0; c < part->ChildCount(); ++c) ApplyLayout(part->Child(c));
+        }
     }
+    for (const Item& item : held)
+        if (item.hidden && holds[item.hold].hiddenReady) prepare(item);
     std::vector<size_t> ready;  // last first
     for (size_t i = holds.size(); i-- > 0;) {
         if (!holds[i].object || !holds[i].gathered) continue;
@@ -233,6 +274,10 @@ void Painter::GoOverUnseen(Renderer& renderer, const std::vector<size_t>& ready)
     for (const Item& item : held) {
         if (std::find(ready.begin(), ready.end(), static_cast<size_t>(item.hold)) == ready.end()) continue;
         if (!holds[item.hold].object || item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) continue;
+        // A hidden part is gone over too, so that should it show soon its first frame draws from copies; not
+        // when it was not got ready (a held object shown after its most passes), as its pictures would be
+        // rasterised here.
+        if (item.hidden && !holds[item.hold].hiddenReady) continue;
         context.toScreen = item.inCanvas ? Matrix4(1) : worldToScreen;
         context.alpha = item.alpha;
         context.clip = std::nullopt;

@@ -29,6 +29,10 @@ class Painter {
     // it is ready `ready` is called and the object is drawn. Meanwhile it takes the pointer as if shown. An object
     // that goes away first is forgotten.
     void HoldUntilReady(Object& object, std::function<void()> ready);
+    // A hidden part of a page that a tap may show while the page pops in (the explanation behind its button): while
+    // a page that holds it is held, it is got ready as if shown, and the page waits for it too. Its texts are then
+    // not rendered in the frame it shows in, when the page's picture is drawn again and scaled.
+    void ReadyAlong(Object& hidden);
     // Called once a frame after Collect: moves the held objects on.
     void Prepare(Renderer& renderer);
     // Gets ready, drawing nothing, all the frame would draw outside `except` (a screen lifted off a scene that has
@@ -58,14 +62,17 @@ class Painter {
         float alpha;
         int layer, order, sequence;
         bool inCanvas;
-        int asOne = -1;  // the object drawn as one picture that holds it (index in `asOne`), or -1
-        int hold = -1;   // the held object it belongs to (index in `holds`), or -1
+        int asOne = -1;       // the object drawn as one picture that holds it (index in `asOne`), or -1
+        int hold = -1;        // the held object it belongs to (index in `holds`), or -1
+        bool hidden = false;  // under a hidden part got ready along with its held object: prepared, never drawn
     };
     struct Hold {
         Weak<Object> object;
         std::function<void()> ready;
         bool gathered = false;  // met by the last Collect: what it draws is known
         int passes = 0;
+        std::vector<Object*> hiddenParts;  // met by the last Collect (see ReadyAlong)
+        bool hiddenReady = false;          // in this pass: what shows is ready, and the hidden parts are got ready
     };
     // A held object is shown after this many passes whatever is still not ready (texts that change every frame).
     static constexpr int kMostHeldPasses = 20;
@@ -108,6 +115,8 @@ class Painter {
     std::vector<Item> held;    // gathered under held objects: prepared, not drawn
     std::vector<Hold> holds;
     int gatheringHold = -1;
+    std::vector<Weak<Object>> along;  // see ReadyAlong
+    bool gatheringHidden = false;
     std::vector<AsOne> asOne;
     int gatheringAsOne = -1;
     std::vector<CanvasBatch> canvases;

@@ -23,16 +23,15 @@ namespace {
 
 // A few threads that rasterise the pictures asked ahead, in the order asked. Few and kept: a thread per picture
 // would leave each its own heap, holding on to what its pictures once took.
-template <class Result>
 class Workers {
   public:
     static Workers& Instance() {
         static Workers workers;
         return workers;
     }
-    std::future<Result> Run(std::function<Result()> job) {
-        std::packaged_task<Result()> task(std::move(job));
-        std::future<Result> result = task.get_future();
+    std::future<TextureCache::Rastered> Run(std::function<TextureCache::Rastered()> job) {
+        std::packaged_task<TextureCache::Rastered()> task(std::move(job));
+        std::future<TextureCache::Rastered> result = task.get_future();
         {
             std::lock_guard lock(mutex);
             queue.push_back(std::move(task));
@@ -57,7 +56,7 @@ class Workers {
     }
     void Work() {
         for (;;) {
-            std::packaged_task<Result()> task;
+            std::packaged_task<TextureCache::Rastered()> task;
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !queue.empty(); });
@@ -70,7 +69,7 @@ class Workers {
     }
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::packaged_task<Result()>> queue;
+    std::deque<std::packaged_task<TextureCache::Rastered()>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
 };
@@ -205,23 +204,28 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
             // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
             // Off screen, a worker is given a frame, and one more for every so many pixels.
             const long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
-            pending.emplace(key, Pending{path, step, frame + frames,
-                                         Workers<Rastered>::Instance().Run([bytes = &info.bytes, width, height] {
-                                             return RasteriseAndMeasure(*bytes, width, height);
-                                         })});
+            pending.emplace(
+                key, Pending{path, step, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
+                                 SDL_Surface* surface = Rasterise(*bytes, width, height);
+                                 return Rastered{surface, surface ? Opacity::Of(surface) : nullptr};
+                             })});
             return Waiting();
         }
         if (!Ready(ahead->second)) return Waiting();
     }
-    Rastered rastered;
+    SDL_Surface* surface = nullptr;
+    std::shared_ptr<const Opacity> opacity;
     if (ahead != pending.end()) {
-        rastered = ahead->second.surface.get();  // being rasterised on a worker: waited for, not done twice
+        // Being rasterised on a worker: waited for, not done twice.
+        Rastered done = ahead->second.surface.get();
+        surface = done.surface;
+        opacity = std::move(done.opacity);
         pending.erase(ahead);
     } else {
         const auto [width, height] = RasterSize(info, step);
-        rastered = RasteriseAndMeasure(info.bytes, width, height);
+        surface = Rasterise(info.bytes, width, height);
     }
-    return Keep(key, path, step, Upload(path, rastered));
+    return Keep(key, path, step, Upload(path, surface, std::move(opacity)));
 }
 
 void TextureCache::CollectFinished(int idleFrames) {
@@ -247,7 +251,8 @@ void TextureCache::CollectFinished(int idleFrames) {
             ++it;
             continue;
         }
-        Keep(it->first, ahead.path, ahead.step, Upload(ahead.path, ahead.surface.get()), usedFrame);
+        Rastered done = ahead.surface.get();
+        Keep(it->first, ahead.path, ahead.step, Upload(ahead.path, done.surface, std::move(done.opacity)), usedFrame);
         it = pending.erase(it);
     }
 }
@@ -322,18 +327,16 @@ SDL_Surface* TextureCache::Rasterise(const std::string& bytes, int width, int he
     return surface;
 }
 
-TextureCache::Rastered TextureCache::RasteriseAndMeasure(const std::string& bytes, int width, int height) {
-    SDL_Surface* surface = Rasterise(bytes, width, height);
-    return {surface, Opacity::Of(surface)};
-}
-
-RasterTexture TextureCache::Upload(const std::string& path, const Rastered& rastered) {
-    SDL_Surface* surface = rastered.surface;
+RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface,
+                                   std::shared_ptr<const Opacity> opacity) {
     if (!surface) {
         log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
         return {};
     }
-    RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(), rastered.opacity};
+    // One worked out on a worker is copied here: kept as long as the picture, it would otherwise stay in that
+    // worker's heap, which then could not be given back.
+    RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(),
+                         opacity ? std::make_shared<const Opacity>(*opacity) : Opacity::Of(surface)};
     result.texture = MakeTexture(path, surface, result.opacity.get());
     return result.texture ? result : RasterTexture{};
 }

@@ -47,6 +47,13 @@ enum class Ask { Now, Ahead };
 
 class TextureCache {
   public:
+    // A picture rasterised on a worker, with what is known of its opacity: worked out there too, from pixels
+    // nothing else touches yet, so that keeping it costs the frame only its texture.
+    struct Rastered {
+        SDL_Surface* surface = nullptr;
+        std::shared_ptr<const Opacity> opacity;
+    };
+
     static TextureCache& Instance();
 
     void SetRenderer(SDL_Renderer* renderer);  // textures belong to one renderer; changing it empties the cache
@@ -134,14 +141,9 @@ class TextureCache {
     bool waitForAhead = false;
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
-    // A raster with where it is opaque: a worker works that out too, so that a large picture asked ahead (a page's
-    // dimmed backdrop) is not read again whole when it is taken.
-    struct Rastered {
-        SDL_Surface* surface = nullptr;
-        std::shared_ptr<const Opacity> opacity;
-    };
-    static Rastered RasteriseAndMeasure(const std::string& bytes, int width, int height);
-    RasterTexture Upload(const std::string& path, const Rastered& rastered);
+    // `opacity` is the surface's when it is known already.
+    RasterTexture Upload(const std::string& path, SDL_Surface* surface,
+                         std::shared_ptr<const Opacity> opacity = nullptr);
     // Kept as last used in `usedFrame` (this frame when negative).
     RasterTexture Keep(const std::string& key, const std::string& path, int step, RasterTexture raster,
                        long usedFrame = -1);

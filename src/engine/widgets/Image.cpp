@@ -24,6 +24,11 @@ void Image::Draw(DrawContext& context) {
 
 void Image::Prepare(DrawContext& context) {
     if (!sprite.empty()) Draw(context);  // a flat rectangle has nothing to get ready
+    if (alsoReady.empty() || !context.preparing) return;
+    Preparing aside = *context.preparing;  // what it leaves unready holds nothing back
+    DrawContext ahead = context;
+    ahead.preparing = &aside;
+    DrawPicture(ahead, alsoReady, GetObject().LocalRect(), context.toScreen * GetObject().WorldMatrix(), color, style);
 }
 
 }  // namespace vorn

@@ -11,6 +11,9 @@ class Image : public Graphic {
   public:
     std::string sprite;
     PictureStyle style;
+    // A picture it may be switched to at a touch (a button's pressed look): asked ahead with its own whenever it is
+    // got ready, so that the touch does not rasterise it. Nothing waits for it.
+    std::string alsoReady;
 
     float FillAmount() const { return style.fillAmount; }
     void SetFillAmount(float amount);

@@ -1,5 +1,7 @@
 #include "game/boosters/AdventurerController.h"
 
+#include "engine/app/Engine.h"
+
 #include "userdata/UserManager.h"
 #include "userdata/configs/AdventurerConfigs.h"
 
@@ -49,6 +51,9 @@ void AdventurerController::Init(BoosterController* page) {
     if (!locked && !user.IsAdventurerUnlocked()) {
         user.UnlockAdventurer();
         Show(unlockPanel, true);
+        // Its button opens the explanation, which may well be tapped while the page still pops in.
+        if (Engine* engine = Engine::IfAny(); engine && adventurerInfoPanel)
+            engine->GetPainter().ReadyAlong(*adventurerInfoPanel);
     }
 }
 

@@ -53,6 +53,7 @@ Object& MakeButtonBase(Object& parent, const std::string& operation, const std::
     look.image = &image;
     look.normal = image.sprite;
     look.pressed = Art("ui/" + shape + ToneName(tone) + "-pressed");
+    image.alsoReady = look.pressed;
     Object& face = Element(o, "Face", size);
     face.Stretch(0, size.y * 0.06f, 0, 0);  // the face sits above the lip
     button.face = &face;

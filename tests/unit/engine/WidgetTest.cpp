@@ -8,11 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollRect.h"
 
@@ -267,6 +269,50 @@ TEST_F(WidgetTest, AHeldPageIsDrawnFromItsPicturesCopiesInItsFirstFrame) {
     EXPECT_EQ(copied, 200u * 120 * 4) << "its first frame drew the picture from its copy";
     drawn();
     EXPECT_EQ(engine.GetRenderer()->ScaledBytes(), copied) << "and the next one from the same";
+}
+
+// A hidden part got ready along with its held page (an explanation a tap shows while the page pops in) is laid out
+// and its texts rendered before the page shows, and the page waits for them; a picture a touch switches to is asked
+// ahead with its own. Showing them then renders and rasterises nothing.
+TEST_F(WidgetTest, AHiddenPartReadiedAlongItsHeldPageShowsWithNothingLeftToRender) {
+    assets::SetFolders({VORN_ASSETS_DIR});
+    Object& page = MakeRect(*canvasObject, "Page", {500, 700});
+    Object& content = MakeRect(page, "Content", {500, 700});
+    content.Add<CanvasGroup>().drawnAsOne = true;
+    content.localScale = {0.5f, 0.5f, 1};  // popping in
+    Image& button = MakeRect(content, "Button", {300, 120}).Add<Image>();
+    button.sprite = "art/ui/button-green.svg";
+    button.alsoReady = "art/ui/button-green-pressed.svg";
+    Object& note = MakeRect(content, "Note", {400, 600});
+    note.Add<ColumnLayout>().controlHeight = true;  // the text's height is what it measures
+    Label& words = MakeRect(note, "Words", {380, 10}).Add<Label>();
+    words.SetText(
+        "هر مرحله‌ای که پشت سر هم ببری، هدیه‌ای بزرگ‌تر می‌گیری");
+    words.wrap = true;
+    MakeRect(note, "Picture", {200, 200}).Add<Image>().sprite = "art/icons/lock.svg";
+    note.SetActive(false);
+    bool ready = false;
+    engine.GetPainter().HoldUntilReady(page, [&] { ready = true; });
+    engine.GetPainter().ReadyAlong(note);
+    auto drawn = [&] {
+        clock->Advance(1.0 / 60);
+        engine.RunFrame(1.0 / 60, true);
+    };
+    int frames = 0;
+    for (; frames < 30 && !ready; ++frames) drawn();
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(note.ActiveSelf()) << "getting it ready shows nothing";
+    drawn();
+    const text::TextCacheStats before = Label::Engine()->CacheStats();
+    const size_t rasters = TextureCache::Instance().RasterCount();
+    note.SetActive(true);
+    button.sprite = button.alsoReady;
+    drawn();
+    drawn();
+    const text::TextCacheStats after = Label::Engine()->CacheStats();
+    EXPECT_EQ(after.shapeHits + after.shapeMisses, before.shapeHits + before.shapeMisses) << "nothing measured";
+    EXPECT_EQ(after.glyphHits + after.glyphMisses, before.glyphHits + before.glyphMisses) << "nor rendered";
+    EXPECT_EQ(TextureCache::Instance().RasterCount(), rasters) << "nor rasterised";
 }
 
 TEST(LabelDigits, DigitsFollowTheLanguageButNeverInsideMarkupOrTypedNames) {

@@ -168,7 +168,7 @@ std::pair<Figures, Figures> Measure(const Program& game, const Program& peer, co
 }
 
 void Row(const std::string& name, const Figures& f, const Figures* yardstick) {
-    std::printf("%-34s %7.3f s %8.1f MiB %7.1f %%", name.c_str(), f.firstPicture, f.residentMiB, f.cpuPercent);
+    std::printf("%-36s %7.3f s %8.1f MiB %7.1f %%", name.c_str(), f.firstPicture, f.residentMiB, f.cpuPercent);
     if (yardstick)
         std::printf("   x %.2f  x %.2f  x %.2f", f.firstPicture / yardstick->firstPicture,
                     f.residentMiB / yardstick->residentMiB, f.cpuPercent / std::max(0.1, yardstick->cpuPercent));
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     PrivateDisplay display;
     std::printf("on a private display %s, 540 x 960; first picture, resident %.0f s after it, CPU over %.0f s\n",
                 display.name.c_str(), kSettle, kSpan);
-    std::printf("%-34s %9s %12s %9s   %s\n", "", "first", "resident", "CPU", "ratios to pingus");
+    std::printf("%-36s %9s %12s %9s   %s\n", "", "first", "resident", "CPU", "ratios to pingus");
 
     Program peer = Start(display, "pingus -s -m", [&] {
         setenv("HOME", (folder / "home").c_str(), 1);  // its settings stay in the run's folder

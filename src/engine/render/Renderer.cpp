@@ -741,7 +741,10 @@ bool Renderer::Differences(std::vector<SDL_Rect>& rects) const {
     }
     long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
-    return area * 2 < static_cast<long>(width) * static_cast<long>(height);
+    // Each piece issues only the calls that reach it, and what lies beneath an opaque one is left out: one piece
+    // never costs more than the whole, and up to three quarters of the target (a page's cards coming to rest
+    // together) several cost less.
+    return rects.size() == 1 || area * 4 < 3 * static_cast<long>(width) * static_cast<long>(height);
 }
 
 void Renderer::UseClip(const SDL_Rect* clip) {
@@ -854,6 +857,7 @@ void Renderer::Finish() {
     while (drawingLayer) EndLayer();
     KeepBeneath();
     DrawGathered();
+    restingOnBeneath = false;
     DropUnusedLayers();
 }
 
@@ -960,21 +964,36 @@ void Renderer::KeepBeneath() {
     hiddenBeneath.reset();
     SDL_SetRenderTarget(sdl, nullptr);
     alsoChanged = beneath.state.changed;
+    restingOnBeneath = handOver;
 }
 
-void Renderer::IssueUncovered(size_t n, const SDL_Rect* within, const SDL_Rect& covered, size_t coveredFrom) {
+void Renderer::IssueUncovered(size_t n, const SDL_Rect* within) {
     const Command& c = state.commands[n];
-    const SDL_Rect area = within ? *within : SDL_Rect{0, 0, width, static_cast<int>(height)};
+    const SDL_Rect area = Meet(within ? *within : SDL_Rect{0, 0, width, static_cast<int>(height)}, c.bounds);
     // Only a call that gives the same pixels under a narrower clip may be drawn in pieces.
-    if (n >= coveredFrom || !c.exact || !Overlap(area, covered)) return Issue(c, within);
-    const SDL_Rect core = Meet(area, covered);
-    const int right = core.x + core.w, bottom = core.y + core.h;
-    const SDL_Rect around[4] = {{area.x, area.y, area.w, core.y - area.y},
-                                {area.x, bottom, area.w, area.y + area.h - bottom},
-                                {area.x, core.y, core.x - area.x, core.h},
-                                {right, core.y, area.x + area.w - right, core.h}};
-    for (const SDL_Rect& piece : around)
-        if (!Empty(piece)) Issue(c, &piece);
+    const auto hides = [&](const Hiding& h) { return h.from > n && Overlap(h.rect, area); };
+    if (!c.exact || std::none_of(hidings.begin(), hidings.end(), hides)) return Issue(c, within);
+    pieces.assign(1, area);
+    for (const Hiding& h : hidings) {
+        if (!hides(h)) continue;
+        piecesLeft.clear();
+        for (const SDL_Rect& piece : pieces) {
+            if (!Overlap(piece, h.rect)) {
+                piecesLeft.push_back(piece);
+                continue;
+            }
+            const SDL_Rect core = Meet(piece, h.rect);
+            const int right = core.x + core.w, bottom = core.y + core.h;
+            const SDL_Rect around[4] = {{piece.x, piece.y, piece.w, core.y - piece.y},
+                                        {piece.x, bottom, piece.w, piece.y + piece.h - bottom},
+                                        {piece.x, core.y, core.x - piece.x, core.h},
+                                        {right, core.y, piece.x + piece.w - right, core.h}};
+            for (const SDL_Rect& left : around)
+                if (!Empty(left)) piecesLeft.push_back(left);
+        }
+        pieces.swap(piecesLeft);
+    }
+    for (const SDL_Rect& piece : pieces) Issue(c, &piece);
 }
 
 void Renderer::DrawGathered() {
@@ -999,17 +1018,33 @@ void Renderer::DrawGathered() {
         state.changed = std::move(shown);
         staleBeneath = std::move(waiting);
     }
-    // A layer's picture that comes out opaque in places hides what is drawn before it there.
-    // The largest such place is told (a page's, or a card's that bounces over it).
-    SDL_Rect covered{};
-    size_t coveredFrom = state.commands.size();
-    for (size_t n = 0; n < state.commands.size(); ++n)
-        if (const Command& c = state.commands[n]; c.kind == Command::Kind::Scaled) {
-            const SDL_Rect core = Meet(c.core, c.bounds);
-            if (static_cast<long>(core.w) * core.h <= static_cast<long>(covered.w) * covered.h) continue;
-            covered = core;
-            coveredFrom = n;
-        }
+    // A layer's picture that comes out opaque in places hides what is drawn before it there, and so does an opaque
+    // call (the flat middle of a page's panel, over the scene beneath the page). The largest few such places are
+    // told; smaller ones would cut what lies beneath them into many pieces for little.
+    constexpr long kWorthHiding = 64 * 64;
+    constexpr size_t kMostHidings = 8;
+    hidings.clear();
+    for (size_t n = 1; n < state.commands.size(); ++n) {
+        const Command& c = state.commands[n];
+        const SDL_Rect core = c.kind == Command::Kind::Scaled                ? Meet(c.core, c.bounds)
+                              : c.opaque && c.kind != Command::Kind::Beneath ? c.bounds
+                                                                             : SDL_Rect{};
+        if (!Empty(core) && static_cast<long>(core.w) * core.h >= kWorthHiding) hidings.push_back({core, n});
+    }
+    if (hidings.size() > kMostHidings) {
+        auto larger = [](const Hiding& a, const Hiding& b) {
+            return static_cast<long>(a.rect.w) * a.rect.h > static_cast<long>(b.rect.w) * b.rect.h;
+        };
+        std::nth_element(hidings.begin(), hidings.begin() + kMostHidings - 1, hidings.end(), larger);
+        hidings.resize(kMostHidings);
+    }
+    // The frame a page comes to rest in draws what lies beneath it from its picture, which still holds changes that
+    // waited beneath the page's opaque part: those that the page now covers opaquely never show (should the cover go,
+    // the place it leaves is drawn again from its calls), and are not drawn again in the frame after.
+    if (restingOnBeneath)
+        std::erase_if(staleBeneath, [&](const SDL_Rect& stale) {
+            return std::any_of(hidings.begin(), hidings.end(), [&](const Hiding& h) { return Inside(stale, h.rect); });
+        });
     Uint8 r = state.background >> 24, g = (state.background >> 16) & 0xFF, b = (state.background >> 8) & 0xFF,
           a = state.background & 0xFF;
     if (drawWhole) {
@@ -1022,7 +1057,7 @@ void Renderer::DrawGathered() {
             UseClip(nullptr);
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderClear(sdl);
-            for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, nullptr, covered, coveredFrom);
+            for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, nullptr);
         }
     } else {
         for (const SDL_Rect& area : state.changed) {
@@ -1031,7 +1066,7 @@ void Renderer::DrawGathered() {
             SDL_SetRenderDrawColor(sdl, r, g, b, a);
             SDL_RenderFillRect(sdl, &area);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-            for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, &area, covered, coveredFrom);
+            for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, &area);
         }
     }
     UseClip(nullptr);

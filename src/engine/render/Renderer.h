@@ -175,9 +175,15 @@ class Renderer {
     // Draws the gathered calls onto the current target where they differ from the last ones, filling `changed`;
     // the rectangles of `alsoChanged` are drawn again too.
     void DrawGathered();
-    // Draws the gathered call `n` within `within` (the whole target when null), but where a layer's picture drawn
-    // after it covers it opaquely.
-    void IssueUncovered(size_t n, const SDL_Rect* within, const SDL_Rect& covered, size_t coveredFrom);
+    // A place that a call covers opaquely (screen pixels), and the call's index: what is drawn before it there is
+    // never seen.
+    struct Hiding {
+        SDL_Rect rect;
+        size_t from;
+    };
+    // Draws the gathered call `n` within `within` (the whole target when null), but where a call drawn after it
+    // covers it opaquely (a popping page's picture, a page's flat panel, the cards that bounce over either).
+    void IssueUncovered(size_t n, const SDL_Rect* within);
     // While a layer's picture is drawn on the screen with the software renderer (a page that pops in), what the
     // frame draws before it, but for the flat fills just before it (the page's dimmed backdrop as it fades), is
     // kept as a picture of its own: drawn again only where it changes, and copied onto the screen where the layer
@@ -301,6 +307,11 @@ class Renderer {
     // need not be drawn yet; and the parts of it not drawn again so, which are drawn once they show.
     std::optional<SDL_Rect> hiddenBeneath;
     std::vector<SDL_Rect> staleBeneath;
+    // The screen's frame drawn now is the one a page comes to rest in, drawing beneath it from the kept picture.
+    bool restingOnBeneath = false;
+    // The places hidden in the frame drawn now (see IssueUncovered), and room for the pieces a call is cut into.
+    std::vector<Hiding> hidings;
+    std::vector<SDL_Rect> pieces, piecesLeft;
 };
 
 }  // namespace vorn

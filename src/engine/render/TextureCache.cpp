@@ -23,15 +23,16 @@ namespace {
 
 // A few threads that rasterise the pictures asked ahead, in the order asked. Few and kept: a thread per picture
 // would leave each its own heap, holding on to what its pictures once took.
+template <class Result>
 class Workers {
   public:
     static Workers& Instance() {
         static Workers workers;
         return workers;
     }
-    std::future<SDL_Surface*> Run(std::function<SDL_Surface*()> job) {
-        std::packaged_task<SDL_Surface*()> task(std::move(job));
-        std::future<SDL_Surface*> result = task.get_future();
+    std::future<Result> Run(std::function<Result()> job) {
+        std::packaged_task<Result()> task(std::move(job));
+        std::future<Result> result = task.get_future();
         {
             std::lock_guard lock(mutex);
             queue.push_back(std::move(task));
@@ -56,7 +57,7 @@ class Workers {
     }
     void Work() {
         for (;;) {
-            std::packaged_task<SDL_Surface*()> task;
+            std::packaged_task<Result()> task;
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !queue.empty(); });
@@ -69,7 +70,7 @@ class Workers {
     }
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::packaged_task<SDL_Surface*()>> queue;
+    std::deque<std::packaged_task<Result()>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
 };
@@ -204,23 +205,23 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
             // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
             // Off screen, a worker is given a frame, and one more for every so many pixels.
             const long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
-            pending.emplace(
-                key, Pending{path, step, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
-                                 return Rasterise(*bytes, width, height);
-                             })});
+            pending.emplace(key, Pending{path, step, frame + frames,
+                                         Workers<Rastered>::Instance().Run([bytes = &info.bytes, width, height] {
+                                             return RasteriseAndMeasure(*bytes, width, height);
+                                         })});
             return Waiting();
         }
         if (!Ready(ahead->second)) return Waiting();
     }
-    SDL_Surface* surface = nullptr;
+    Rastered rastered;
     if (ahead != pending.end()) {
-        surface = ahead->second.surface.get();  // being rasterised on a worker: waited for, not done twice
+        rastered = ahead->second.surface.get();  // being rasterised on a worker: waited for, not done twice
         pending.erase(ahead);
     } else {
         const auto [width, height] = RasterSize(info, step);
-        surface = Rasterise(info.bytes, width, height);
+        rastered = RasteriseAndMeasure(info.bytes, width, height);
     }
-    return Keep(key, path, step, Upload(path, surface));
+    return Keep(key, path, step, Upload(path, rastered));
 }
 
 void TextureCache::CollectFinished(int idleFrames) {
@@ -321,12 +322,18 @@ SDL_Surface* TextureCache::Rasterise(const std::string& bytes, int width, int he
     return surface;
 }
 
-RasterTexture TextureCache::Upload(const std::string& path, SDL_Surface* surface) {
+TextureCache::Rastered TextureCache::RasteriseAndMeasure(const std::string& bytes, int width, int height) {
+    SDL_Surface* surface = Rasterise(bytes, width, height);
+    return {surface, Opacity::Of(surface)};
+}
+
+RasterTexture TextureCache::Upload(const std::string& path, const Rastered& rastered) {
+    SDL_Surface* surface = rastered.surface;
     if (!surface) {
         log::Error("TextureCache - Rasterise - {}: {}", path, IMG_GetError());
         return {};
     }
-    RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(), Opacity::Of(surface)};
+    RasterTexture result{nullptr, surface->w, surface->h, Renderer::NewPixelsId(), rastered.opacity};
     result.texture = MakeTexture(path, surface, result.opacity.get());
     return result.texture ? result : RasterTexture{};
 }
@@ -461,7 +468,7 @@ void TextureCache::EndFrame(int idleFrames) {
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, ahead] : pending) SDL_FreeSurface(ahead.surface.get());
+    for (auto& [key, ahead] : pending) SDL_FreeSurface(ahead.surface.get().surface);
     pending.clear();
     while (!rasters.empty()) Free(rasters.begin());
     uses.clear();

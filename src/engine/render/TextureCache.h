@@ -134,7 +134,14 @@ class TextureCache {
     bool waitForAhead = false;
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
-    RasterTexture Upload(const std::string& path, SDL_Surface* surface);
+    // A raster with where it is opaque: a worker works that out too, so that a large picture asked ahead (a page's
+    // dimmed backdrop) is not read again whole when it is taken.
+    struct Rastered {
+        SDL_Surface* surface = nullptr;
+        std::shared_ptr<const Opacity> opacity;
+    };
+    static Rastered RasteriseAndMeasure(const std::string& bytes, int width, int height);
+    RasterTexture Upload(const std::string& path, const Rastered& rastered);
     // Kept as last used in `usedFrame` (this frame when negative).
     RasterTexture Keep(const std::string& key, const std::string& path, int step, RasterTexture raster,
                        long usedFrame = -1);
@@ -155,7 +162,7 @@ class TextureCache {
         std::string path;
         int step = 0;
         long readyFrame = 0;  // off screen: the frame from which an ask waits for it
-        std::future<SDL_Surface*> surface;
+        std::future<Rastered> surface;
     };
     std::unordered_map<std::string, Pending> pending;  // by key, rasterised on workers
     // Whether the raster asked ahead can be taken now (on screen: the worker finished; off screen: its frame came,

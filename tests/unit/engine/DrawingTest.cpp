@@ -455,6 +455,68 @@ TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
     }
 }
 
+// What opaque calls drawn later hide (a page's flat panel, cards over it) is left out of the calls beneath them,
+// which are cut into the pieces around them: the frame, drawn whole and then again where a picture beneath two
+// overlapping covers moves, must be the pixels of SDL drawing every call as it stands.
+TEST(RendererCover, WhatOpaqueCallsHideIsLeftOutAndTheFrameIsSdlsOwn) {
+    constexpr int kWidth = 200, kHeight = 160, kNoiseWidth = 120, kNoiseHeight = 100;
+    std::vector<Uint32> noise(kNoiseWidth * kNoiseHeight);
+    Uint32 seed = 777;
+    for (Uint32& p : noise) p = seed = seed * 1664525u + 1013904223u;
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+    SDL_Texture* oursNoise = BlendedPicture(oursSdl, noise, kNoiseWidth, kNoiseHeight);
+    SDL_Texture* theirsNoise = BlendedPicture(theirsSdl, noise, kNoiseWidth, kNoiseHeight);
+    Renderer renderer(oursSdl, ours);
+    struct Fill {
+        SDL_Rect at;  // y down
+        Uint8 r, g, b, a;
+    };
+    // Two large opaque covers that overlap, a small one (too small to cut others around), and a veil over all.
+    const Fill covers[] = {{{20, 30, 90, 80}, 200, 180, 150, 255},
+                           {{70, 60, 100, 80}, 90, 140, 60, 255},
+                           {{100, 10, 30, 30}, 10, 20, 30, 255},
+                           {{0, 0, kWidth, kHeight}, 13, 9, 34, 77}};
+    int pieced = 0;
+    for (int step = 0; step < 4; ++step) {
+        const SDL_Rect picture{10 + 7 * step, 20 + 3 * step, kNoiseWidth, kNoiseHeight};
+        const Fill under{{30 + 5 * step, 40, 20, 20}, 230, 128, 26, 128};
+        renderer.Clear(Color::Rgb(0x2A2A72));
+        auto up = [](const SDL_Rect& r) {
+            return Rect{static_cast<float>(r.x), static_cast<float>(kHeight - r.y - r.h), static_cast<float>(r.w),
+                        static_cast<float>(r.h)};
+        };
+        renderer.DrawTexture(oursNoise, {0, 0, kNoiseWidth, kNoiseHeight}, up(picture), Matrix4(1), colors::White);
+        for (const Fill& f : {under, covers[0], covers[1], covers[2], covers[3]})
+            renderer.FillRect(up(f.at), Matrix4(1), Color{f.r / 255.0f, f.g / 255.0f, f.b / 255.0f, f.a / 255.0f});
+        renderer.Finish();
+        long area = 0;
+        for (const SDL_Rect& r : renderer.Changed()) area += static_cast<long>(r.w) * r.h;
+        if (step > 0 && area < kWidth * kHeight) ++pieced;
+
+        SDL_SetRenderDrawBlendMode(theirsSdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(theirsSdl, 0x2A, 0x2A, 0x72, 0xFF);
+        SDL_RenderClear(theirsSdl);
+        SDL_RenderCopy(theirsSdl, theirsNoise, nullptr, &picture);
+        for (const Fill& f : {under, covers[0], covers[1], covers[2], covers[3]}) {
+            SDL_SetRenderDrawColor(theirsSdl, f.r, f.g, f.b, f.a);
+            SDL_RenderFillRect(theirsSdl, &f.at);
+        }
+        SDL_RenderFlush(theirsSdl);
+        EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, static_cast<size_t>(ours->pitch) * kHeight), 0)
+            << "step " << step;
+    }
+    EXPECT_EQ(pieced, 3) << "after the first, each frame is drawn only where the picture beneath moved";
+    SDL_DestroyTexture(oursNoise);
+    SDL_DestroyTexture(theirsNoise);
+    SDL_DestroyRenderer(oursSdl);
+    SDL_DestroyRenderer(theirsSdl);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+}
+
 // Fills drawn into a layer (a page's backdrop, the flat middles of its panels) are filled by the renderer itself:
 // the layer's pixels must be those SDL's own blended fills leave on a picture of that format, over pixels clear,
 // translucent and opaque, opaque and translucent, large and small, under a clip. Shown unscaled on black, the

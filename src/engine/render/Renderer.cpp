@@ -923,6 +923,20 @@ void Renderer::KeepBeneath() {
         SDL_SetTextureBlendMode(beneath.target, SDL_BLENDMODE_NONE);
     }
     FrameState& kept = beneath.state;
+    // Made anew (a page begins to pop in), the picture beneath starts as the screen stands: the last frame drawn
+    // there is what lay beneath the page before it showed, and only where the scene changed since is it drawn
+    // again, not the whole scene.
+    if (kept.previousWidth < 0 && !state.whole && state.previousWidth == width && state.previousHeight == h &&
+        std::none_of(state.previous.begin(), state.previous.end(),
+                     [](const Command& c) { return c.kind == Command::Kind::Beneath; }) &&
+        SDL_UpdateTexture(beneath.target, nullptr, surface->pixels, surface->pitch) == 0) {
+        kept.previous = state.previous;
+        kept.previousVertices = state.previousVertices;
+        kept.previousBackground = state.previousBackground;
+        kept.previousWidth = width;
+        kept.previousHeight = h;
+        kept.whole = false;
+    }
     kept.commands.assign(state.commands.begin(), end);
     kept.vertices = state.vertices;  // the calls keep their places in it
     kept.background = state.background;

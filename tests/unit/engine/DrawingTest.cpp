@@ -847,6 +847,92 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     SDL_FreeSurface(theirs);
 }
 
+// A page over much of the screen keeps what lies beneath it as a picture of its own; made as the page shows, that
+// picture starts as the screen stood in the frame before, with the page held (not drawn), and what moved since (a
+// picture, and a flat fill now gone) must be drawn again in it: each frame must be the frame SDL draws itself.
+TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
+    constexpr int kWidth = 120, kHeight = 100;
+    auto noise = [](int w, int h, Uint32 seed, bool clear) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < w * h; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
+        }
+        return s;
+    };
+    SDL_Surface* pictures[3] = {noise(kWidth, kHeight, 1, false), noise(16, 12, 2, true), noise(100, 80, 3, false)};
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
+    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+    SDL_Texture *textures[3], *theirTextures[3];
+    for (int i = 0; i < 3; ++i) {
+        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
+        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
+        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
+    }
+    Renderer renderer(oursSdl, ours);
+    const std::uint64_t names[3] = {Renderer::NewPixelsId(), Renderer::NewPixelsId(), Renderer::NewPixelsId()};
+    const Rect local{10, 10, 100, 80};  // screen pixels, y up
+    int key = 0;
+    // `scale` 0: the page is held; a band is filled over the scene while it is.
+    auto differing = [&](float scale, Vector2 at) {
+        renderer.Clear(Color::Rgb(0x2A2A72));
+        renderer.DrawTexture(textures[0], {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, Matrix4(1), colors::White,
+                             names[0]);
+        renderer.DrawTexture(textures[1], {0, 0, 16, 12}, {at.x, at.y, 16, 12}, Matrix4(1), colors::White, names[1]);
+        SDL_SetRenderDrawColor(theirsSdl, 0x2A, 0x2A, 0x72, 0xFF);
+        SDL_RenderClear(theirsSdl);
+        SDL_RenderCopy(theirsSdl, theirTextures[0], nullptr, nullptr);
+        SDL_Rect moverAt{static_cast<int>(at.x), kHeight - static_cast<int>(at.y) - 12, 16, 12};
+        SDL_RenderCopy(theirsSdl, theirTextures[1], nullptr, &moverAt);
+        SDL_SetRenderDrawBlendMode(theirsSdl, SDL_BLENDMODE_BLEND);
+        if (scale == 0) {
+            renderer.FillRect({0, 40, kWidth, 20}, Matrix4(1), Color::Rgb(0x123456).WithAlpha(0.5f));
+            SDL_SetRenderDrawColor(theirsSdl, 0x12, 0x34, 0x56, static_cast<Uint8>(std::lround(0.5f * 255)));
+            SDL_Rect band{0, kHeight - 60, kWidth, 20};
+            SDL_RenderFillRect(theirsSdl, &band);
+        } else {
+            const Matrix4 shownAs = glm::translate(Matrix4(1), Vector3(60, 50, 0)) *
+                                    glm::scale(Matrix4(1), Vector3(scale, scale, 1)) *
+                                    glm::translate(Matrix4(1), Vector3(-60, -50, 0));
+            renderer.BeginLayer(&key, shownAs);
+            renderer.DrawTexture(textures[2], {0, 0, 100, 80}, local, Matrix4(1), colors::White, names[2]);
+            renderer.EndLayer();
+            SDL_RenderFlush(theirsSdl);
+            const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
+            const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
+            SDL_Rect onto{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
+            onto.w = static_cast<int>(std::round(high.x)) - onto.x;
+            onto.h = static_cast<int>(std::round(kHeight - low.y)) - onto.y;
+            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, onto.w, onto.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_SoftStretchLinear(pictures[2], nullptr, scaled, nullptr);
+            SDL_BlitSurface(scaled, nullptr, theirs, &onto);
+            SDL_FreeSurface(scaled);
+        }
+        renderer.Finish();
+        SDL_RenderFlush(theirsSdl);
+        int count = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            count += (static_cast<const Uint32*>(ours->pixels)[i] & 0xFFFFFF) !=
+                     (static_cast<const Uint32*>(theirs->pixels)[i] & 0xFFFFFF);
+        return count;
+    };
+    const float scales[] = {0, 0, 0.8f, 0.85f, 0.9f};
+    for (size_t step = 0; step < std::size(scales); ++step)
+        EXPECT_EQ(differing(scales[step], {4 + 6.0f * step, 4 + 3.0f * step}), 0) << "step " << step;
+    for (int i = 0; i < 3; ++i) {
+        SDL_DestroyTexture(textures[i]);
+        SDL_DestroyTexture(theirTextures[i]);
+        SDL_FreeSurface(pictures[i]);
+    }
+    SDL_DestroyRenderer(oursSdl);
+    SDL_DestroyRenderer(theirsSdl);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+}
+
 // A card that bounces (scaled down its height) in a page that pops in is drawn at its own size into a picture of
 // its own, which is scaled into the page: straight onto the screen after the page's picture when nothing in the
 // page is drawn over it, else into the page's picture. Either way each frame, drawn in pieces or whole, must be the

@@ -222,6 +222,7 @@ void Painter::Prepare(Renderer& renderer) {
     // Gathered before the held objects that went since: their items are passed over.
     std::vector<Preparing> passes(holds.size());
     Preparing shared{kTextPixelsPerFrame};
+    shared.alternates = true;
     DrawContext context{renderer};
     context.preparing = &shared;
     auto prepare = [&](const Item& item) {

@@ -16,6 +16,10 @@ struct Preparing {
     long textPixels = 0;
     bool renderedText = false;
     int unready = 0;  // what is not ready yet
+    // Whether pictures an object may switch to at a touch (a button's pressed look) are asked ahead too: for a
+    // page held before it pops in, which may be touched at once, not for a whole scene, whose many buttons'
+    // looks would be kept for nothing.
+    bool alternates = false;
 };
 
 // What a drawable needs to draw itself.

@@ -24,7 +24,7 @@ void Image::Draw(DrawContext& context) {
 
 void Image::Prepare(DrawContext& context) {
     if (!sprite.empty()) Draw(context);  // a flat rectangle has nothing to get ready
-    if (alsoReady.empty() || !context.preparing) return;
+    if (alsoReady.empty() || !context.preparing || !context.preparing->alternates) return;
     Preparing aside = *context.preparing;  // what it leaves unready holds nothing back
     DrawContext ahead = context;
     ahead.preparing = &aside;

@@ -11,8 +11,8 @@ class Image : public Graphic {
   public:
     std::string sprite;
     PictureStyle style;
-    // A picture it may be switched to at a touch (a button's pressed look): asked ahead with its own whenever it is
-    // got ready, so that the touch does not rasterise it. Nothing waits for it.
+    // A picture it may be switched to at a touch (a button's pressed look): asked ahead with its own when a held
+    // page is got ready, so that a touch as it pops in does not rasterise it. Nothing waits for it.
     std::string alsoReady;
 
     float FillAmount() const { return style.fillAmount; }

@@ -7,6 +7,7 @@
 #include "engine/async/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
@@ -221,8 +222,10 @@ void Painter::Prepare(Renderer& renderer) {
     if (holds.empty()) return;
     // Gathered before the held objects that went since: their items are passed over.
     std::vector<Preparing> passes(holds.size());
-    Preparing shared{kTextPixelsPerFrame};
+    Preparing shared{kHeldTextPerFrame};
     shared.alternates = true;
+    // Its pictures asked ahead wait their turn on the workers (off screen, where their frames are counted).
+    TextureCache::Instance().SetQueuedAhead(true);
     DrawContext context{renderer};
     context.preparing = &shared;
     auto prepare = [&](const Item& item) {
@@ -250,6 +253,7 @@ void Painter::Prepare(Renderer& renderer) {
     }
     for (const Item& item : held)
         if (item.hidden && holds[item.hold].hiddenReady) prepare(item);
+    TextureCache::Instance().SetQueuedAhead(false);
     std::vector<size_t> ready;  // last first
     for (size_t i = holds.size(); i-- > 0;) {
         if (!holds[i].object || !holds[i].gathered) continue;

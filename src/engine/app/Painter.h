@@ -47,8 +47,11 @@ class Painter {
     void CopyUnderCover(long pixels) { coverCopyPixels = pixels; }
     // The next frame's draw does not go over what the cover hides at all (a frame already full of other work).
     void LeaveUnderCover() { coverCopyPixels = -1; }
-    // Text pixels rendered ahead per frame: some one or two milliseconds' work.
+    // Text pixels rendered ahead per frame for a scene got ready: some one or two milliseconds' work.
     static constexpr long kTextPixelsPerFrame = 60000;
+    // For a held page, counted in pixels and in what new glyphs cost beside them (see Label): about a
+    // millisecond's work, so that its frames stay light as it waits.
+    static constexpr long kHeldTextPerFrame = 150000;
     // The frame (Time::frameCount) last drawn, or -1.
     long DrawnFrame() const { return drawnFrame; }
     // Top first: what covers the screen point. Only elements that take the pointer.

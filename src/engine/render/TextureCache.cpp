@@ -21,6 +21,8 @@
 namespace vorn {
 namespace {
 
+constexpr unsigned kWorkers = 4;  // at most, and as many as the pictures asked ahead off screen are counted on
+
 // A few threads that rasterise the pictures asked ahead, in the order asked. Few and kept: a thread per picture
 // would leave each its own heap, holding on to what its pictures once took.
 class Workers {
@@ -49,9 +51,8 @@ class Workers {
     }
 
   private:
-    static constexpr unsigned kMost = 4;
     Workers() {
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kWorkers);
         for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
     }
     void Work() {
@@ -202,8 +203,17 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
         if (ahead == pending.end()) {
             const auto [width, height] = RasterSize(info, step);
             // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
-            // Off screen, a worker is given a frame, and one more for every so many pixels.
-            const long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
+            // Off screen, a worker is given a frame, and one more for every so many pixels; for a held page, the
+            // worker free first takes it once it is free, and it is ready the frame after.
+            long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
+            if (queuedAhead) {
+                if (workersFree.empty()) workersFree.assign(kWorkers, 0);
+                const auto worker = std::min_element(workersFree.begin(), workersFree.end());
+                const long now = frame * kQueuedPixelsPerFrame;
+                *worker = std::max(*worker, now) + static_cast<long>(width) * height +
+                          static_cast<long>(info.bytes.size()) * kAheadPixelsPerByte + kAheadPixelsEach;
+                frames = 1 + (*worker - now) / kQueuedPixelsPerFrame;
+            }
             pending.emplace(
                 key, Pending{path, step, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
                                  SDL_Surface* surface = Rasterise(*bytes, width, height);
@@ -473,6 +483,7 @@ void TextureCache::EndFrame(int idleFrames) {
 void TextureCache::Clear() {
     for (auto& [key, ahead] : pending) SDL_FreeSurface(ahead.surface.get().surface);
     pending.clear();
+    workersFree.clear();
     while (!rasters.empty()) Free(rasters.begin());
     uses.clear();
     bytes = 0;

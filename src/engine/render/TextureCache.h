@@ -79,7 +79,15 @@ class TextureCache {
     // run to run: there a picture asked ahead is ready a set number of frames later (one, and one more for every
     // kAheadPixelsPerFrame pixels, about what a worker rasterises in a frame's time), an ask then waiting for it.
     void SetWaitForAhead(bool wait) { waitForAhead = wait; }
+    // While set (a held page getting ready, which asks many pictures at once), how many frames is worked out from
+    // what the workers have to do: each picture costs its pixels and as many again for every few bytes of its file
+    // (a picture of many shapes takes long to read however small it is drawn), the workers take them in the order
+    // asked, a worker gets through kQueuedPixelsPerFrame of that a frame, and a picture is ready the frame after
+    // its worker would have finished it.
+    void SetQueuedAhead(bool queued) { queuedAhead = queued; }
     static constexpr long kAheadPixelsPerFrame = 200000;
+    static constexpr long kQueuedPixelsPerFrame = 100000;
+    static constexpr long kAheadPixelsPerByte = 4, kAheadPixelsEach = 7000;
     size_t PendingCount() const { return pending.size(); }
 
     // Frees the least recently used textures above the budget.
@@ -139,6 +147,7 @@ class TextureCache {
     // The raster kept under that key, now counted as used in this frame; nullptr when there is none.
     const RasterTexture* Kept(const std::string& key);
     bool waitForAhead = false;
+    bool queuedAhead = false;
     // The picture's pixels at that size, as a surface (nullptr when it cannot be read): safe on any thread.
     static SDL_Surface* Rasterise(const std::string& bytes, int width, int height);
     // `opacity` is the surface's when it is known already.
@@ -174,6 +183,8 @@ class TextureCache {
     size_t rasterCount = 0;
     long frame = 0;
     long leftSceneAt = -1;  // the last frame of the scene left, until the next one has drawn
+    // Off screen: when each worker would be free again, on a clock of kQueuedPixelsPerFrame a frame.
+    std::vector<long> workersFree;
 };
 
 // The step of sizes that pictures are rasterised at: the smallest of them at or above `pixels`.

@@ -140,6 +140,10 @@ bool Label::Upload(DrawContext& context, Matrix4& m, float& k) {
     // The pixels went once uploaded (the texture holds them): a texture made anew renders them again.
     if (!texture && !cache.HasPixels()) cache.Invalidate();
     const text::TextStyle style = StyleAt(k);
+    // A text rendered ahead is charged what it cost: its pixels, and the glyphs and lines it was the first to
+    // need, which cost far more than the pixels (a page's first texts bring most of its glyphs).
+    Preparing* charged = nullptr;
+    text::TextCacheStats before;
     if (Preparing* preparing = context.preparing; preparing && !cache.Current(Shown(), style, w, h)) {
         // Texts ahead of their first frame are rendered a few a pass: the first always, then while pixels remain.
         const long pixels = static_cast<long>(w) * h;
@@ -149,8 +153,15 @@ bool Label::Upload(DrawContext& context, Matrix4& m, float& k) {
         }
         preparing->renderedText = true;
         preparing->textPixels -= pixels;
+        if (preparing->alternates) charged = preparing;  // a held page's share counts its new glyphs too
+        before = textEngine->CacheStats();
     }
     cache.Update(*textEngine, Shown(), style, w, h);
+    if (charged) {
+        const text::TextCacheStats after = textEngine->CacheStats();
+        charged->textPixels -= kNewGlyphPixels * (after.glyphMisses - before.glyphMisses) +
+                               kNewLinePixels * (after.shapeMisses - before.shapeMisses);
+    }
     const text::TextImage& image = cache.Image();
     if (image.width <= 0 || image.height <= 0) return false;
     if (uploaded != cache.Revision() || !texture) {

@@ -48,6 +48,9 @@ class Label : public Graphic, public PreferredSizeSource {
     static inline std::string digitLocale = "fa-IR";
 
   private:
+    // What a text rendered ahead costs beyond its pixels, counted as pixels: each glyph it is the first to need
+    // (drawn and kept), and each line it is the first to lay out.
+    static constexpr long kNewGlyphPixels = 2800, kNewLinePixels = 200;
     text::TextStyle StyleAt(float pixelsPerUnit) const;
     // Renders the text for this context when it changed and uploads it; true when there is a texture to draw, with
     // the label's matrix to the screen and its pixels per unit.

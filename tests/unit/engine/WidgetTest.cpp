@@ -30,6 +30,24 @@ class WidgetTest : public EngineFixture {
         b.onClick.Connect([clicks] { ++*clicks; });
         return b;
     }
+    // A list of `items` buttons in a view of 600 x 600 under `parent`, its content a column from the top.
+    ScrollRect& MakeList(Object& parent, int items, int* clicks, bool background) {
+        Object& view = MakeRect(parent, "View", {600, 600});
+        if (background) view.Add<Image>();
+        view.Add<RectMask>();
+        ScrollRect& scroll = view.Add<ScrollRect>();
+        Object& content = MakeRect(view, "Content", {600, 0});
+        content.Layout().anchorMin = {0, 1};
+        content.Layout().anchorMax = {1, 1};
+        content.Layout().pivot = {0.5f, 1};
+        content.Layout().sizeDelta = {0, 0};
+        auto& column = content.Add<ColumnLayout>();
+        column.controlWidth = column.expandWidth = true;
+        content.Add<ContentSizeFitter>();
+        scroll.content = &content;
+        for (int i = 0; i < items; ++i) MakeButton(content, "Item", {600, 150}, clicks);
+        return scroll;
+    }
 };
 
 TEST_F(WidgetTest, TheTopmostElementTakesThePointer) {
@@ -74,21 +92,9 @@ TEST_F(WidgetTest, ARowRunsFromTheStartOfTheReadingDirection) {
 }
 
 TEST_F(WidgetTest, AListScrollsByDragWithInertiaAndAPressedItemLetsGo) {
-    Object& view = MakeRect(*canvasObject, "View", {600, 600});
-    view.Add<Image>();
-    view.Add<RectMask>();
-    ScrollRect& scroll = view.Add<ScrollRect>();
-    Object& content = MakeRect(view, "Content", {600, 0});
-    content.Layout().anchorMin = {0, 1};
-    content.Layout().anchorMax = {1, 1};
-    content.Layout().pivot = {0.5f, 1};
-    content.Layout().sizeDelta = {0, 0};
-    auto& column = content.Add<ColumnLayout>();
-    column.controlWidth = column.expandWidth = true;
-    content.Add<ContentSizeFitter>();
-    scroll.content = &content;
     int clicks = 0;
-    for (int i = 0; i < 20; ++i) MakeButton(content, "Item", {600, 150}, &clicks);
+    ScrollRect& scroll = MakeList(*canvasObject, 20, &clicks, true);
+    Object& content = *scroll.content;
     Frame();
     EXPECT_FLOAT_EQ(content.Size().y, 3000);
 
@@ -123,20 +129,10 @@ TEST_F(WidgetTest, AListAtRestStaysPutWhileItsPageScales) {
     // A page popping in scales its list with it: float noise in the list's bounds is no overshoot to spring back
     // from, and the list stays exactly where it rests.
     Object& page = MakeRect(*canvasObject, "Page", {700, 700});
-    Object& view = MakeRect(page, "View", {600, 600});
-    view.SetLocalPosition({13.3f, -7.9f, 0});
-    view.Add<RectMask>();
-    ScrollRect& scroll = view.Add<ScrollRect>();
-    Object& content = MakeRect(view, "Content", {600, 0});
-    content.Layout().anchorMin = {0, 1};
-    content.Layout().anchorMax = {1, 1};
-    content.Layout().pivot = {0.5f, 1};
-    auto& column = content.Add<ColumnLayout>();
-    column.controlWidth = column.expandWidth = true;
-    content.Add<ContentSizeFitter>();
-    scroll.content = &content;
     int clicks = 0;
-    for (int i = 0; i < 8; ++i) MakeButton(content, "Item", {600, 150}, &clicks);
+    ScrollRect& scroll = MakeList(page, 8, &clicks, false);
+    scroll.GetObject().SetLocalPosition({13.3f, -7.9f, 0});
+    Object& content = *scroll.content;
     Frame();
     const Vector2 rest = content.Layout().anchoredPosition;
     for (int step = 0; step <= 40; ++step) {

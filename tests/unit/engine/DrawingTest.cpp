@@ -68,6 +68,38 @@ int DifferingPixels(const SDL_Surface* a, const SDL_Surface* b, Uint32 mask = 0x
     return count;
 }
 
+// Two screens of one size, ours drawn by the renderer and theirs by SDL alone, each with its own blending copy
+// of `pictures` (ARGB noise and the like), all freed with it.
+struct SideBySide {
+    SideBySide(int width, int height, std::vector<SDL_Surface*> shown) : pictures(std::move(shown)) {
+        ours = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        theirs = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        oursSdl = SDL_CreateSoftwareRenderer(ours);
+        theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+        for (SDL_Surface* picture : pictures) {
+            textures.push_back(SDL_CreateTextureFromSurface(oursSdl, picture));
+            theirTextures.push_back(SDL_CreateTextureFromSurface(theirsSdl, picture));
+            SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(theirTextures.back(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    ~SideBySide() {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            SDL_DestroyTexture(textures[i]);
+            SDL_DestroyTexture(theirTextures[i]);
+            SDL_FreeSurface(pictures[i]);
+        }
+        SDL_DestroyRenderer(oursSdl);
+        SDL_DestroyRenderer(theirsSdl);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    std::vector<SDL_Surface*> pictures;
+    SDL_Surface *ours, *theirs;
+    SDL_Renderer *oursSdl, *theirsSdl;
+    std::vector<SDL_Texture*> textures, theirTextures;
+};
+
 class DrawingTest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -757,21 +789,10 @@ TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
 // and then whole, must be the frame SDL draws itself.
 TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     constexpr int kWidth = 200, kHeight = 160;
-    SDL_Surface* backdrop = NoiseSurface(kWidth, kHeight, 1);
-    SDL_Surface* mover = NoiseSurface(16, 12, 2, true);
-    SDL_Surface* page = NoiseSurface(64, 48, 3);
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
-    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
-    SDL_Texture *textures[3], *theirTextures[3];
-    SDL_Surface* pictures[3] = {backdrop, mover, page};
-    for (int i = 0; i < 3; ++i) {
-        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
-        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
-        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
-    }
+    SideBySide screens(kWidth, kHeight,
+                       {NoiseSurface(kWidth, kHeight, 1), NoiseSurface(16, 12, 2, true), NoiseSurface(64, 48, 3)});
+    auto& [pictures, ours, theirs, oursSdl, theirsSdl, textures, theirTextures] = screens;
+    SDL_Surface* page = pictures[2];
     Renderer renderer(oursSdl, ours);
     const std::shared_ptr<const Opacity> opaque = Opacity::Of(page);
     // Named, so that a call drawn alike in the next frame is told to be the same.
@@ -832,15 +853,6 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     }
     renderer.Invalidate();
     EXPECT_EQ(draw(1.0f, {19, 12}, false), 0) << "at rest, drawn whole";
-    for (int i = 0; i < 3; ++i) {
-        SDL_DestroyTexture(textures[i]);
-        SDL_DestroyTexture(theirTextures[i]);
-        SDL_FreeSurface(pictures[i]);
-    }
-    SDL_DestroyRenderer(oursSdl);
-    SDL_DestroyRenderer(theirsSdl);
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(theirs);
 }
 
 // A page over much of the screen keeps what lies beneath it as a picture of its own; made as the page shows, that
@@ -848,19 +860,9 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
 // picture, and a flat fill now gone) must be drawn again in it: each frame must be the frame SDL draws itself.
 TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
     constexpr int kWidth = 120, kHeight = 100;
-    SDL_Surface* pictures[3] = {NoiseSurface(kWidth, kHeight, 1), NoiseSurface(16, 12, 2, true),
-                                NoiseSurface(100, 80, 3)};
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
-    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
-    SDL_Texture *textures[3], *theirTextures[3];
-    for (int i = 0; i < 3; ++i) {
-        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
-        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
-        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
-    }
+    SideBySide screens(kWidth, kHeight,
+                       {NoiseSurface(kWidth, kHeight, 1), NoiseSurface(16, 12, 2, true), NoiseSurface(100, 80, 3)});
+    auto& [pictures, ours, theirs, oursSdl, theirsSdl, textures, theirTextures] = screens;
     Renderer renderer(oursSdl, ours);
     const std::uint64_t names[3] = {Renderer::NewPixelsId(), Renderer::NewPixelsId(), Renderer::NewPixelsId()};
     const Rect local{10, 10, 100, 80};  // screen pixels, y up
@@ -899,15 +901,6 @@ TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
     const float scales[] = {0, 0, 0.8f, 0.85f, 0.9f};
     for (size_t step = 0; step < std::size(scales); ++step)
         EXPECT_EQ(differing(scales[step], {4 + 6.0f * step, 4 + 3.0f * step}), 0) << "step " << step;
-    for (int i = 0; i < 3; ++i) {
-        SDL_DestroyTexture(textures[i]);
-        SDL_DestroyTexture(theirTextures[i]);
-        SDL_FreeSurface(pictures[i]);
-    }
-    SDL_DestroyRenderer(oursSdl);
-    SDL_DestroyRenderer(theirsSdl);
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(theirs);
 }
 
 // A card that bounces (scaled down its height) in a page that pops in is drawn at its own size into a picture of

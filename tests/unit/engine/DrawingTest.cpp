@@ -150,8 +150,9 @@ TEST_F(DrawingTest, PixelsTurnedByQuartersAreThoseOfSdlsTurn) {
     }
 }
 
-// A picture kept at its own size is tinted by the game for its copy: the pixels must be those SDL's renderer gives
-// when it copies the picture tinted, unblended, for tints that darken, fade, or leave a channel as it is.
+// A picture's copy is tinted by the game: the pixels must be those SDL's renderer gives when it copies the picture
+// tinted, unblended, for tints that darken, fade, or leave a channel as it is. At its own size the picture itself is
+// tinted; scaled smoothly, up or down, the picture as SDL scales it plain.
 TEST_F(DrawingTest, PixelsTintedForACopyAreThoseOfSdlsTint) {
     SDL_Renderer* sdl = engine.GetRenderer()->Sdl();
     SDL_Texture* screen = SDL_GetRenderTarget(sdl);
@@ -160,22 +161,32 @@ TEST_F(DrawingTest, PixelsTintedForACopyAreThoseOfSdlsTint) {
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
         SDL_Texture* texture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, kW, kH);
-        SDL_Texture* copy = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, kW, kH);
-        ASSERT_TRUE(texture && copy);
+        ASSERT_TRUE(texture);
         SDL_UpdateTexture(texture, nullptr, picture.data(), kW * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        for (std::uint32_t tint : {0x3A7BEAFFu, 0xFFFFFF80u, 0x2C5771C0u, 0xFF00FF01u}) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (auto [w, h] : {std::pair{kW, kH}, std::pair{45, 12}, std::pair{19, 5}}) {
+            SDL_Texture* copy = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
+            ASSERT_TRUE(copy);
+            std::vector<std::uint32_t> plain(static_cast<size_t>(w) * h);
             SDL_SetRenderTarget(sdl, copy);
-            SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
-            SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
             SDL_RenderCopy(sdl, texture, nullptr, nullptr);
-            std::vector<std::uint32_t> bySdl(picture.size()), byGame = picture;
-            SDL_RenderReadPixels(sdl, nullptr, format, bySdl.data(), kW * 4);
+            SDL_RenderReadPixels(sdl, nullptr, format, plain.data(), w * 4);
+            for (std::uint32_t tint : {0x3A7BEAFFu, 0xFFFFFF80u, 0x2C5771C0u, 0xFF00FF01u}) {
+                SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
+                SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+                SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+                std::vector<std::uint32_t> bySdl(plain.size()), byGame = plain;
+                SDL_RenderReadPixels(sdl, nullptr, format, bySdl.data(), w * 4);
+                TintPixels(byGame.data(), byGame.size(), tint, format == SDL_PIXELFORMAT_ABGR8888);
+                EXPECT_EQ(byGame, bySdl) << SDL_GetPixelFormatName(format) << " at " << w << " x " << h << ", tint "
+                                         << std::hex << tint;
+            }
             SDL_SetRenderTarget(sdl, screen);
-            TintPixels(byGame.data(), byGame.size(), tint, format == SDL_PIXELFORMAT_ABGR8888);
-            EXPECT_EQ(byGame, bySdl) << SDL_GetPixelFormatName(format) << ", tint " << std::hex << tint;
+            SDL_DestroyTexture(copy);
         }
-        SDL_DestroyTexture(copy);
         SDL_DestroyTexture(texture);
     }
 }

@@ -234,6 +234,44 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// For a held page, pictures asked ahead are due as four workers taking them in the order asked would finish them:
+// many asked at once are spread over frames, in that order, and one asked behind them waits its turn, where one
+// asked alone while the workers are free is due at once.
+TEST_F(DrawingTest, PicturesAskedAheadForAHeldPageAreDueAsTheWorkersWouldFinishThem) {
+    TextureCache& cache = TextureCache::Instance();
+    cache.Clear();
+    cache.SetQueuedAhead(true);
+    auto pending = [&](const char* path, int pixels) {
+        return cache.GetExact(path, static_cast<float>(pixels), static_cast<float>(pixels), Ask::Ahead).pending;
+    };
+    ASSERT_TRUE(pending("art/icons/coin.svg", 16));
+    cache.EndFrame(120);
+    EXPECT_FALSE(pending("art/icons/coin.svg", 16)) << "alone and small, due the frame after it was asked";
+
+    constexpr int kMany = 33;
+    for (int i = 0; i < kMany; ++i) ASSERT_TRUE(pending("art/icons/gift.svg", 100 + i));
+    ASSERT_TRUE(pending("art/icons/coin.svg", 17));  // behind them all
+    std::vector<int> dueAfter(kMany, 0);
+    int coinAfter = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        cache.EndFrame(120);
+        for (int i = 0; i < kMany; ++i)
+            if (!dueAfter[i] && !pending("art/icons/gift.svg", 100 + i)) dueAfter[i] = frame;
+        if (!coinAfter && !pending("art/icons/coin.svg", 17)) coinAfter = frame;
+    }
+    EXPECT_EQ(dueAfter.front(), 1) << "a free worker takes the first at once";
+    EXPECT_GT(dueAfter.back(), 1) << "not all due in one frame";
+    EXPECT_LE(dueAfter.back(), 4) << "four workers' share a frame, not one picture a frame";
+    EXPECT_TRUE(std::is_sorted(dueAfter.begin(), dueAfter.end())) << "taken in the order asked";
+    EXPECT_GE(coinAfter, dueAfter[kMany - 4]) << "the small one asked last waits its turn";
+    // The workers are free again: one asked alone is due at once.
+    ASSERT_TRUE(pending("art/icons/coin.svg", 18));
+    cache.EndFrame(120);
+    EXPECT_FALSE(pending("art/icons/coin.svg", 18));
+    cache.SetQueuedAhead(false);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+}
+
 // With the software renderer a large picture drawn at rest from its copy at the drawn size is held once: its own
 // pixels go after a while, and come back, the same, as soon as a draw needs them (at a new size, here). A picture
 // of one flat shade is held as a single pixel of it.
@@ -272,9 +310,27 @@ TEST_F(DrawingTest, APictureAtRestIsHeldOnceAndAFlatOneAsItsShade) {
     for (int frame = 0; frame < 40; ++frame) drawAsTheGameDoes();
     EXPECT_EQ(cache.RestoredCount(), restored) << "its copy is kept while it rests, however long";
 
+    // Asked ahead for a held page (about to show it at another size), its pixels are brought back on a worker, and
+    // the draw that needs them has them.
+    const RasterTexture letGoRaster = cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96);
+    ASSERT_FALSE(letGoRaster.texture);
+    EXPECT_FALSE(cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead).pending)
+        << "asked ahead for a whole scene, it is left for the draw that needs it: the workers may be busy long";
+    cache.SetQueuedAhead(true);
+    ASSERT_TRUE(cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead).pending);
+    EXPECT_EQ(cache.RestoredCount(), restored) << "not rasterised in the frame it was asked in";
+    RasterTexture back;
+    for (int frame = 0; frame < 12 && !back.texture; ++frame) {
+        cache.EndFrame(120);
+        back = cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead);  // asked each frame it is held
+    }
+    cache.SetQueuedAhead(false);
+    EXPECT_TRUE(back.texture);
+    EXPECT_EQ(back.id, letGoRaster.id) << "the same pixels, under their name";
+    EXPECT_EQ(cache.RestoredCount(), restored + 1);
     backdrop.size = {5.2f, 9.2f};
     EXPECT_TRUE(first == drawAsTheGameDoes()) << "drawn from its own pixels, brought back";
-    EXPECT_EQ(cache.RestoredCount(), restored + 1);
+    EXPECT_EQ(cache.RestoredCount(), restored + 1) << "not rasterised twice";
     EXPECT_EQ(cache.Bytes(), rasterBytes);
 
     // One whose raster comes out a pixel narrower than asked (its own aspect) is brought back as well.

@@ -221,8 +221,9 @@ TEST_F(DrawingTest, PixelsTurnedByQuartersAreThoseOfSdlsTurn) {
     }
 }
 
-// A picture kept at its own size is tinted by the game for its copy: the pixels must be those SDL's renderer gives
-// when it copies the picture tinted, unblended, for tints that darken, fade, or leave a channel as it is.
+// A picture's copy is tinted by the game: the pixels must be those SDL's renderer gives when it copies the picture
+// tinted, unblended, for tints that darken, fade, or leave a channel as it is. At its own size the picture itself is
+// tinted; scaled smoothly, up or down, the picture as SDL scales it plain.
 TEST_F(DrawingTest, PixelsTintedForACopyAreThoseOfSdlsTint) {
     SDL_Renderer* sdl = engine.GetRenderer()->Sdl();
     SDL_Texture* screen = SDL_GetRenderTarget(sdl);
@@ -231,22 +232,32 @@ TEST_F(DrawingTest, PixelsTintedForACopyAreThoseOfSdlsTint) {
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
         SDL_Texture* texture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, kW, kH);
-        SDL_Texture* copy = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, kW, kH);
-        ASSERT_TRUE(texture && copy);
+        ASSERT_TRUE(texture);
         SDL_UpdateTexture(texture, nullptr, picture.data(), kW * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        for (std::uint32_t tint : {0x3A7BEAFFu, 0xFFFFFF80u, 0x2C5771C0u, 0xFF00FF01u}) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (auto [w, h] : {std::pair{kW, kH}, std::pair{45, 12}, std::pair{19, 5}}) {
+            SDL_Texture* copy = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
+            ASSERT_TRUE(copy);
+            std::vector<std::uint32_t> plain(static_cast<size_t>(w) * h);
             SDL_SetRenderTarget(sdl, copy);
-            SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
-            SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
             SDL_RenderCopy(sdl, texture, nullptr, nullptr);
-            std::vector<std::uint32_t> bySdl(picture.size()), byGame = picture;
-            SDL_RenderReadPixels(sdl, nullptr, format, bySdl.data(), kW * 4);
+            SDL_RenderReadPixels(sdl, nullptr, format, plain.data(), w * 4);
+            for (std::uint32_t tint : {0x3A7BEAFFu, 0xFFFFFF80u, 0x2C5771C0u, 0xFF00FF01u}) {
+                SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
+                SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+                SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+                std::vector<std::uint32_t> bySdl(plain.size()), byGame = plain;
+                SDL_RenderReadPixels(sdl, nullptr, format, bySdl.data(), w * 4);
+                TintPixels(byGame.data(), byGame.size(), tint, format == SDL_PIXELFORMAT_ABGR8888);
+                EXPECT_EQ(byGame, bySdl) << SDL_GetPixelFormatName(format) << " at " << w << " x " << h << ", tint "
+                                         << std::hex << tint;
+            }
             SDL_SetRenderTarget(sdl, screen);
-            TintPixels(byGame.data(), byGame.size(), tint, format == SDL_PIXELFORMAT_ABGR8888);
-            EXPECT_EQ(byGame, bySdl) << SDL_GetPixelFormatName(format) << ", tint " << std::hex << tint;
+            SDL_DestroyTexture(copy);
         }
-        SDL_DestroyTexture(copy);
         SDL_DestroyTexture(texture);
     }
 }
@@ -294,6 +305,44 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// For a held page, pictures asked ahead are due as four workers taking them in the order asked would finish them:
+// many asked at once are spread over frames, in that order, and one asked behind them waits its turn, where one
+// asked alone while the workers are free is due at once.
+TEST_F(DrawingTest, PicturesAskedAheadForAHeldPageAreDueAsTheWorkersWouldFinishThem) {
+    TextureCache& cache = TextureCache::Instance();
+    cache.Clear();
+    cache.SetQueuedAhead(true);
+    auto pending = [&](const char* path, int pixels) {
+        return cache.GetExact(path, static_cast<float>(pixels), static_cast<float>(pixels), Ask::Ahead).pending;
+    };
+    ASSERT_TRUE(pending("art/icons/coin.svg", 16));
+    cache.EndFrame(120);
+    EXPECT_FALSE(pending("art/icons/coin.svg", 16)) << "alone and small, due the frame after it was asked";
+
+    constexpr int kMany = 33;
+    for (int i = 0; i < kMany; ++i) ASSERT_TRUE(pending("art/icons/gift.svg", 100 + i));
+    ASSERT_TRUE(pending("art/icons/coin.svg", 17));  // behind them all
+    std::vector<int> dueAfter(kMany, 0);
+    int coinAfter = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        cache.EndFrame(120);
+        for (int i = 0; i < kMany; ++i)
+            if (!dueAfter[i] && !pending("art/icons/gift.svg", 100 + i)) dueAfter[i] = frame;
+        if (!coinAfter && !pending("art/icons/coin.svg", 17)) coinAfter = frame;
+    }
+    EXPECT_EQ(dueAfter.front(), 1) << "a free worker takes the first at once";
+    EXPECT_GT(dueAfter.back(), 1) << "not all due in one frame";
+    EXPECT_LE(dueAfter.back(), 4) << "four workers' share a frame, not one picture a frame";
+    EXPECT_TRUE(std::is_sorted(dueAfter.begin(), dueAfter.end())) << "taken in the order asked";
+    EXPECT_GE(coinAfter, dueAfter[kMany - 4]) << "the small one asked last waits its turn";
+    // The workers are free again: one asked alone is due at once.
+    ASSERT_TRUE(pending("art/icons/coin.svg", 18));
+    cache.EndFrame(120);
+    EXPECT_FALSE(pending("art/icons/coin.svg", 18));
+    cache.SetQueuedAhead(false);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+}
+
 // With the software renderer a large picture drawn at rest from its copy at the drawn size is held once: its own
 // pixels go after a while, and come back, the same, as soon as a draw needs them (at a new size, here). A picture
 // of one flat shade is held as a single pixel of it.
@@ -332,9 +381,27 @@ TEST_F(DrawingTest, APictureAtRestIsHeldOnceAndAFlatOneAsItsShade) {
     for (int frame = 0; frame < 40; ++frame) drawAsTheGameDoes();
     EXPECT_EQ(cache.RestoredCount(), restored) << "its copy is kept while it rests, however long";
 
+    // Asked ahead for a held page (about to show it at another size), its pixels are brought back on a worker, and
+    // the draw that needs them has them.
+    const RasterTexture letGoRaster = cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96);
+    ASSERT_FALSE(letGoRaster.texture);
+    EXPECT_FALSE(cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead).pending)
+        << "asked ahead for a whole scene, it is left for the draw that needs it: the workers may be busy long";
+    cache.SetQueuedAhead(true);
+    ASSERT_TRUE(cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead).pending);
+    EXPECT_EQ(cache.RestoredCount(), restored) << "not rasterised in the frame it was asked in";
+    RasterTexture back;
+    for (int frame = 0; frame < 12 && !back.texture; ++frame) {
+        cache.EndFrame(120);
+        back = cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead);  // asked each frame it is held
+    }
+    cache.SetQueuedAhead(false);
+    EXPECT_TRUE(back.texture);
+    EXPECT_EQ(back.id, letGoRaster.id) << "the same pixels, under their name";
+    EXPECT_EQ(cache.RestoredCount(), restored + 1);
     backdrop.size = {5.2f, 9.2f};
     EXPECT_TRUE(first == drawAsTheGameDoes()) << "drawn from its own pixels, brought back";
-    EXPECT_EQ(cache.RestoredCount(), restored + 1);
+    EXPECT_EQ(cache.RestoredCount(), restored + 1) << "not rasterised twice";
     EXPECT_EQ(cache.Bytes(), rasterBytes);
 
     // One whose raster comes out a pixel narrower than asked (its own aspect) is brought back as well.

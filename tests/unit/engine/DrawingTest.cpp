@@ -29,6 +29,77 @@ SDL_Texture* BlendedPicture(SDL_Renderer* sdl, const std::vector<Uint32>& pixels
     return t;
 }
 
+// A `w` x `h` picture of noise (ARGB); with `clear`, every third pixel mostly clear.
+SDL_Surface* NoiseSurface(int w, int h, Uint32 seed, bool clear = false) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < w * h; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
+    }
+    return s;
+}
+
+// Where `r` (screen pixels, y up) lands through `m` on a screen `height` pixels high: its corners rounded, y down.
+SDL_Rect Lands(const Matrix4& m, const Rect& r, int height) {
+    const glm::vec4 low = m * glm::vec4(r.x, r.y, 0, 1), high = m * glm::vec4(r.XMax(), r.YMax(), 0, 1);
+    SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(height - high.y)), 0, 0};
+    at.w = static_cast<int>(std::round(high.x)) - at.x;
+    at.h = static_cast<int>(std::round(height - low.y)) - at.y;
+    return at;
+}
+
+// SDL's own smooth scaling: `part` of `from` (all of it if null) stretched to `at` and blitted there onto `onto`.
+void StretchOnto(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* onto, SDL_Rect at) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, from->format->format);
+    SDL_SoftStretchLinear(from, part, scaled, nullptr);
+    SDL_BlitSurface(scaled, nullptr, onto, &at);
+    SDL_FreeSurface(scaled);
+}
+
+// How many pixels of two 32-bit surfaces of one size differ in the bits of `mask` (their colours by default).
+int DifferingPixels(const SDL_Surface* a, const SDL_Surface* b, Uint32 mask = 0xFFFFFF) {
+    int count = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(a->pixels)[y * a->pitch / 4 + x];
+            const Uint32 q = static_cast<const Uint32*>(b->pixels)[y * b->pitch / 4 + x];
+            count += ((p ^ q) & mask) != 0;
+        }
+    return count;
+}
+
+// Two screens of one size, ours drawn by the renderer and theirs by SDL alone, each with its own blending copy
+// of `pictures` (ARGB noise and the like), all freed with it.
+struct SideBySide {
+    SideBySide(int width, int height, std::vector<SDL_Surface*> shown) : pictures(std::move(shown)) {
+        ours = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        theirs = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        oursSdl = SDL_CreateSoftwareRenderer(ours);
+        theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+        for (SDL_Surface* picture : pictures) {
+            textures.push_back(SDL_CreateTextureFromSurface(oursSdl, picture));
+            theirTextures.push_back(SDL_CreateTextureFromSurface(theirsSdl, picture));
+            SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(theirTextures.back(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    ~SideBySide() {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            SDL_DestroyTexture(textures[i]);
+            SDL_DestroyTexture(theirTextures[i]);
+            SDL_FreeSurface(pictures[i]);
+        }
+        SDL_DestroyRenderer(oursSdl);
+        SDL_DestroyRenderer(theirsSdl);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    std::vector<SDL_Surface*> pictures;
+    SDL_Surface *ours, *theirs;
+    SDL_Renderer *oursSdl, *theirsSdl;
+    std::vector<SDL_Texture*> textures, theirTextures;
+};
+
 class DrawingTest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -734,25 +805,9 @@ TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
             renderer.Finish();
 
             // Where the picture lands: its corners through the matrix, each rounded to a whole pixel.
-            const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
-            const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
-            SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-            at.w = static_cast<int>(std::round(high.x)) - at.x;
-            at.h = static_cast<int>(std::round(kHeight - low.y)) - at.y;
-            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32);
-            ASSERT_EQ(SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr), 0);
             SDL_FillRect(theirs, nullptr, SDL_MapRGB(theirs->format, 0x2A, 0x2A, 0x72));
-            SDL_BlitSurface(scaled, nullptr, theirs, &at);
-            SDL_FreeSurface(scaled);
-
-            int differing = 0;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const Uint32 a = static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x];
-                    const Uint32 b = static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x];
-                    differing += (a & shown) != (b & shown);
-                }
-            EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format) << ", scale " << scale;
+            StretchOnto(picture, nullptr, theirs, Lands(shownAs, local, kHeight));
+            EXPECT_EQ(DifferingPixels(ours, theirs, shown), 0) << SDL_GetPixelFormatName(format) << ", scale " << scale;
         }
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(oursSdl);
@@ -767,29 +822,10 @@ TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
 // and then whole, must be the frame SDL draws itself.
 TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     constexpr int kWidth = 200, kHeight = 160;
-    auto noise = [](int w, int h, Uint32 seed, bool clear) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < w * h; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
-        }
-        return s;
-    };
-    SDL_Surface* backdrop = noise(kWidth, kHeight, 1, false);
-    SDL_Surface* mover = noise(16, 12, 2, true);
-    SDL_Surface* page = noise(64, 48, 3, false);
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
-    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
-    SDL_Texture *textures[3], *theirTextures[3];
-    SDL_Surface* pictures[3] = {backdrop, mover, page};
-    for (int i = 0; i < 3; ++i) {
-        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
-        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
-        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
-    }
+    SideBySide screens(kWidth, kHeight,
+                       {NoiseSurface(kWidth, kHeight, 1), NoiseSurface(16, 12, 2, true), NoiseSurface(64, 48, 3)});
+    auto& [pictures, ours, theirs, oursSdl, theirsSdl, textures, theirTextures] = screens;
+    SDL_Surface* page = pictures[2];
     Renderer renderer(oursSdl, ours);
     const std::shared_ptr<const Opacity> opaque = Opacity::Of(page);
     // Named, so that a call drawn alike in the next frame is told to be the same.
@@ -812,8 +848,6 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
                              names[2], false, opaque.get());
         if (layered) renderer.EndLayer();
         renderer.Finish();
-        std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
-        std::memcpy(pixels.data(), ours->pixels, pixels.size() * 4);
         // SDL's own: the page's picture scaled smoothly, and blitted where its corners round to.
         SDL_SetRenderDrawColor(theirsSdl, 0x2A, 0x2A, 0x72, 0xFF);
         SDL_RenderClear(theirsSdl);
@@ -824,31 +858,17 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
         SDL_SetRenderDrawColor(theirsSdl, 0x0D, 0x09, 0x22, static_cast<Uint8>(std::lround(0.4f * 255)));
         SDL_RenderFillRect(theirsSdl, nullptr);
         SDL_RenderFlush(theirsSdl);
-        const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
-        const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
-        SDL_Rect onto{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-        onto.w = static_cast<int>(std::round(high.x)) - onto.x;
-        onto.h = static_cast<int>(std::round(kHeight - low.y)) - onto.y;
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, onto.w, onto.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SoftStretchLinear(page, nullptr, scaled, nullptr);
-        SDL_BlitSurface(scaled, nullptr, theirs, &onto);
-        SDL_FreeSurface(scaled);
-        return pixels;
-    };
-    auto differing = [&](const std::vector<Uint32>& a, const Uint32* b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size(); ++i) count += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
-        return count;
+        StretchOnto(page, nullptr, theirs, Lands(shownAs, local, kHeight));
+        return DifferingPixels(ours, theirs);
     };
     // The page grows over the moving picture, which moves on beneath it, and shrinks off it.
     const float scales[] = {0.4f, 0.7f, 1.0f, 1.3f, 1.31f, 1.32f, 1.33f, 0.9f, 0.6f, 0.35f, 0.2f, 0.1f};
     for (size_t step = 0; step < std::size(scales); ++step) {
         const Vector2 at{86 + 2.0f * step, 70 + 1.0f * step};
-        EXPECT_EQ(differing(draw(scales[step], at), static_cast<const Uint32*>(theirs->pixels)), 0) << "step " << step;
+        EXPECT_EQ(draw(scales[step], at), 0) << "step " << step;
         if (step != 3) continue;
         renderer.Invalidate();
-        EXPECT_EQ(differing(draw(scales[step], at), static_cast<const Uint32*>(theirs->pixels)), 0)
-            << "step " << step << ", drawn whole";
+        EXPECT_EQ(draw(scales[step], at), 0) << "step " << step << ", drawn whole";
     }
     // The page comes to rest and is drawn as it stands while the picture beside it moves on: the frame the layer
     // is given up in and those after give SDL's pixels, and once at rest only what moved is drawn again.
@@ -859,25 +879,13 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     };
     for (int step = 0; step < 4; ++step) {
         const Vector2 at{10 + 3.0f * step, 12};
-        EXPECT_EQ(differing(draw(step == 0 ? 0.96f : 1.0f, at, step == 0), static_cast<const Uint32*>(theirs->pixels)),
-                  0)
-            << "at rest, step " << step;
+        EXPECT_EQ(draw(step == 0 ? 0.96f : 1.0f, at, step == 0), 0) << "at rest, step " << step;
         if (step >= 1) {
             EXPECT_LT(area(), kWidth * kHeight / 8) << "at rest, step " << step << ": drawn again whole";
         }
     }
     renderer.Invalidate();
-    EXPECT_EQ(differing(draw(1.0f, {19, 12}, false), static_cast<const Uint32*>(theirs->pixels)), 0)
-        << "at rest, drawn whole";
-    for (int i = 0; i < 3; ++i) {
-        SDL_DestroyTexture(textures[i]);
-        SDL_DestroyTexture(theirTextures[i]);
-        SDL_FreeSurface(pictures[i]);
-    }
-    SDL_DestroyRenderer(oursSdl);
-    SDL_DestroyRenderer(theirsSdl);
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(theirs);
+    EXPECT_EQ(draw(1.0f, {19, 12}, false), 0) << "at rest, drawn whole";
 }
 
 // A page over much of the screen keeps what lies beneath it as a picture of its own; made as the page shows, that
@@ -885,26 +893,9 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
 // picture, and a flat fill now gone) must be drawn again in it: each frame must be the frame SDL draws itself.
 TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
     constexpr int kWidth = 120, kHeight = 100;
-    auto noise = [](int w, int h, Uint32 seed, bool clear) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < w * h; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
-        }
-        return s;
-    };
-    SDL_Surface* pictures[3] = {noise(kWidth, kHeight, 1, false), noise(16, 12, 2, true), noise(100, 80, 3, false)};
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
-    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
-    SDL_Texture *textures[3], *theirTextures[3];
-    for (int i = 0; i < 3; ++i) {
-        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
-        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
-        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
-    }
+    SideBySide screens(kWidth, kHeight,
+                       {NoiseSurface(kWidth, kHeight, 1), NoiseSurface(16, 12, 2, true), NoiseSurface(100, 80, 3)});
+    auto& [pictures, ours, theirs, oursSdl, theirsSdl, textures, theirTextures] = screens;
     Renderer renderer(oursSdl, ours);
     const std::uint64_t names[3] = {Renderer::NewPixelsId(), Renderer::NewPixelsId(), Renderer::NewPixelsId()};
     const Rect local{10, 10, 100, 80};  // screen pixels, y up
@@ -934,36 +925,15 @@ TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
             renderer.DrawTexture(textures[2], {0, 0, 100, 80}, local, Matrix4(1), colors::White, names[2]);
             renderer.EndLayer();
             SDL_RenderFlush(theirsSdl);
-            const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
-            const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
-            SDL_Rect onto{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-            onto.w = static_cast<int>(std::round(high.x)) - onto.x;
-            onto.h = static_cast<int>(std::round(kHeight - low.y)) - onto.y;
-            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, onto.w, onto.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_SoftStretchLinear(pictures[2], nullptr, scaled, nullptr);
-            SDL_BlitSurface(scaled, nullptr, theirs, &onto);
-            SDL_FreeSurface(scaled);
+            StretchOnto(pictures[2], nullptr, theirs, Lands(shownAs, local, kHeight));
         }
         renderer.Finish();
         SDL_RenderFlush(theirsSdl);
-        int count = 0;
-        for (int i = 0; i < kWidth * kHeight; ++i)
-            count += (static_cast<const Uint32*>(ours->pixels)[i] & 0xFFFFFF) !=
-                     (static_cast<const Uint32*>(theirs->pixels)[i] & 0xFFFFFF);
-        return count;
+        return DifferingPixels(ours, theirs);
     };
     const float scales[] = {0, 0, 0.8f, 0.85f, 0.9f};
     for (size_t step = 0; step < std::size(scales); ++step)
         EXPECT_EQ(differing(scales[step], {4 + 6.0f * step, 4 + 3.0f * step}), 0) << "step " << step;
-    for (int i = 0; i < 3; ++i) {
-        SDL_DestroyTexture(textures[i]);
-        SDL_DestroyTexture(theirTextures[i]);
-        SDL_FreeSurface(pictures[i]);
-    }
-    SDL_DestroyRenderer(oursSdl);
-    SDL_DestroyRenderer(theirsSdl);
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(theirs);
 }
 
 // A card that bounces (scaled down its height) in a page that pops in is drawn at its own size into a picture of
@@ -972,15 +942,9 @@ TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
 // frame SDL's own smooth scaling gives: the card scaled once, or twice, where the corners round to.
 TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
     constexpr int kWidth = 200, kHeight = 160;
-    auto noise = [](int w, int h, Uint32 seed) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < w * h; ++i)
-            static_cast<Uint32*>(s->pixels)[i] = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
-        return s;
-    };
-    SDL_Surface* panel = noise(196, 90, 4);
-    SDL_Surface* card = noise(60, 30, 5);
-    SDL_Surface* badge = noise(12, 12, 6);
+    SDL_Surface* panel = NoiseSurface(196, 90, 4);
+    SDL_Surface* card = NoiseSurface(60, 30, 5);
+    SDL_Surface* badge = NoiseSurface(12, 12, 6);
     SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
     SDL_Surface* pictures[3] = {panel, card, badge};
@@ -1000,20 +964,7 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
         return glm::translate(Matrix4(1), Vector3(centre, 0)) * glm::scale(Matrix4(1), Vector3(scale, 1)) *
                glm::translate(Matrix4(1), Vector3(-centre, 0));
     };
-    // Where a rectangle (y up) lands through a matrix, its corners rounded, y down.
-    auto lands = [&](const Matrix4& m, const Rect& r) {
-        const glm::vec4 low = m * glm::vec4(r.x, r.y, 0, 1), high = m * glm::vec4(r.XMax(), r.YMax(), 0, 1);
-        SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-        at.w = static_cast<int>(std::round(high.x)) - at.x;
-        at.h = static_cast<int>(std::round(kHeight - low.y)) - at.y;
-        return at;
-    };
-    auto stretch = [](SDL_Surface* from, const SDL_Rect* part, SDL_Surface* onto, SDL_Rect at) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SoftStretchLinear(from, part, scaled, nullptr);
-        SDL_BlitSurface(scaled, nullptr, onto, &at);
-        SDL_FreeSurface(scaled);
-    };
+    auto lands = [&](const Matrix4& m, const Rect& r) { return Lands(m, r, kHeight); };
     int pageKey = 0, cardKey = 0;
     for (bool badgeOver : {false, true}) {
         const Rect badgeAt = badgeOver ? Rect{124, 90, 12, 12} : Rect{20, 70, 12, 12};
@@ -1043,9 +994,9 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
                 SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
                 SDL_Rect at = lands(Matrix4(1), panelAt), badgePlace = lands(Matrix4(1), badgeAt);
                 SDL_BlitSurface(panel, nullptr, page, &at);
-                stretch(card, nullptr, page, lands(cardAs, cardAt));
+                StretchOnto(card, nullptr, page, lands(cardAs, cardAt));
                 SDL_BlitSurface(badge, nullptr, page, &badgePlace);
-                stretch(page, &at, theirs, lands(pageAs, panelAt));
+                StretchOnto(page, &at, theirs, lands(pageAs, panelAt));
                 SDL_FreeSurface(page);
             } else {
                 // The page's picture without the card, and the card scaled once through both.
@@ -1053,16 +1004,12 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
                 SDL_Rect at = lands(Matrix4(1), panelAt), badgePlace = lands(Matrix4(1), badgeAt);
                 SDL_BlitSurface(panel, nullptr, page, &at);
                 SDL_BlitSurface(badge, nullptr, page, &badgePlace);
-                stretch(page, &at, theirs, lands(pageAs, panelAt));
+                StretchOnto(page, &at, theirs, lands(pageAs, panelAt));
                 SDL_FreeSurface(page);
-                stretch(card, nullptr, theirs, lands(pageAs * cardAs, cardAt));
+                StretchOnto(card, nullptr, theirs, lands(pageAs * cardAs, cardAt));
             }
-            int differing = 0;
-            for (int i = 0; i < kWidth * kHeight; ++i)
-                differing += (static_cast<Uint32*>(ours->pixels)[i] & 0xFFFFFF) !=
-                             (static_cast<Uint32*>(theirs->pixels)[i] & 0xFFFFFF);
-            EXPECT_EQ(differing, 0) << (badgeOver ? "badge over the card" : "nothing over the card") << ", page "
-                                    << f.page << ", card " << f.card;
+            EXPECT_EQ(DifferingPixels(ours, theirs), 0) << (badgeOver ? "badge over the card" : "nothing over the card")
+                                                        << ", page " << f.page << ", card " << f.card;
             SDL_FreeSurface(theirs);
         }
     }

@@ -994,6 +994,11 @@ void Renderer::KeepBeneath() {
 void Renderer::IssueUncovered(size_t n, const SDL_Rect* within) {
     const Command& c = state.commands[n];
     const SDL_Rect area = Meet(within ? *within : SDL_Rect{0, 0, width, static_cast<int>(height)}, c.bounds);
+    // What a later opaque call covers whole is never seen, whatever the call (a picture turned by SDL beneath a
+    // page's panel, drawn again with the frame when the page's dim goes): it is not drawn at all.
+    if (std::any_of(hidings.begin(), hidings.end(),
+                    [&](const Hiding& h) { return h.from > n && Inside(area, h.rect); }))
+        return;
     // Only a call that gives the same pixels under a narrower clip may be drawn in pieces.
     const auto hides = [&](const Hiding& h) { return h.from > n && Overlap(h.rect, area); };
     if (!c.exact || std::none_of(hidings.begin(), hidings.end(), hides)) return Issue(c, within);

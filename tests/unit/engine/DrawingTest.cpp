@@ -655,6 +655,39 @@ TEST(RendererCover, WhatOpaqueCallsHideIsLeftOutAndTheFrameIsSdlsOwn) {
     SDL_FreeSurface(theirs);
 }
 
+// A picture turned at any angle (which SDL cannot draw in pieces) wholly under an opaque call drawn later is left
+// out, and the frame is as if it were not there; one that shows past the cover's edge is drawn.
+TEST(RendererCover, ATurnedPictureWhollyCoveredIsAsIfAbsentAndOneThatShowsIsDrawn) {
+    constexpr int kWidth = 160, kHeight = 120;
+    std::vector<Uint32> noise(24 * 24);
+    Uint32 seed = 99;
+    for (Uint32& p : noise) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+    SDL_Texture* picture = BlendedPicture(sdl, noise, 24, 24);
+    const std::uint64_t pixels = Renderer::NewPixelsId();
+    // Drawn whole each time, by a renderer of its own: the turned picture about (x, y), or none, under the cover.
+    auto frame = [&](std::optional<Vector2> turnedAt) {
+        Renderer renderer(sdl, screen);
+        renderer.Clear(Color::Rgb(0x2A2A72));
+        if (turnedAt) {
+            const Matrix4 turned = glm::rotate(glm::translate(Matrix4(1), Vector3(turnedAt->x, turnedAt->y, 0)),
+                                               glm::radians(30.0f), Vector3(0, 0, 1));
+            renderer.DrawTexture(picture, {0, 0, 24, 24}, {-12, -12, 24, 24}, turned, colors::White, pixels);
+        }
+        renderer.FillRect({30, 20, 100, 80}, Matrix4(1), Color::Rgb(0xC8B496));
+        renderer.Finish();
+        return std::vector<Uint8>(static_cast<Uint8*>(screen->pixels),
+                                  static_cast<Uint8*>(screen->pixels) + screen->pitch * kHeight);
+    };
+    const std::vector<Uint8> without = frame(std::nullopt);
+    EXPECT_EQ(frame(Vector2(80, 60)), without) << "wholly covered";
+    EXPECT_NE(frame(Vector2(30, 60)), without) << "half of it past the cover's edge";
+    SDL_DestroyTexture(picture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(screen);
+}
+
 // Fills drawn into a layer (a page's backdrop, the flat middles of its panels) are filled by the renderer itself:
 // the layer's pixels must be those SDL's own blended fills leave on a picture of that format, over pixels clear,
 // translucent and opaque, opaque and translucent, large and small, under a clip. Shown unscaled on black, the

@@ -71,7 +71,8 @@ bool Bytes(const SDL_PixelFormat* f) {
 // Blends a flat colour over a rectangle of a surface of 8-bit channels, as SDL's own blended fill does: each
 // channel becomes the pixel's times (255 - alpha) over 255 plus the colour's times alpha over 255, each rounded
 // down, and a surface without alpha keeps none. SDL works that out pixel by pixel through its general path; here
-// two channels are worked out at once, several times faster, and the pixels are the same. False for other surfaces.
+// four pixels (or, without 128-bit arithmetic, two channels) are worked out at once, several times faster, and the
+// pixels are the same. False for other surfaces.
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
     const SDL_PixelFormat* f = surface->format;
     if (!Bytes(f)) return false;
@@ -93,10 +94,28 @@ bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
         return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     };
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in 16 bits of its own.
+    const __m128i zero = _mm_setzero_si128(), keeps = _mm_set1_epi16(static_cast<short>(keep)), one = _mm_set1_epi16(1),
+                  keptBits = _mm_set1_epi32(static_cast<int>(kept)), adds = _mm_set1_epi32(static_cast<int>(added));
+    auto times4 = [&](__m128i lanes) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, keeps), one);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+#endif
     for (int y = r.y; y < r.y + r.h; ++y) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<long>(y) * surface->pitch);
-        for (int x = r.x; x < r.x + r.w; ++x) {
+        int x = r.x;
+#if defined(__SSE2__)
+        for (; x + 4 <= r.x + r.w; x += 4) {
+            auto* four = reinterpret_cast<__m128i*>(row + x);
+            const __m128i p = _mm_and_si128(_mm_loadu_si128(four), keptBits);
+            const __m128i low = times4(_mm_unpacklo_epi8(p, zero)), high = times4(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(four, _mm_add_epi8(_mm_packus_epi16(low, high), adds));
+        }
+#endif
+        for (; x < r.x + r.w; ++x) {
             const Uint32 p = row[x] & kept;
             row[x] = (times(p & 0x00FF00FFu) | times((p >> 8) & 0x00FF00FFu) << 8) + added;
         }

@@ -1118,10 +1118,15 @@ void Renderer::DrawGathered() {
     } else {
         for (const SDL_Rect& area : state.changed) {
             UseClip(&area);
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);  // the background as a clear leaves it
-            SDL_SetRenderDrawColor(sdl, r, g, b, a);
-            SDL_RenderFillRect(sdl, &area);
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            // The background as a clear leaves it; not where an opaque call covers the whole place (the picture
+            // beneath a popping page, the page's own panel), whose pixels take its colours whatever lay there.
+            if (std::none_of(state.commands.begin(), state.commands.end(),
+                             [&](const Command& c) { return c.opaque && Inside(area, c.bounds); })) {
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl, r, g, b, a);
+                SDL_RenderFillRect(sdl, &area);
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            }
             for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, &area);
         }
     }

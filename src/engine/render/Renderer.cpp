@@ -222,8 +222,8 @@ inline Uint32 AddClamped(Uint32 a, Uint32 b) {
 
 }  // namespace
 
-// One pass, where scaling first into a picture of plain colours and blending that would take three. Down first, as
-// SDL mixes, then across; the weights multiply together before a single rounding down, as in SDL's scaling on
+// Scaled and blended in one pass, where scaling into a picture of plain colours and blending that take three. Down
+// first, as SDL mixes, then across; the weights multiply together before a single rounding down, as in SDL's scaling on
 // processors with 128-bit integer arithmetic (its plain path rounds down twice, at most a level lower). The two
 // source rows of a destination row are weighed once into `mixed` over the columns used. With that arithmetic each
 // column's four channels are weighed down in 16 bits, two columns at once; across, a column and the next are

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -70,7 +71,8 @@ bool Bytes(const SDL_PixelFormat* f) {
 // Blends a flat colour over a rectangle of a surface of 8-bit channels, as SDL's own blended fill does: each
 // channel becomes the pixel's times (255 - alpha) over 255 plus the colour's times alpha over 255, each rounded
 // down, and a surface without alpha keeps none. SDL works that out pixel by pixel through its general path; here
-// two channels are worked out at once, several times faster, and the pixels are the same. False for other surfaces.
+// four pixels (or, without 128-bit arithmetic, two channels) are worked out at once, several times faster, and the
+// pixels are the same. False for other surfaces.
 bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
     const SDL_PixelFormat* f = surface->format;
     if (!Bytes(f)) return false;
@@ -92,10 +94,28 @@ bool BlendFill(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t rgba) {
         return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     };
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in 16 bits of its own.
+    const __m128i zero = _mm_setzero_si128(), keeps = _mm_set1_epi16(static_cast<short>(keep)), one = _mm_set1_epi16(1),
+                  keptBits = _mm_set1_epi32(static_cast<int>(kept)), adds = _mm_set1_epi32(static_cast<int>(added));
+    auto times4 = [&](__m128i lanes) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, keeps), one);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+#endif
     for (int y = r.y; y < r.y + r.h; ++y) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<long>(y) * surface->pitch);
-        for (int x = r.x; x < r.x + r.w; ++x) {
+        int x = r.x;
+#if defined(__SSE2__)
+        for (; x + 4 <= r.x + r.w; x += 4) {
+            auto* four = reinterpret_cast<__m128i*>(row + x);
+            const __m128i p = _mm_and_si128(_mm_loadu_si128(four), keptBits);
+            const __m128i low = times4(_mm_unpacklo_epi8(p, zero)), high = times4(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(four, _mm_add_epi8(_mm_packus_epi16(low, high), adds));
+        }
+#endif
+        for (; x < r.x + r.w; ++x) {
             const Uint32 p = row[x] & kept;
             row[x] = (times(p & 0x00FF00FFu) | times((p >> 8) & 0x00FF00FFu) << 8) + added;
         }
@@ -200,40 +220,41 @@ inline Uint32 AddClamped(Uint32 a, Uint32 b) {
     return (sum | (over - (over >> 8))) & 0x00FF00FFu;
 }
 
-// Draws the `part` of `from`, whose colours are multiplied by their alpha, scaled smoothly onto the rectangle
-// `onto` of `to` (whose channels lie in the same order) and blended over what is there, within `within`: each
-// channel becomes the source's plus the pixel's times (255 - alpha) / 255. One pass, where scaling first into a
-// picture of plain colours and blending that would take three. Each destination pixel's value depends on its
-// place alone, so a frame drawn in pieces is the frame drawn whole. Within `opaque` (destination pixels) every
-// sample is of a part of the picture drawn opaque, which SDL's blending of lighter things over it may have left a
-// level short of opaque: it is drawn opaque, as what lies beneath it there is not drawn.
+}  // namespace
+
+// Scaled and blended in one pass, where scaling into a picture of plain colours and blending that take three. Down
+// first, as SDL mixes, then across; the weights multiply together before a single rounding down, as in SDL's scaling on
+// processors with 128-bit integer arithmetic (its plain path rounds down twice, at most a level lower). The two
+// source rows of a destination row are weighed once into `mixed` over the columns used. With that arithmetic each
+// column's four channels are weighed down in 16 bits, two columns at once; across, a column and the next are
+// weighed in 32 bits, four destination pixels at once, and blended together over what is there, where they are not
+// all opaque. Without it, two channels in each of two halves, a pixel at a time.
 void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, const SDL_Rect& onto,
                const SDL_Rect& within, int alphaShift, const SDL_Rect& opaque) {
     if (part.w < 2 || part.h < 2 || onto.w <= 0 || onto.h <= 0) return;
     const SDL_Rect r = Meet(Meet(onto, within), {0, 0, to->w, to->h});
     if (Empty(r)) return;
     const Sampling across(part.w, onto.w), down(part.h, onto.h);
-    static thread_local std::vector<int> columns, weights;
-    columns.resize(static_cast<size_t>(r.w));
-    weights.resize(static_cast<size_t>(r.w));
-    for (int x = 0; x < r.w; ++x) across.At(r.x + x - onto.x, columns[x], weights[x]);
+    // Each destination column's source column and the weights of that column and the next, (next << 16 | this);
+    // to a whole group of four, the last repeated.
+    static thread_local std::vector<int> columns;
+    static thread_local std::vector<Uint32> weights;
+    const size_t groups = (static_cast<size_t>(r.w) + 3) / 4 * 4;
+    columns.resize(groups);
+    weights.resize(groups);
+    for (size_t x = 0; x < groups; ++x) {
+        int weight = 0;
+        across.At(r.x + std::min(static_cast<int>(x), r.w - 1) - onto.x, columns[x], weight);
+        weights[x] = static_cast<Uint32>(weight) << 16 | static_cast<Uint32>(128 - weight);
+    }
+    const int firstColumn = columns.front(), lastColumn = columns[static_cast<size_t>(r.w) - 1] + 1;
     const auto* source = static_cast<const Uint8*>(from->pixels) + static_cast<long>(part.y) * from->pitch + part.x * 4;
-    // Down first, as SDL mixes, then across; the weights multiply together before a single rounding down, as in
-    // SDL's scaling on processors with 128-bit integer arithmetic (its plain path rounds down twice, at most a
-    // level lower). The two source rows of a destination row are weighed once into `down*` over the columns used;
-    // with that arithmetic each column's four channels in 16 bits, two columns at once, and then two destination
-    // pixels at once are weighed across; without it, two channels in each of two halves.
-    const int firstColumn = columns.front(), lastColumn = columns.back() + 1;
-#if defined(__SSE2__)
-    static thread_local std::vector<std::uint64_t> downMixed;
-    downMixed.resize(static_cast<size_t>(part.w) + 1);
-    const __m128i zero = _mm_setzero_si128();
-#else
-    static thread_local std::vector<std::uint64_t> downEven, downOdd;
-    downEven.resize(static_cast<size_t>(part.w));
-    downOdd.resize(static_cast<size_t>(part.w));
-    constexpr std::uint64_t kChannels = 0x000000FF000000FFull;
-#endif
+    const Uint32 alphaBits = 0xFFu << alphaShift;
+    // The two source rows of a destination row weighed down: a column a 64-bit word, with room for the one after
+    // the last (and, without 128-bit arithmetic, the odd channels after them).
+    static thread_local std::vector<std::uint64_t> mixed;
+    mixed.resize(static_cast<size_t>(part.w) * 2 + 2);
+    std::uint64_t* const downMixed = mixed.data();
     for (int y = r.y; y < r.y + r.h; ++y) {
         int row = 0, weightDown = 0;
         down.At(y - onto.y, row, weightDown);
@@ -243,20 +264,8 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + static_cast<long>(y) * to->pitch) + r.x;
         const bool opaqueRow = y >= opaque.y && y < opaque.y + opaque.h;
         const int opaqueFrom = opaqueRow ? opaque.x - r.x : 0, opaqueTo = opaqueRow ? opaque.x + opaque.w - r.x : 0;
-        const Uint32 alphaBits = 0xFFu << alphaShift;
-        auto put = [&](int x, Uint32 s) {
-            if (x >= opaqueFrom && x < opaqueTo) s |= alphaBits;
-            if (s == 0) return;
-            const Uint32 alpha = (s >> alphaShift) & 0xFF;
-            if (alpha == 0xFF) {
-                out[x] = s;
-                return;
-            }
-            const Uint32 keep = 255 - alpha, p = out[x];
-            out[x] = AddClamped(s & 0x00FF00FFu, Keep(p & 0x00FF00FFu, keep)) |
-                     AddClamped((s >> 8) & 0x00FF00FFu, Keep((p >> 8) & 0x00FF00FFu, keep)) << 8;
-        };
 #if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
         const __m128i wb = _mm_set1_epi16(static_cast<short>(weightDown)),
                       wt = _mm_set1_epi16(static_cast<short>(128 - weightDown));
         auto mixDown = [&](__m128i upper, __m128i lower) {
@@ -273,40 +282,79 @@ void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
                 reinterpret_cast<__m128i*>(&downMixed[i]),
                 mixDown(_mm_cvtsi32_si128(static_cast<int>(top[i])), _mm_cvtsi32_si128(static_cast<int>(bottom[i]))));
         // A column and the one after it, weighed across: each channel of the one beside the other, in 32 bits.
-        auto across = [&](int x) {
+        auto weighed = [&](int x, __m128i weight) {
             const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&downMixed[columns[x]]));
             const __m128i pairs = _mm_unpacklo_epi16(both, _mm_unpackhi_epi64(both, both));
-            const int wa = weights[x];
-            return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((wa << 16) | (128 - wa))), 14);
+            return _mm_srli_epi32(_mm_madd_epi16(pairs, weight), 14);
         };
-        int x = 0;
-        for (; x + 1 < r.w; x += 2) {
-            const __m128i packed = _mm_packs_epi32(across(x), across(x + 1));
-            std::uint64_t two = 0;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(&two), _mm_packus_epi16(packed, packed));
-            put(x, static_cast<Uint32>(two));
-            put(x + 1, static_cast<Uint32>(two >> 32));
-        }
-        if (x < r.w) {
-            const __m128i packed = _mm_packs_epi32(across(x), across(x));
-            put(x, static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed))));
+        // Each channel of `d` times (255 - alpha) / 255, rounded to nearest, in 16 bits.
+        auto kept = [](__m128i d, __m128i keep) {
+            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, keep), _mm_set1_epi16(0x80));
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        const __m128i firstOpaque = _mm_set1_epi32(opaqueFrom - 1), pastOpaque = _mm_set1_epi32(opaqueTo);
+        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3), alphas = _mm_set1_epi32(static_cast<int>(alphaBits));
+        const __m128i alphaAt = _mm_cvtsi32_si128(alphaShift);
+        for (int x = 0; x < r.w; x += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights[x]));
+            __m128i s = _mm_packus_epi16(
+                _mm_packs_epi32(weighed(x, _mm_shuffle_epi32(w, 0x00)), weighed(x + 1, _mm_shuffle_epi32(w, 0x55))),
+                _mm_packs_epi32(weighed(x + 2, _mm_shuffle_epi32(w, 0xAA)),
+                                weighed(x + 3, _mm_shuffle_epi32(w, 0xFF))));
+            const __m128i at = _mm_add_epi32(lanes, _mm_set1_epi32(x));
+            const __m128i core = _mm_and_si128(_mm_cmpgt_epi32(at, firstOpaque), _mm_cmplt_epi32(at, pastOpaque));
+            s = _mm_or_si128(s, _mm_and_si128(core, alphas));
+            const int left = std::min(4, r.w - x);
+            if (left == 4 && _mm_movemask_epi8(core) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);  // all opaque: nothing shows through
+                continue;
+            }
+            // Each channel becomes the source's plus the pixel's times (255 - alpha) / 255, at most 255; with
+            // alpha 0 the pixel stays, and with alpha 255 it takes the source's.
+            // The last pixels of a row that are not a whole group are read and written through `was`.
+            Uint32 was[4] = {};
+            auto* const group = left == 4 ? reinterpret_cast<__m128i*>(out + x) : reinterpret_cast<__m128i*>(was);
+            if (left < 4) std::memcpy(was, out + x, static_cast<size_t>(left) * 4);
+            const __m128i d = _mm_loadu_si128(group);
+            __m128i alpha = _mm_and_si128(_mm_srl_epi32(s, alphaAt), _mm_set1_epi32(0xFF));
+            alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 8));
+            const __m128i keep = _mm_xor_si128(_mm_or_si128(alpha, _mm_slli_epi32(alpha, 16)), _mm_set1_epi32(-1));
+            const __m128i blended =
+                _mm_adds_epu8(s, _mm_packus_epi16(kept(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(keep, zero)),
+                                                  kept(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(keep, zero))));
+            _mm_storeu_si128(group, blended);
+            if (left < 4) std::memcpy(out + x, was, static_cast<size_t>(left) * 4);
         }
 #else
+        std::uint64_t* const downOdd = downMixed + part.w + 1;
         const std::uint64_t wb = static_cast<std::uint64_t>(weightDown), wt = 128 - wb;
         for (int i = firstColumn; i <= lastColumn; ++i) {
-            downEven[i] = Spread(top[i]) * wt + Spread(bottom[i]) * wb;
+            downMixed[i] = Spread(top[i]) * wt + Spread(bottom[i]) * wb;
             downOdd[i] = Spread(top[i] >> 8) * wt + Spread(bottom[i] >> 8) * wb;
         }
+        constexpr std::uint64_t kChannels = 0x000000FF000000FFull;
         for (int x = 0; x < r.w; ++x) {
             const int i = columns[x];
-            const std::uint64_t wa = static_cast<std::uint64_t>(weights[x]), wl = 128 - wa;
-            const std::uint64_t even = ((downEven[i] * wl + downEven[i + 1] * wa) >> 14) & kChannels;
+            const std::uint64_t wa = weights[x] >> 16, wl = 128 - wa;
+            const std::uint64_t even = ((downMixed[i] * wl + downMixed[i + 1] * wa) >> 14) & kChannels;
             const std::uint64_t odd = ((downOdd[i] * wl + downOdd[i + 1] * wa) >> 14) & kChannels;
-            put(x, static_cast<Uint32>(even | even >> 16) | static_cast<Uint32>(odd | odd >> 16) << 8);
+            Uint32 s = static_cast<Uint32>(even | even >> 16) | static_cast<Uint32>(odd | odd >> 16) << 8;
+            if (x >= opaqueFrom && x < opaqueTo) s |= alphaBits;
+            if (s == 0) continue;
+            const Uint32 alpha = (s >> alphaShift) & 0xFF;
+            if (alpha == 0xFF) {
+                out[x] = s;
+                continue;
+            }
+            const Uint32 keep = 255 - alpha, p = out[x];
+            out[x] = AddClamped(s & 0x00FF00FFu, Keep(p & 0x00FF00FFu, keep)) |
+                     AddClamped((s >> 8) & 0x00FF00FFu, Keep((p >> 8) & 0x00FF00FFu, keep)) << 8;
         }
 #endif
     }
 }
+
+namespace {
 
 // Joins rectangles that overlap or nearly touch, so that few remain.
 void Merge(std::vector<SDL_Rect>& rects) {
@@ -971,9 +1019,12 @@ void Renderer::KeepBeneath() {
     picture.dst = {0, 0, static_cast<float>(width), static_cast<float>(h)};
     picture.tint = 0xFFFFFFFFu;
     picture.exact = picture.opaque = true;
-    // Where the layer's picture is opaque, what lies beneath it this frame need not be drawn.
-    for (auto c = first; c != state.commands.end(); ++c) {
-        const SDL_Rect core = c->kind == Command::Kind::Scaled ? Meet(c->core, c->bounds) : SDL_Rect{};
+    // Where the layer's picture is opaque, what lies beneath it this frame need not be drawn; nor, in the frame the
+    // page comes to rest in, what its largest opaque call covers.
+    for (auto c = handOver ? end : first; c != state.commands.end(); ++c) {
+        const SDL_Rect core = c->kind == Command::Kind::Scaled ? Meet(c->core, c->bounds)
+                              : c->opaque                      ? c->bounds
+                                                               : SDL_Rect{};
         if (static_cast<long>(core.w) * core.h >
             (hiddenBeneath ? static_cast<long>(hiddenBeneath->w) * hiddenBeneath->h : 0))
             hiddenBeneath = core;
@@ -1001,6 +1052,11 @@ void Renderer::IssueUncovered(size_t n, const SDL_Rect* within) {
         return;
     // Only a call that gives the same pixels under a narrower clip may be drawn in pieces.
     const auto hides = [&](const Hiding& h) { return h.from > n && Overlap(h.rect, area); };
+    // Wholly under what an opaque call after it covers (the scene's turning picture beneath a page that comes to
+    // rest over it), it is never seen, whole or in pieces.
+    if (std::any_of(hidings.begin(), hidings.end(),
+                    [&](const Hiding& h) { return h.from > n && Inside(area, h.rect); }))
+        return;
     if (!c.exact || std::none_of(hidings.begin(), hidings.end(), hides)) return Issue(c, within);
     pieces.assign(1, area);
     for (const Hiding& h : hidings) {
@@ -1091,10 +1147,15 @@ void Renderer::DrawGathered() {
     } else {
         for (const SDL_Rect& area : state.changed) {
             UseClip(&area);
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);  // the background as a clear leaves it
-            SDL_SetRenderDrawColor(sdl, r, g, b, a);
-            SDL_RenderFillRect(sdl, &area);
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            // The background as a clear leaves it; not where an opaque call covers the whole place (the picture
+            // beneath a popping page, the page's own panel), whose pixels take its colours whatever lay there.
+            if (std::none_of(state.commands.begin(), state.commands.end(),
+                             [&](const Command& c) { return c.opaque && Inside(area, c.bounds); })) {
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl, r, g, b, a);
+                SDL_RenderFillRect(sdl, &area);
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            }
             for (size_t n = 0; n < state.commands.size(); ++n) IssueUncovered(n, &area);
         }
     }

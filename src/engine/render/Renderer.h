@@ -40,6 +40,15 @@ void TurnQuarters(const std::uint32_t* from, int w, int h, int quarterTurns, boo
 // Multiplies 32-bit pixels, alpha in the top byte and red in the next (in the lowest when `redLow`), by an RGBA
 // tint (8 bits each), as SDL's renderer tints a picture copied unblended.
 void TintPixels(std::uint32_t* pixels, size_t count, std::uint32_t tint, bool redLow);
+// Draws the `part` of `from`, whose colours are multiplied by their alpha, scaled smoothly onto the rectangle
+// `onto` of `to` (whose channels lie in the same order, alpha `alphaShift` bits up in `from`) with the weights and
+// rounding of SDL's smooth scaling, and blends it over what is there, within `within`: each channel becomes the
+// source's plus the pixel's times (255 - alpha) / 255, rounded, at most 255. Each destination pixel's value depends
+// on its place alone, so a frame drawn in pieces is the frame drawn whole. Within `opaque` (destination pixels)
+// every sample is of a part of the picture drawn opaque, which SDL's blending of lighter things over it may have
+// left a level short of opaque: it is drawn opaque, as what lies beneath it there is not drawn.
+void ScaleOver(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, const SDL_Rect& onto,
+               const SDL_Rect& within, int alphaShift, const SDL_Rect& opaque);
 
 class Renderer {
   public:

@@ -884,6 +884,73 @@ TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
     SDL_FreeSurface(picture);
 }
 
+// A page's picture, its colours multiplied by their alpha, scaled and blended onto the screen in one pass, must be
+// SDL's smooth scaling of it blended plainly over what is there: each channel the picture's plus the pixel's
+// times (255 - alpha) / 255, rounded, at most 255; within the opaque part, the picture's alone; outside the
+// clip, the pixel as it was. Pictures of pages' sizes, shared out in bands over threads, and small ones, scaled
+// up and down, with ends that are not whole groups of pixels.
+TEST(RendererLayer, APictureScaledOverTheScreenIsSdlsScalingBlendedPlainly) {
+    struct Case {
+        int sourceWidth, sourceHeight;
+        SDL_Rect part, onto, within, opaque;
+        Uint32 format;
+    };
+    const Case cases[] = {
+        {540, 420, {0, 0, 540, 420}, {9, -6, 517, 402}, {0, 0, 540, 400}, {30, 20, 460, 330}, SDL_PIXELFORMAT_ARGB8888},
+        {540, 420, {3, 5, 530, 410}, {-20, 4, 575, 437}, {7, 0, 509, 390}, {0, 40, 300, 300}, SDL_PIXELFORMAT_ARGB8888},
+        {61, 37, {0, 0, 61, 37}, {5, 3, 47, 29}, {0, 0, 540, 400}, {9, 7, 30, 14}, SDL_PIXELFORMAT_RGBA8888},
+        {61, 37, {2, 1, 57, 33}, {-3, 2, 91, 53}, {4, 4, 70, 40}, {}, SDL_PIXELFORMAT_ABGR8888},
+        {2, 2, {0, 0, 2, 2}, {10, 10, 7, 5}, {0, 0, 540, 400}, {10, 10, 3, 5}, SDL_PIXELFORMAT_ARGB8888},
+    };
+    Uint32 seed = 2024;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const Case& c : cases) {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, c.sourceWidth, c.sourceHeight, 32, c.format);
+        const int alphaShift = from->format->Ashift;
+        for (int y = 0; y < from->h; ++y)
+            for (int x = 0; x < from->w; ++x) {
+                // Opaque, clear, and translucent pixels, each colour at most its alpha.
+                const Uint32 pick = next() >> 28, a = pick < 7 ? 255 : pick < 10 ? 0 : next() >> 24;
+                Uint32 p = a << alphaShift;
+                for (int shift = 0; shift < 32; shift += 8)
+                    if (shift != alphaShift) p |= (next() >> 24) * a / 255 << shift;
+                static_cast<Uint32*>(from->pixels)[y * from->pitch / 4 + x] = p;
+            }
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 540, 400, 32, c.format);
+        for (int i = 0; i < ours->w * ours->h; ++i) static_cast<Uint32*>(ours->pixels)[i] = next();
+        SDL_Surface* theirs = SDL_ConvertSurface(ours, ours->format, 0);
+        ScaleOver(from, c.part, ours, c.onto, c.within, alphaShift, c.opaque);
+
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, c.onto.w, c.onto.h, 32, c.format);
+        ASSERT_EQ(SDL_SoftStretchLinear(from, &c.part, scaled, nullptr), 0);
+        SDL_Rect area{};
+        SDL_Rect screen{0, 0, theirs->w, theirs->h}, shown{};
+        SDL_IntersectRect(&c.onto, &c.within, &shown);
+        SDL_IntersectRect(&shown, &screen, &area);
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                Uint32 s = static_cast<Uint32*>(scaled->pixels)[(y - c.onto.y) * scaled->pitch / 4 + x - c.onto.x];
+                const SDL_Point at{x, y};
+                if (SDL_PointInRect(&at, &c.opaque)) s |= 0xFFu << alphaShift;
+                const Uint32 keep = 255 - ((s >> alphaShift) & 0xFF);
+                Uint32& d = static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x];
+                Uint32 out = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const Uint32 sum = ((s >> shift) & 0xFF) + (((d >> shift) & 0xFF) * keep + 127) / 255;
+                    out |= std::min<Uint32>(sum, 255) << shift;
+                }
+                d = out;
+            }
+        EXPECT_EQ(DifferingPixels(ours, theirs, 0xFFFFFFFF), 0)
+            << c.sourceWidth << " x " << c.sourceHeight << " onto " << c.onto.w << " x " << c.onto.h << ", "
+            << SDL_GetPixelFormatName(c.format);
+        SDL_FreeSurface(scaled);
+        SDL_FreeSurface(theirs);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(from);
+    }
+}
+
 // Where a page's picture comes out opaque, what lies beneath it is not drawn, and a change beneath it waits until
 // it shows: as the page grows over a moving picture and shrinks off it again, each frame, drawn in pieces or now
 // and then whole, must be the frame SDL draws itself.

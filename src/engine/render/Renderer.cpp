@@ -1045,18 +1045,14 @@ void Renderer::KeepBeneath() {
 void Renderer::IssueUncovered(size_t n, const SDL_Rect* within) {
     const Command& c = state.commands[n];
     const SDL_Rect area = Meet(within ? *within : SDL_Rect{0, 0, width, static_cast<int>(height)}, c.bounds);
-    // What a later opaque call covers whole is never seen, whatever the call (a picture turned by SDL beneath a
-    // page's panel, drawn again with the frame when the page's dim goes): it is not drawn at all.
+    // What a later opaque call covers whole is never seen, whatever the call (the scene's turning picture, which
+    // SDL cannot draw in pieces, beneath a page's panel as the page comes to rest or as its dim goes): it is not
+    // drawn at all.
     if (std::any_of(hidings.begin(), hidings.end(),
                     [&](const Hiding& h) { return h.from > n && Inside(area, h.rect); }))
         return;
     // Only a call that gives the same pixels under a narrower clip may be drawn in pieces.
     const auto hides = [&](const Hiding& h) { return h.from > n && Overlap(h.rect, area); };
-    // Wholly under what an opaque call after it covers (the scene's turning picture beneath a page that comes to
-    // rest over it), it is never seen, whole or in pieces.
-    if (std::any_of(hidings.begin(), hidings.end(),
-                    [&](const Hiding& h) { return h.from > n && Inside(area, h.rect); }))
-        return;
     if (!c.exact || std::none_of(hidings.begin(), hidings.end(), hides)) return Issue(c, within);
     pieces.assign(1, area);
     for (const Hiding& h : hidings) {

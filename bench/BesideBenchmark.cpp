@@ -237,6 +237,8 @@ int main(int argc, char** argv) {
         execl(kPingus, kPingus, "-s", "-m", static_cast<char*>(nullptr));
     });
     if (peer.firstPicture < 0) return 1;
+    // The peer at the screen's right edge, the game's window centred beside it: each appears on black.
+    display.MoveAside(peer.window);
     Figures yardstick{};
     struct Case {
         const char* name;

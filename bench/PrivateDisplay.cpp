@@ -30,7 +30,8 @@ PrivateDisplay::PrivateDisplay() {
         close(fds[0]);
         std::freopen("/dev/null", "w", stderr);
         std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-screen", "0", "1400x1000x24", "-nolisten", "tcp", "-displayfd", fd.c_str(),
+        // Wide enough for an 800-pixel window at the right edge beside a 540-pixel one in the middle.
+        execlp("Xvfb", "Xvfb", "-screen", "0", "2200x1000x24", "-nolisten", "tcp", "-displayfd", fd.c_str(),
                static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -80,6 +81,13 @@ bool PrivateDisplay::ShowsAPicture(unsigned long window) {
         for (int x = 0; x < image->width && !varied; x += 3) varied = XGetPixel(image, x, y) != first;
     XDestroyImage(image);
     return varied;
+}
+
+void PrivateDisplay::MoveAside(unsigned long window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return;
+    XMoveWindow(display, window, DisplayWidth(display, DefaultScreen(display)) - attributes.width, 0);
+    XSync(display, False);
 }
 
 void PrivateDisplay::Save(unsigned long window, const std::string& file) {

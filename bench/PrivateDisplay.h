@@ -19,6 +19,9 @@ class PrivateDisplay {
     unsigned long NextMapped(double seconds);
     // True once the window shows more than one flat colour.
     bool ShowsAPicture(unsigned long window);
+    // Moves the window to the screen's right edge, clear of a window mapped later in the middle (as SDL centres
+    // one): a new window not yet drawn shows what the screen held beneath it, which would pass for its picture.
+    void MoveAside(unsigned long window);
     // The window's picture as a PNG file.
     void Save(unsigned long window, const std::string& file);
 

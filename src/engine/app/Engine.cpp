@@ -445,7 +445,11 @@ void Engine::Run() {
     // memory follows what it shows rather than the most it ever showed.
     mallopt(M_MMAP_THRESHOLD, 64 << 10);
     constexpr int kTrimEvery = 120;
-    constexpr size_t kTrimAfterFreed = 1u << 20;
+    // A page's kept copies are mostly small (its slices and icons, under the mapping threshold), so they live in
+    // the heap, and once the page rests they go in batches of a few hundred KiB, a batch every few frames: each
+    // batch is given back as it goes, not two seconds later with the periodic trim. A trim costs 0.2-0.5 ms, in a
+    // frame that drew nothing.
+    constexpr size_t kTrimAfterFreed = 256u << 10;
     size_t heldMost = 0;
     for (int frames = 1; !quitRequested; ++frames) {
         const size_t held = TextureCache::Instance().Bytes() + renderer->ScaledBytes();

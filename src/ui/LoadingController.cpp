@@ -85,9 +85,17 @@ Task LoadingController::ShowScene(LoadingController* self) {
 
 // The screen's full-screen pictures take longer to rasterise than several frames: they are rasterised on worker
 // threads while the page below stays up for those few frames, so that the screen comes up whole without a stall.
+// Then, for one frame more, the screen takes the pointer but is only gone over, not drawn: the copies its pictures
+// are drawn from at their drawn size are made in that frame (the illustration's alone costs a millisecond, and the
+// illustration drawn scaled without it more than one), and its first frame draws from them, as its frames after do.
 Task LoadingController::ShowWhenDrawable(LoadingController* self) {
+    constexpr long kCopyPixels = 2500000;  // its two full-screen pictures and the bar
     for (int frames = 0; frames < 30 && !self->AskedAheadReady(); ++frames) co_await NextFrame();
-    if (self->loading) self->loading->SetActive(true);
+    if (!self->loading) co_return;
+    self->loading->SetActive(true);
+    Engine* engine = Engine::IfAny();
+    if (!engine || !engine->GetRenderer()->Software()) co_return;
+    engine->GetPainter().GoOverFirst(*self->loading, kCopyPixels);
 }
 
 bool LoadingController::AskedAheadReady() {
@@ -109,25 +117,32 @@ void LoadingController::HideWhenReady(bool copiesAhead) {
 // The scene's first frame shown draws it whole, which is all a frame can take: the pictures it draws scaled,
 // tinted or turned have their kept copies made beforehand, a share a frame under the screen (a picture's copy is
 // otherwise made at its second draw, and a board's are some hundred and fifty: that frame would cost twice as
-// much). A frame that renders texts ahead makes none, and does not go over the scene at all.
+// much). A frame that renders texts ahead makes none, and does not go over the scene at all; the frame that gets
+// the last of it ready makes half a share.
 Task LoadingController::HideWhenBeneathReady(LoadingController* self, int generation, bool copiesAhead) {
-    constexpr long kCopyPixels = 1100000;  // pixels read and written, with a share for each copy: some 2 ms
+    constexpr long kCopyPixels = 600000;  // pixels read and written, with a share for each copy: some 1.2 ms
     Engine* engine = Engine::IfAny();
     const int built = engine ? engine->GetRenderer()->Frame() : 0;
+    bool wasPrepared = false, copying = false;
     for (int frames = 0; engine && frames < 30; ++frames) {
         co_await NextFrame();  // the new scene is gathered by the next frame's start
         if (self->showings != generation || !self->IsShown()) co_return;
         Renderer& renderer = *engine->GetRenderer();
         const bool prepared = engine->GetPainter().PrepareShown(renderer, &self->GetObject());
-        // Frames not drawn (minimised, or a headless run) make no copies, and are not waited for.
+        // Frames not drawn (minimised, or a headless run) make no copies, and are not waited for. The copies are
+        // all made once a draw asked to make them has left none: a draw beneath the screen that only went over the
+        // scene (a picture taken) leaves none either, having made none.
         const bool drawing = engine->GetPainter().DrawnFrame() >= Time::frameCount - 1;
         const bool copied = !copiesAhead || !renderer.Software() || !drawing ||
-                            (renderer.LastUnseenFrame() > built && renderer.UnseenCopiesLeft() == 0);
+                            (copying && renderer.LastUnseenFrame() > built && renderer.UnseenCopiesLeft() == 0);
         if (prepared && copied) break;
-        if (copiesAhead && prepared)
-            engine->GetPainter().CopyUnderCover(kCopyPixels);
-        else if (copiesAhead)
+        if (copiesAhead && prepared) {
+            engine->GetPainter().CopyUnderCover(wasPrepared ? kCopyPixels : kCopyPixels / 2);
+            copying = true;
+        } else if (copiesAhead) {
             engine->GetPainter().LeaveUnderCover();
+        }
+        wasPrepared = prepared;
     }
     if (self->showings == generation) self->HidePage();
 }

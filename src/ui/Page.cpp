@@ -94,14 +94,28 @@ void Page::SetPageEffect(bool showEffect) {
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::SFX, "SFX_PopupPanel");
         // The page is drawn once its pictures and texts are ready (a frame or two): its first frame then does none
         // of that work. The dim fades in on its own time meanwhile.
-        if (Engine* engine = Engine::IfAny())
+        if (Engine* engine = Engine::IfAny()) {
+            held = true;
             engine->GetPainter().HoldUntilReady(GetObject(), [page = Weak<Page>(this)] {
-                if (page && page->effectState) page->transformTween.Play();
+                if (!page) return;
+                page->held = false;
+                std::vector<Tween> shown = std::move(page->onceShown);
+                page->onceShown.clear();
+                if (!page->effectState) return;
+                page->transformTween.Play();
+                for (Tween& tween : shown) tween.Play();
             });
+        }
     } else {
         if (isScale && content) content->localScale = {1, 1, 1};
         if (background) background->color.a = backgroundFade / 255.0f;
     }
+}
+
+void Page::PlayOnceShown(Tween tween) {
+    if (!held) return;
+    tween.Pause();
+    onceShown.push_back(tween);
 }
 
 void Page::SetPageUnScale(bool showEffect) {

@@ -3,6 +3,7 @@
 // while the page is closed. Opening and closing are driven by the page manager; a page never opens itself.
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/tween/Tween.h"
@@ -44,6 +45,10 @@ class Page : public Component {
     void SetPageEffect(bool showEffect);
     void SetPageUnScale(bool showEffect);
     void ResetAnimation();
+    // Plays `tween` once the page shows: a pop-up is held unseen until its pictures and texts are ready, and what
+    // its opening sets moving would run unseen meanwhile, and make it wait the longer to be got ready at each
+    // size it passed through. A page not held plays it on.
+    void PlayOnceShown(Tween tween);
     Object* Content() const;
 
     void Awake() override;
@@ -53,6 +58,8 @@ class Page : public Component {
     static Task SetProperty(Page* self);
     static Task SetPageActive(Page* self, bool active, PageData data, bool showEffect);
     bool cleanedUp = false;
+    bool held = false;  // undrawn, until the painter has its pictures and texts ready
+    std::vector<Tween> onceShown;
     void CleanUpOnce();
 };
 

@@ -311,6 +311,12 @@ bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }
 }  // namespace
 
+void Painter::GoOverFirst(Object& object, long copyPixels) {
+    first = Weak<Object>(&object);
+    firstFrame = Time::frameCount;
+    firstCopyPixels = copyPixels;
+}
+
 std::optional<Rect> Painter::AtRest(std::optional<Rect> clip, int one) const {
     if (!clip || one < 0) return clip;
     // Gathered at the scaled size; scaled about a point, and never turned, the clip stays a rectangle. Its
@@ -379,7 +385,14 @@ void Painter::Draw(Renderer& renderer) {
     // Layer by layer: the world's drawables of a layer, then the canvases of that layer, so that a canvas on a
     // lower layer (a backdrop) stays beneath the board. Under a cover that is shown, drawing begins with it.
     size_t w = 0, u = 0;
-    if (const Object* over = cover.Get(); over && over->ActiveInHierarchy())
+    // What is gone over first instead of drawn (see GoOverFirst): all of it, once the frame is drawn.
+    const Object* unshown = firstFrame == Time::frameCount ? first.Get() : nullptr;
+    auto isUnshown = [&](const Item& item) {
+        if (!unshown || !item.inCanvas) return false;
+        const Object& object = item.drawable->GetObject();
+        return &object == unshown || object.IsChildOf(*unshown);
+    };
+    if (const Object* over = cover.Get(); over && over->ActiveInHierarchy() && over != unshown)
         for (size_t k = 0; k < ui.size(); ++k) {
             const Object& object = ui[k].drawable->GetObject();
             if (&object != over && !object.IsChildOf(*over)) continue;
@@ -406,10 +419,24 @@ void Painter::Draw(Renderer& renderer) {
     while (w < world.size() || u < ui.size()) {
         if (u >= ui.size() || (w < world.size() && world[w].layer <= ui[u].layer))
             draw(world[w++], worldToScreen);
+        else if (isUnshown(ui[u]))
+            ++u;
         else
             draw(ui[u++], Matrix4(1));
     }
     for (; layer >= 0; layer = asOne[layer].outer) renderer.EndLayer();
+    if (unshown) {
+        renderer.SetClip(std::nullopt);
+        renderer.BeginUnseen(firstCopyPixels);
+        DrawContext hidden{renderer};
+        for (const Item& item : ui) {
+            if (!isUnshown(item) || item.drawable->IsDestroyed() || !item.drawable->IsEnabled()) continue;
+            hidden.alpha = item.alpha;
+            hidden.clip = item.clip;
+            item.drawable->Draw(hidden);
+        }
+        renderer.EndUnseen();
+    }
     renderer.SetClip(std::nullopt);
     renderer.Finish();
 }

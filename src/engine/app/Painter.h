@@ -47,6 +47,10 @@ class Painter {
     void CopyUnderCover(long pixels) { coverCopyPixels = pixels; }
     // The next frame's draw does not go over what the cover hides at all (a frame already full of other work).
     void LeaveUnderCover() { coverCopyPixels = -1; }
+    // In this frame (Time::frameCount) `object` is gone over unseen instead of drawn, and the kept copies of its
+    // pictures are made at once, up to about that many pixels (see Renderer::BeginUnseen): a screen shown in the
+    // frame after (the loading screen) is then drawn from them, as it is drawn at rest. It is no cover meanwhile.
+    void GoOverFirst(Object& object, long copyPixels);
     // Text pixels rendered ahead per frame for a scene got ready: some one or two milliseconds' work.
     static constexpr long kTextPixelsPerFrame = 60000;
     // For a held page, counted in pixels and in what new glyphs cost beside them (see Label): about a
@@ -135,6 +139,8 @@ class Painter {
     long drawnFrame = -1;
     Weak<Object> cover;
     long coverCopyPixels = 0;
+    Weak<Object> first;  // see GoOverFirst
+    long firstFrame = -1, firstCopyPixels = 0;
 };
 
 }  // namespace vorn

@@ -448,7 +448,7 @@ const Renderer::ScaledCopy* Renderer::Scaled(SDL_Texture* texture, const ScaledK
     if (UprightCopy(texture, src, key, made)) {
         // tinted and turned by the game
     } else if (!key.Turned()) {
-        SDL_RenderCopy(sdl, texture, &src, nullptr);
+        if (!TintedScaledCopy(texture, src, key, made)) SDL_RenderCopy(sdl, texture, &src, nullptr);
     } else {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
         SDL_RenderClear(sdl);
@@ -540,6 +540,30 @@ bool Renderer::UprightCopy(SDL_Texture* texture, const SDL_Rect& src, const Scal
     std::vector<std::uint32_t> to(from.size());
     TurnQuarters(from.data(), w, h, key.quarterTurns, key.mirrored, to.data());
     return SDL_UpdateTexture(made, nullptr, to.data(), key.BoxWidth() * 4) == 0;
+}
+
+// SDL's software renderer scales a tinted picture smoothly into a picture of its own and then copies that tinted,
+// through its general per-pixel path, which takes longer than the scaling: a page's tinted pictures made their
+// copies for some 2 ms of its first frame. Here the picture is scaled plain, which gives the same scaled pixels,
+// and those are tinted by the game as SDL tints them. `made` is the current target, the picture's blending set to
+// none for the copy.
+bool Renderer::TintedScaledCopy(SDL_Texture* texture, const SDL_Rect& src, const ScaledKey& key, SDL_Texture* made) {
+    if (!software || key.Turned() || key.tint == 0xFFFFFFFFu || (key.w == key.width && key.h == key.height))
+        return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(made, &format, nullptr, nullptr, nullptr);
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(sdl, texture, &src, nullptr);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(key.width) * key.height);
+    if (SDL_RenderReadPixels(sdl, nullptr, format, pixels.data(), key.width * 4) != 0) {
+        SDL_SetTextureColorMod(texture, key.tint >> 24, (key.tint >> 16) & 0xFF, (key.tint >> 8) & 0xFF);
+        SDL_SetTextureAlphaMod(texture, key.tint & 0xFF);
+        return false;  // SDL's copy, tinted, overwrites the plain one
+    }
+    TintPixels(pixels.data(), pixels.size(), key.tint, format == SDL_PIXELFORMAT_ABGR8888);
+    return SDL_UpdateTexture(made, nullptr, pixels.data(), key.width * 4) == 0;
 }
 
 // A copy lives while its picture is drawn at that size, tint and turn now and then (the frames of the Vorns'
@@ -970,6 +994,11 @@ void Renderer::KeepBeneath() {
 void Renderer::IssueUncovered(size_t n, const SDL_Rect* within) {
     const Command& c = state.commands[n];
     const SDL_Rect area = Meet(within ? *within : SDL_Rect{0, 0, width, static_cast<int>(height)}, c.bounds);
+    // What a later opaque call covers whole is never seen, whatever the call (a picture turned by SDL beneath a
+    // page's panel, drawn again with the frame when the page's dim goes): it is not drawn at all.
+    if (std::any_of(hidings.begin(), hidings.end(),
+                    [&](const Hiding& h) { return h.from > n && Inside(area, h.rect); }))
+        return;
     // Only a call that gives the same pixels under a narrower clip may be drawn in pieces.
     const auto hides = [&](const Hiding& h) { return h.from > n && Overlap(h.rect, area); };
     if (!c.exact || std::none_of(hidings.begin(), hidings.end(), hides)) return Issue(c, within);

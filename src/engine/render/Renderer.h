@@ -270,6 +270,9 @@ class Renderer {
     // Makes the copy of a picture kept at its own size, tinted and turned by quarters, into `made`, the current
     // target; false when it is left to SDL.
     bool UprightCopy(SDL_Texture* texture, const SDL_Rect& src, const ScaledKey& key, SDL_Texture* made);
+    // Makes the copy of a picture scaled and tinted, upright, into `made`, the current target: scaled plain by SDL
+    // and tinted by the game. False when it is left to SDL.
+    bool TintedScaledCopy(SDL_Texture* texture, const SDL_Rect& src, const ScaledKey& key, SDL_Texture* made);
     void DropUnusedCopies();
     // The texture to draw of pixels so named: `texture`, or when their owner let them go, brought back.
     SDL_Texture* Pixels(SDL_Texture* texture, std::uint64_t pixelsId);

@@ -194,31 +194,54 @@ RasterTexture TextureCache::GetExact(const std::string& path, float pixelWidth, 
     return GetAtStep(path, *info, static_cast<int>(longest), ask);
 }
 
+long TextureCache::DueFrame(int width, int height, size_t fileBytes) {
+    // Off screen, a worker is given a frame, and one more for every so many pixels; for a held page, the worker free
+    // first takes it once it is free, and it is ready the frame after.
+    if (!queuedAhead) return frame + 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
+    if (workersFree.empty()) workersFree.assign(kWorkers, 0);
+    const auto worker = std::min_element(workersFree.begin(), workersFree.end());
+    const long now = frame * kQueuedPixelsPerFrame;
+    *worker = std::max(*worker, now) + static_cast<long>(width) * height +
+              static_cast<long>(fileBytes) * kAheadPixelsPerByte + kAheadPixelsEach;
+    return frame + 1 + (*worker - now) / kQueuedPixelsPerFrame;
+}
+
 RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& info, int step, Ask ask) {
     step = std::min(step, kLongestStep);
     const std::string key = RasterKey(path, step);
-    if (const RasterTexture* kept = Kept(key)) return *kept;
     auto ahead = pending.find(key);
+    if (const RasterTexture* kept = Kept(key)) {
+        // Let go, and asked ahead for a held page (about to show it at another size than its copies'): rasterised
+        // again on a worker, where the draw that needs its pixels would otherwise rasterise it in the page's first
+        // frame. (A scene got ready beneath the loading screen draws it before the workers, busy with the scene's
+        // pictures, would get to it.)
+        if (kept->texture || !kept->id || ask != Ask::Ahead || !queuedAhead) return *kept;
+        if (ahead == pending.end()) {
+            const auto [width, height] = RasterSize(info, step);
+            pending.emplace(key, Pending{path, step, DueFrame(width, height, info.bytes.size()),
+                                         Workers::Instance().Run([bytes = &info.bytes, width, height] {
+                                             return Rastered{Rasterise(*bytes, width, height), nullptr};
+                                         }),
+                                         kept->id});
+            return Waiting();
+        }
+        if (!Ready(ahead->second)) return Waiting();
+        const std::uint64_t id = kept->id;
+        SDL_Surface* surface = ahead->second.surface.get().surface;
+        pending.erase(ahead);
+        Restored(id, surface);
+        const RasterTexture* restored = Kept(key);
+        return restored ? *restored : RasterTexture{};
+    }
     if (ask == Ask::Ahead) {
         if (ahead == pending.end()) {
             const auto [width, height] = RasterSize(info, step);
             // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
-            // Off screen, a worker is given a frame, and one more for every so many pixels; for a held page, the
-            // worker free first takes it once it is free, and it is ready the frame after.
-            long frames = 1 + static_cast<long>(width) * height / kAheadPixelsPerFrame;
-            if (queuedAhead) {
-                if (workersFree.empty()) workersFree.assign(kWorkers, 0);
-                const auto worker = std::min_element(workersFree.begin(), workersFree.end());
-                const long now = frame * kQueuedPixelsPerFrame;
-                *worker = std::max(*worker, now) + static_cast<long>(width) * height +
-                          static_cast<long>(info.bytes.size()) * kAheadPixelsPerByte + kAheadPixelsEach;
-                frames = 1 + (*worker - now) / kQueuedPixelsPerFrame;
-            }
-            pending.emplace(
-                key, Pending{path, step, frame + frames, Workers::Instance().Run([bytes = &info.bytes, width, height] {
-                                 SDL_Surface* surface = Rasterise(*bytes, width, height);
-                                 return Rastered{surface, surface ? Opacity::Of(surface) : nullptr};
-                             })});
+            pending.emplace(key, Pending{path, step, DueFrame(width, height, info.bytes.size()),
+                                         Workers::Instance().Run([bytes = &info.bytes, width, height] {
+                                             SDL_Surface* surface = Rasterise(*bytes, width, height);
+                                             return Rastered{surface, surface ? Opacity::Of(surface) : nullptr};
+                                         })});
             return Waiting();
         }
         if (!Ready(ahead->second)) return Waiting();
@@ -262,7 +285,11 @@ void TextureCache::CollectFinished(int idleFrames) {
             continue;
         }
         Rastered done = ahead.surface.get();
-        Keep(it->first, ahead.path, ahead.step, Upload(ahead.path, done.surface, std::move(done.opacity)), usedFrame);
+        if (ahead.restores)
+            Restored(ahead.restores, done.surface);
+        else
+            Keep(it->first, ahead.path, ahead.step, Upload(ahead.path, done.surface, std::move(done.opacity)),
+                 usedFrame);
         it = pending.erase(it);
     }
 }
@@ -388,9 +415,30 @@ void TextureCache::LetGo(Entry& entry) {
 SDL_Texture* TextureCache::Restore(std::uint64_t id) {
     auto key = letGoKeys.find(id);
     if (key == letGoKeys.end()) return nullptr;
+    // Rasterised again on a worker (asked ahead) and done: taken, not done twice. One still under way is not waited
+    // for behind what the workers have to do; what it brings is let go when done.
+    if (auto ahead = pending.find(key->second);
+        ahead != pending.end() && ahead->second.restores == id &&
+        ahead->second.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        SDL_Surface* surface = ahead->second.surface.get().surface;
+        pending.erase(ahead);
+        return Restored(id, surface);
+    }
+    return Restored(id, nullptr);
+}
+
+SDL_Texture* TextureCache::Restored(std::uint64_t id, SDL_Surface* surface) {
+    auto key = letGoKeys.find(id);
+    if (key == letGoKeys.end()) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     auto it = rasters.find(key->second);
     letGoKeys.erase(key);
-    if (it == rasters.end()) return nullptr;
+    if (it == rasters.end()) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     Entry& entry = it->second;
     // Pixels that cannot be had again as they were: the entry goes, so that the next ask rasterises the picture
     // afresh, where it would otherwise stay blank for as long as it is kept.
@@ -400,10 +448,13 @@ SDL_Texture* TextureCache::Restore(std::uint64_t id) {
         return nullptr;
     };
     const SvgInfo* info = Info(entry.path);
-    if (!info) return fail("no picture");
+    if (!info) {
+        SDL_FreeSurface(surface);
+        return fail("no picture");
+    }
     // Asked at the size it was first asked at: the picture's own aspect may make it a pixel narrower than that.
     const auto [askedWidth, askedHeight] = RasterSize(*info, entry.step);
-    SDL_Surface* surface = Rasterise(info->bytes, askedWidth, askedHeight);
+    if (!surface) surface = Rasterise(info->bytes, askedWidth, askedHeight);
     if (!surface) return fail("not rasterised");
     const int width = surface->w, height = surface->h;
     if (width != entry.raster.width || height != entry.raster.height) {

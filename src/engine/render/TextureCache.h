@@ -128,6 +128,10 @@ class TextureCache {
     // The pixels of a raster let go, rasterised again (the same pixels, so its copies and its name still hold);
     // nullptr when no raster of that name is kept.
     SDL_Texture* Restore(std::uint64_t id);
+    // The same, with its pixels rasterised already (by a worker; nullptr: rasterised here). The surface is taken.
+    SDL_Texture* Restored(std::uint64_t id, SDL_Surface* surface);
+    // The frame a picture asked ahead now is ready in (see SetWaitForAhead and SetQueuedAhead).
+    long DueFrame(int width, int height, size_t fileBytes);
     // Frees a kept raster, texture and all (its place in `uses` is the caller's to drop).
     void Free(std::unordered_map<std::string, Entry>::iterator it);
     // Frees a kept raster and its place in `uses`: a place left behind would stand for a raster kept later under
@@ -174,6 +178,7 @@ class TextureCache {
         int step = 0;
         long readyFrame = 0;  // off screen: the frame from which an ask waits for it
         std::future<Rastered> surface;
+        std::uint64_t restores = 0;  // the raster whose pixels were let go that these bring back, or 0
     };
     std::unordered_map<std::string, Pending> pending;  // by key, rasterised on workers
     // Whether the raster asked ahead can be taken now (on screen: the worker finished; off screen: its frame came,

@@ -353,7 +353,9 @@ void TaskComponent::ShowCancelAds() {
 void TaskComponent::PlayAnimation() {
     if (!back) return;
     back->localScale = {1, 0.5f, 1};
-    DOScale(*back, Vector3(1, 1, 1), dropDuration).SetDelay(dropDelay).SetEase(Ease::OutBounce);
+    Tween drop = DOScale(*back, Vector3(1, 1, 1), dropDuration).SetDelay(dropDelay).SetEase(Ease::OutBounce);
+    // Opened with its page, the rows drop in as the page shows, not while it is held unseen.
+    if (Page* page = GetObject().GetInParent<Page>()) page->PlayOnceShown(drop);
 }
 
 }  // namespace vorn

@@ -29,6 +29,77 @@ SDL_Texture* BlendedPicture(SDL_Renderer* sdl, const std::vector<Uint32>& pixels
     return t;
 }
 
+// A `w` x `h` picture of noise (ARGB); with `clear`, every third pixel mostly clear.
+SDL_Surface* NoiseSurface(int w, int h, Uint32 seed, bool clear = false) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < w * h; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
+    }
+    return s;
+}
+
+// Where `r` (screen pixels, y up) lands through `m` on a screen `height` pixels high: its corners rounded, y down.
+SDL_Rect Lands(const Matrix4& m, const Rect& r, int height) {
+    const glm::vec4 low = m * glm::vec4(r.x, r.y, 0, 1), high = m * glm::vec4(r.XMax(), r.YMax(), 0, 1);
+    SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(height - high.y)), 0, 0};
+    at.w = static_cast<int>(std::round(high.x)) - at.x;
+    at.h = static_cast<int>(std::round(height - low.y)) - at.y;
+    return at;
+}
+
+// SDL's own smooth scaling: `part` of `from` (all of it if null) stretched to `at` and blitted there onto `onto`.
+void StretchOnto(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* onto, SDL_Rect at) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, from->format->format);
+    SDL_SoftStretchLinear(from, part, scaled, nullptr);
+    SDL_BlitSurface(scaled, nullptr, onto, &at);
+    SDL_FreeSurface(scaled);
+}
+
+// How many pixels of two 32-bit surfaces of one size differ in the bits of `mask` (their colours by default).
+int DifferingPixels(const SDL_Surface* a, const SDL_Surface* b, Uint32 mask = 0xFFFFFF) {
+    int count = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(a->pixels)[y * a->pitch / 4 + x];
+            const Uint32 q = static_cast<const Uint32*>(b->pixels)[y * b->pitch / 4 + x];
+            count += ((p ^ q) & mask) != 0;
+        }
+    return count;
+}
+
+// Two screens of one size, ours drawn by the renderer and theirs by SDL alone, each with its own blending copy
+// of `pictures` (ARGB noise and the like), all freed with it.
+struct SideBySide {
+    SideBySide(int width, int height, std::vector<SDL_Surface*> shown) : pictures(std::move(shown)) {
+        ours = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        theirs = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        oursSdl = SDL_CreateSoftwareRenderer(ours);
+        theirsSdl = SDL_CreateSoftwareRenderer(theirs);
+        for (SDL_Surface* picture : pictures) {
+            textures.push_back(SDL_CreateTextureFromSurface(oursSdl, picture));
+            theirTextures.push_back(SDL_CreateTextureFromSurface(theirsSdl, picture));
+            SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(theirTextures.back(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    ~SideBySide() {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            SDL_DestroyTexture(textures[i]);
+            SDL_DestroyTexture(theirTextures[i]);
+            SDL_FreeSurface(pictures[i]);
+        }
+        SDL_DestroyRenderer(oursSdl);
+        SDL_DestroyRenderer(theirsSdl);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    std::vector<SDL_Surface*> pictures;
+    SDL_Surface *ours, *theirs;
+    SDL_Renderer *oursSdl, *theirsSdl;
+    std::vector<SDL_Texture*> textures, theirTextures;
+};
+
 class DrawingTest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -150,8 +221,9 @@ TEST_F(DrawingTest, PixelsTurnedByQuartersAreThoseOfSdlsTurn) {
     }
 }
 
-// A picture kept at its own size is tinted by the game for its copy: the pixels must be those SDL's renderer gives
-// when it copies the picture tinted, unblended, for tints that darken, fade, or leave a channel as it is.
+// A picture's copy is tinted by the game: the pixels must be those SDL's renderer gives when it copies the picture
+// tinted, unblended, for tints that darken, fade, or leave a channel as it is. At its own size the picture itself is
+// tinted; scaled smoothly, up or down, the picture as SDL scales it plain.
 TEST_F(DrawingTest, PixelsTintedForACopyAreThoseOfSdlsTint) {
     SDL_Renderer* sdl = engine.GetRenderer()->Sdl();
     SDL_Texture* screen = SDL_GetRenderTarget(sdl);
@@ -160,22 +232,32 @@ TEST_F(DrawingTest, PixelsTintedForACopyAreThoseOfSdlsTint) {
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
         SDL_Texture* texture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, kW, kH);
-        SDL_Texture* copy = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, kW, kH);
-        ASSERT_TRUE(texture && copy);
+        ASSERT_TRUE(texture);
         SDL_UpdateTexture(texture, nullptr, picture.data(), kW * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        for (std::uint32_t tint : {0x3A7BEAFFu, 0xFFFFFF80u, 0x2C5771C0u, 0xFF00FF01u}) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (auto [w, h] : {std::pair{kW, kH}, std::pair{45, 12}, std::pair{19, 5}}) {
+            SDL_Texture* copy = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
+            ASSERT_TRUE(copy);
+            std::vector<std::uint32_t> plain(static_cast<size_t>(w) * h);
             SDL_SetRenderTarget(sdl, copy);
-            SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
-            SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
             SDL_RenderCopy(sdl, texture, nullptr, nullptr);
-            std::vector<std::uint32_t> bySdl(picture.size()), byGame = picture;
-            SDL_RenderReadPixels(sdl, nullptr, format, bySdl.data(), kW * 4);
+            SDL_RenderReadPixels(sdl, nullptr, format, plain.data(), w * 4);
+            for (std::uint32_t tint : {0x3A7BEAFFu, 0xFFFFFF80u, 0x2C5771C0u, 0xFF00FF01u}) {
+                SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
+                SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+                SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+                std::vector<std::uint32_t> bySdl(plain.size()), byGame = plain;
+                SDL_RenderReadPixels(sdl, nullptr, format, bySdl.data(), w * 4);
+                TintPixels(byGame.data(), byGame.size(), tint, format == SDL_PIXELFORMAT_ABGR8888);
+                EXPECT_EQ(byGame, bySdl) << SDL_GetPixelFormatName(format) << " at " << w << " x " << h << ", tint "
+                                         << std::hex << tint;
+            }
             SDL_SetRenderTarget(sdl, screen);
-            TintPixels(byGame.data(), byGame.size(), tint, format == SDL_PIXELFORMAT_ABGR8888);
-            EXPECT_EQ(byGame, bySdl) << SDL_GetPixelFormatName(format) << ", tint " << std::hex << tint;
+            SDL_DestroyTexture(copy);
         }
-        SDL_DestroyTexture(copy);
         SDL_DestroyTexture(texture);
     }
 }
@@ -223,6 +305,44 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// For a held page, pictures asked ahead are due as four workers taking them in the order asked would finish them:
+// many asked at once are spread over frames, in that order, and one asked behind them waits its turn, where one
+// asked alone while the workers are free is due at once.
+TEST_F(DrawingTest, PicturesAskedAheadForAHeldPageAreDueAsTheWorkersWouldFinishThem) {
+    TextureCache& cache = TextureCache::Instance();
+    cache.Clear();
+    cache.SetQueuedAhead(true);
+    auto pending = [&](const char* path, int pixels) {
+        return cache.GetExact(path, static_cast<float>(pixels), static_cast<float>(pixels), Ask::Ahead).pending;
+    };
+    ASSERT_TRUE(pending("art/icons/coin.svg", 16));
+    cache.EndFrame(120);
+    EXPECT_FALSE(pending("art/icons/coin.svg", 16)) << "alone and small, due the frame after it was asked";
+
+    constexpr int kMany = 33;
+    for (int i = 0; i < kMany; ++i) ASSERT_TRUE(pending("art/icons/gift.svg", 100 + i));
+    ASSERT_TRUE(pending("art/icons/coin.svg", 17));  // behind them all
+    std::vector<int> dueAfter(kMany, 0);
+    int coinAfter = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        cache.EndFrame(120);
+        for (int i = 0; i < kMany; ++i)
+            if (!dueAfter[i] && !pending("art/icons/gift.svg", 100 + i)) dueAfter[i] = frame;
+        if (!coinAfter && !pending("art/icons/coin.svg", 17)) coinAfter = frame;
+    }
+    EXPECT_EQ(dueAfter.front(), 1) << "a free worker takes the first at once";
+    EXPECT_GT(dueAfter.back(), 1) << "not all due in one frame";
+    EXPECT_LE(dueAfter.back(), 4) << "four workers' share a frame, not one picture a frame";
+    EXPECT_TRUE(std::is_sorted(dueAfter.begin(), dueAfter.end())) << "taken in the order asked";
+    EXPECT_GE(coinAfter, dueAfter[kMany - 4]) << "the small one asked last waits its turn";
+    // The workers are free again: one asked alone is due at once.
+    ASSERT_TRUE(pending("art/icons/coin.svg", 18));
+    cache.EndFrame(120);
+    EXPECT_FALSE(pending("art/icons/coin.svg", 18));
+    cache.SetQueuedAhead(false);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+}
+
 // With the software renderer a large picture drawn at rest from its copy at the drawn size is held once: its own
 // pixels go after a while, and come back, the same, as soon as a draw needs them (at a new size, here). A picture
 // of one flat shade is held as a single pixel of it.
@@ -261,9 +381,27 @@ TEST_F(DrawingTest, APictureAtRestIsHeldOnceAndAFlatOneAsItsShade) {
     for (int frame = 0; frame < 40; ++frame) drawAsTheGameDoes();
     EXPECT_EQ(cache.RestoredCount(), restored) << "its copy is kept while it rests, however long";
 
+    // Asked ahead for a held page (about to show it at another size), its pixels are brought back on a worker, and
+    // the draw that needs them has them.
+    const RasterTexture letGoRaster = cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96);
+    ASSERT_FALSE(letGoRaster.texture);
+    EXPECT_FALSE(cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead).pending)
+        << "asked ahead for a whole scene, it is left for the draw that needs it: the workers may be busy long";
+    cache.SetQueuedAhead(true);
+    ASSERT_TRUE(cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead).pending);
+    EXPECT_EQ(cache.RestoredCount(), restored) << "not rasterised in the frame it was asked in";
+    RasterTexture back;
+    for (int frame = 0; frame < 12 && !back.texture; ++frame) {
+        cache.EndFrame(120);
+        back = cache.Get("art/backdrop/dusk.svg", 5.2f * 96, 9.2f * 96, Ask::Ahead);  // asked each frame it is held
+    }
+    cache.SetQueuedAhead(false);
+    EXPECT_TRUE(back.texture);
+    EXPECT_EQ(back.id, letGoRaster.id) << "the same pixels, under their name";
+    EXPECT_EQ(cache.RestoredCount(), restored + 1);
     backdrop.size = {5.2f, 9.2f};
     EXPECT_TRUE(first == drawAsTheGameDoes()) << "drawn from its own pixels, brought back";
-    EXPECT_EQ(cache.RestoredCount(), restored + 1);
+    EXPECT_EQ(cache.RestoredCount(), restored + 1) << "not rasterised twice";
     EXPECT_EQ(cache.Bytes(), rasterBytes);
 
     // One whose raster comes out a pixel narrower than asked (its own aspect) is brought back as well.
@@ -517,6 +655,39 @@ TEST(RendererCover, WhatOpaqueCallsHideIsLeftOutAndTheFrameIsSdlsOwn) {
     SDL_FreeSurface(theirs);
 }
 
+// A picture turned at any angle (which SDL cannot draw in pieces) wholly under an opaque call drawn later is left
+// out, and the frame is as if it were not there; one that shows past the cover's edge is drawn.
+TEST(RendererCover, ATurnedPictureWhollyCoveredIsAsIfAbsentAndOneThatShowsIsDrawn) {
+    constexpr int kWidth = 160, kHeight = 120;
+    std::vector<Uint32> noise(24 * 24);
+    Uint32 seed = 99;
+    for (Uint32& p : noise) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+    SDL_Texture* picture = BlendedPicture(sdl, noise, 24, 24);
+    const std::uint64_t pixels = Renderer::NewPixelsId();
+    // Drawn whole each time, by a renderer of its own: the turned picture about (x, y), or none, under the cover.
+    auto frame = [&](std::optional<Vector2> turnedAt) {
+        Renderer renderer(sdl, screen);
+        renderer.Clear(Color::Rgb(0x2A2A72));
+        if (turnedAt) {
+            const Matrix4 turned = glm::rotate(glm::translate(Matrix4(1), Vector3(turnedAt->x, turnedAt->y, 0)),
+                                               glm::radians(30.0f), Vector3(0, 0, 1));
+            renderer.DrawTexture(picture, {0, 0, 24, 24}, {-12, -12, 24, 24}, turned, colors::White, pixels);
+        }
+        renderer.FillRect({30, 20, 100, 80}, Matrix4(1), Color::Rgb(0xC8B496));
+        renderer.Finish();
+        return std::vector<Uint8>(static_cast<Uint8*>(screen->pixels),
+                                  static_cast<Uint8*>(screen->pixels) + screen->pitch * kHeight);
+    };
+    const std::vector<Uint8> without = frame(std::nullopt);
+    EXPECT_EQ(frame(Vector2(80, 60)), without) << "wholly covered";
+    EXPECT_NE(frame(Vector2(30, 60)), without) << "half of it past the cover's edge";
+    SDL_DestroyTexture(picture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(screen);
+}
+
 // Fills drawn into a layer (a page's backdrop, the flat middles of its panels) are filled by the renderer itself:
 // the layer's pixels must be those SDL's own blended fills leave on a picture of that format, over pixels clear,
 // translucent and opaque, opaque and translucent, large and small, under a clip. Shown unscaled on black, the
@@ -701,25 +872,9 @@ TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
             renderer.Finish();
 
             // Where the picture lands: its corners through the matrix, each rounded to a whole pixel.
-            const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
-            const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
-            SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-            at.w = static_cast<int>(std::round(high.x)) - at.x;
-            at.h = static_cast<int>(std::round(kHeight - low.y)) - at.y;
-            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32);
-            ASSERT_EQ(SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr), 0);
             SDL_FillRect(theirs, nullptr, SDL_MapRGB(theirs->format, 0x2A, 0x2A, 0x72));
-            SDL_BlitSurface(scaled, nullptr, theirs, &at);
-            SDL_FreeSurface(scaled);
-
-            int differing = 0;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const Uint32 a = static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x];
-                    const Uint32 b = static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x];
-                    differing += (a & shown) != (b & shown);
-                }
-            EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format) << ", scale " << scale;
+            StretchOnto(picture, nullptr, theirs, Lands(shownAs, local, kHeight));
+            EXPECT_EQ(DifferingPixels(ours, theirs, shown), 0) << SDL_GetPixelFormatName(format) << ", scale " << scale;
         }
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(oursSdl);
@@ -734,29 +889,10 @@ TEST(RendererLayer, AScaledLayerGivesThePixelsOfSdlsOwnScaling) {
 // and then whole, must be the frame SDL draws itself.
 TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     constexpr int kWidth = 200, kHeight = 160;
-    auto noise = [](int w, int h, Uint32 seed, bool clear) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < w * h; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
-        }
-        return s;
-    };
-    SDL_Surface* backdrop = noise(kWidth, kHeight, 1, false);
-    SDL_Surface* mover = noise(16, 12, 2, true);
-    SDL_Surface* page = noise(64, 48, 3, false);
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
-    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
-    SDL_Texture *textures[3], *theirTextures[3];
-    SDL_Surface* pictures[3] = {backdrop, mover, page};
-    for (int i = 0; i < 3; ++i) {
-        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
-        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
-        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
-    }
+    SideBySide screens(kWidth, kHeight,
+                       {NoiseSurface(kWidth, kHeight, 1), NoiseSurface(16, 12, 2, true), NoiseSurface(64, 48, 3)});
+    auto& [pictures, ours, theirs, oursSdl, theirsSdl, textures, theirTextures] = screens;
+    SDL_Surface* page = pictures[2];
     Renderer renderer(oursSdl, ours);
     const std::shared_ptr<const Opacity> opaque = Opacity::Of(page);
     // Named, so that a call drawn alike in the next frame is told to be the same.
@@ -779,8 +915,6 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
                              names[2], false, opaque.get());
         if (layered) renderer.EndLayer();
         renderer.Finish();
-        std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
-        std::memcpy(pixels.data(), ours->pixels, pixels.size() * 4);
         // SDL's own: the page's picture scaled smoothly, and blitted where its corners round to.
         SDL_SetRenderDrawColor(theirsSdl, 0x2A, 0x2A, 0x72, 0xFF);
         SDL_RenderClear(theirsSdl);
@@ -791,31 +925,17 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
         SDL_SetRenderDrawColor(theirsSdl, 0x0D, 0x09, 0x22, static_cast<Uint8>(std::lround(0.4f * 255)));
         SDL_RenderFillRect(theirsSdl, nullptr);
         SDL_RenderFlush(theirsSdl);
-        const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
-        const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
-        SDL_Rect onto{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-        onto.w = static_cast<int>(std::round(high.x)) - onto.x;
-        onto.h = static_cast<int>(std::round(kHeight - low.y)) - onto.y;
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, onto.w, onto.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SoftStretchLinear(page, nullptr, scaled, nullptr);
-        SDL_BlitSurface(scaled, nullptr, theirs, &onto);
-        SDL_FreeSurface(scaled);
-        return pixels;
-    };
-    auto differing = [&](const std::vector<Uint32>& a, const Uint32* b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size(); ++i) count += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
-        return count;
+        StretchOnto(page, nullptr, theirs, Lands(shownAs, local, kHeight));
+        return DifferingPixels(ours, theirs);
     };
     // The page grows over the moving picture, which moves on beneath it, and shrinks off it.
     const float scales[] = {0.4f, 0.7f, 1.0f, 1.3f, 1.31f, 1.32f, 1.33f, 0.9f, 0.6f, 0.35f, 0.2f, 0.1f};
     for (size_t step = 0; step < std::size(scales); ++step) {
         const Vector2 at{86 + 2.0f * step, 70 + 1.0f * step};
-        EXPECT_EQ(differing(draw(scales[step], at), static_cast<const Uint32*>(theirs->pixels)), 0) << "step " << step;
+        EXPECT_EQ(draw(scales[step], at), 0) << "step " << step;
         if (step != 3) continue;
         renderer.Invalidate();
-        EXPECT_EQ(differing(draw(scales[step], at), static_cast<const Uint32*>(theirs->pixels)), 0)
-            << "step " << step << ", drawn whole";
+        EXPECT_EQ(draw(scales[step], at), 0) << "step " << step << ", drawn whole";
     }
     // The page comes to rest and is drawn as it stands while the picture beside it moves on: the frame the layer
     // is given up in and those after give SDL's pixels, and once at rest only what moved is drawn again.
@@ -826,25 +946,13 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
     };
     for (int step = 0; step < 4; ++step) {
         const Vector2 at{10 + 3.0f * step, 12};
-        EXPECT_EQ(differing(draw(step == 0 ? 0.96f : 1.0f, at, step == 0), static_cast<const Uint32*>(theirs->pixels)),
-                  0)
-            << "at rest, step " << step;
+        EXPECT_EQ(draw(step == 0 ? 0.96f : 1.0f, at, step == 0), 0) << "at rest, step " << step;
         if (step >= 1) {
             EXPECT_LT(area(), kWidth * kHeight / 8) << "at rest, step " << step << ": drawn again whole";
         }
     }
     renderer.Invalidate();
-    EXPECT_EQ(differing(draw(1.0f, {19, 12}, false), static_cast<const Uint32*>(theirs->pixels)), 0)
-        << "at rest, drawn whole";
-    for (int i = 0; i < 3; ++i) {
-        SDL_DestroyTexture(textures[i]);
-        SDL_DestroyTexture(theirTextures[i]);
-        SDL_FreeSurface(pictures[i]);
-    }
-    SDL_DestroyRenderer(oursSdl);
-    SDL_DestroyRenderer(theirsSdl);
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(theirs);
+    EXPECT_EQ(draw(1.0f, {19, 12}, false), 0) << "at rest, drawn whole";
 }
 
 // A page over much of the screen keeps what lies beneath it as a picture of its own; made as the page shows, that
@@ -852,26 +960,9 @@ TEST(RendererLayer, WhatAnOpaquePageHidesIsDrawnOnceItShows) {
 // picture, and a flat fill now gone) must be drawn again in it: each frame must be the frame SDL draws itself.
 TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
     constexpr int kWidth = 120, kHeight = 100;
-    auto noise = [](int w, int h, Uint32 seed, bool clear) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < w * h; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            static_cast<Uint32*>(s->pixels)[i] = (clear && i % 3 == 0 ? 0x40000000u : 0xFF000000u) | (seed >> 8);
-        }
-        return s;
-    };
-    SDL_Surface* pictures[3] = {noise(kWidth, kHeight, 1, false), noise(16, 12, 2, true), noise(100, 80, 3, false)};
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
-    SDL_Renderer* theirsSdl = SDL_CreateSoftwareRenderer(theirs);
-    SDL_Texture *textures[3], *theirTextures[3];
-    for (int i = 0; i < 3; ++i) {
-        textures[i] = SDL_CreateTextureFromSurface(oursSdl, pictures[i]);
-        theirTextures[i] = SDL_CreateTextureFromSurface(theirsSdl, pictures[i]);
-        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(theirTextures[i], SDL_BLENDMODE_BLEND);
-    }
+    SideBySide screens(kWidth, kHeight,
+                       {NoiseSurface(kWidth, kHeight, 1), NoiseSurface(16, 12, 2, true), NoiseSurface(100, 80, 3)});
+    auto& [pictures, ours, theirs, oursSdl, theirsSdl, textures, theirTextures] = screens;
     Renderer renderer(oursSdl, ours);
     const std::uint64_t names[3] = {Renderer::NewPixelsId(), Renderer::NewPixelsId(), Renderer::NewPixelsId()};
     const Rect local{10, 10, 100, 80};  // screen pixels, y up
@@ -901,36 +992,15 @@ TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
             renderer.DrawTexture(textures[2], {0, 0, 100, 80}, local, Matrix4(1), colors::White, names[2]);
             renderer.EndLayer();
             SDL_RenderFlush(theirsSdl);
-            const glm::vec4 low = shownAs * glm::vec4(local.x, local.y, 0, 1);
-            const glm::vec4 high = shownAs * glm::vec4(local.XMax(), local.YMax(), 0, 1);
-            SDL_Rect onto{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-            onto.w = static_cast<int>(std::round(high.x)) - onto.x;
-            onto.h = static_cast<int>(std::round(kHeight - low.y)) - onto.y;
-            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, onto.w, onto.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_SoftStretchLinear(pictures[2], nullptr, scaled, nullptr);
-            SDL_BlitSurface(scaled, nullptr, theirs, &onto);
-            SDL_FreeSurface(scaled);
+            StretchOnto(pictures[2], nullptr, theirs, Lands(shownAs, local, kHeight));
         }
         renderer.Finish();
         SDL_RenderFlush(theirsSdl);
-        int count = 0;
-        for (int i = 0; i < kWidth * kHeight; ++i)
-            count += (static_cast<const Uint32*>(ours->pixels)[i] & 0xFFFFFF) !=
-                     (static_cast<const Uint32*>(theirs->pixels)[i] & 0xFFFFFF);
-        return count;
+        return DifferingPixels(ours, theirs);
     };
     const float scales[] = {0, 0, 0.8f, 0.85f, 0.9f};
     for (size_t step = 0; step < std::size(scales); ++step)
         EXPECT_EQ(differing(scales[step], {4 + 6.0f * step, 4 + 3.0f * step}), 0) << "step " << step;
-    for (int i = 0; i < 3; ++i) {
-        SDL_DestroyTexture(textures[i]);
-        SDL_DestroyTexture(theirTextures[i]);
-        SDL_FreeSurface(pictures[i]);
-    }
-    SDL_DestroyRenderer(oursSdl);
-    SDL_DestroyRenderer(theirsSdl);
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(theirs);
 }
 
 // A card that bounces (scaled down its height) in a page that pops in is drawn at its own size into a picture of
@@ -939,15 +1009,9 @@ TEST(RendererLayer, WhatLiesBeneathAShowingPageStartsAsTheScreenStood) {
 // frame SDL's own smooth scaling gives: the card scaled once, or twice, where the corners round to.
 TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
     constexpr int kWidth = 200, kHeight = 160;
-    auto noise = [](int w, int h, Uint32 seed) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < w * h; ++i)
-            static_cast<Uint32*>(s->pixels)[i] = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
-        return s;
-    };
-    SDL_Surface* panel = noise(196, 90, 4);
-    SDL_Surface* card = noise(60, 30, 5);
-    SDL_Surface* badge = noise(12, 12, 6);
+    SDL_Surface* panel = NoiseSurface(196, 90, 4);
+    SDL_Surface* card = NoiseSurface(60, 30, 5);
+    SDL_Surface* badge = NoiseSurface(12, 12, 6);
     SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
     SDL_Surface* pictures[3] = {panel, card, badge};
@@ -967,20 +1031,7 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
         return glm::translate(Matrix4(1), Vector3(centre, 0)) * glm::scale(Matrix4(1), Vector3(scale, 1)) *
                glm::translate(Matrix4(1), Vector3(-centre, 0));
     };
-    // Where a rectangle (y up) lands through a matrix, its corners rounded, y down.
-    auto lands = [&](const Matrix4& m, const Rect& r) {
-        const glm::vec4 low = m * glm::vec4(r.x, r.y, 0, 1), high = m * glm::vec4(r.XMax(), r.YMax(), 0, 1);
-        SDL_Rect at{static_cast<int>(std::round(low.x)), static_cast<int>(std::round(kHeight - high.y)), 0, 0};
-        at.w = static_cast<int>(std::round(high.x)) - at.x;
-        at.h = static_cast<int>(std::round(kHeight - low.y)) - at.y;
-        return at;
-    };
-    auto stretch = [](SDL_Surface* from, const SDL_Rect* part, SDL_Surface* onto, SDL_Rect at) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SoftStretchLinear(from, part, scaled, nullptr);
-        SDL_BlitSurface(scaled, nullptr, onto, &at);
-        SDL_FreeSurface(scaled);
-    };
+    auto lands = [&](const Matrix4& m, const Rect& r) { return Lands(m, r, kHeight); };
     int pageKey = 0, cardKey = 0;
     for (bool badgeOver : {false, true}) {
         const Rect badgeAt = badgeOver ? Rect{124, 90, 12, 12} : Rect{20, 70, 12, 12};
@@ -1010,9 +1061,9 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
                 SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
                 SDL_Rect at = lands(Matrix4(1), panelAt), badgePlace = lands(Matrix4(1), badgeAt);
                 SDL_BlitSurface(panel, nullptr, page, &at);
-                stretch(card, nullptr, page, lands(cardAs, cardAt));
+                StretchOnto(card, nullptr, page, lands(cardAs, cardAt));
                 SDL_BlitSurface(badge, nullptr, page, &badgePlace);
-                stretch(page, &at, theirs, lands(pageAs, panelAt));
+                StretchOnto(page, &at, theirs, lands(pageAs, panelAt));
                 SDL_FreeSurface(page);
             } else {
                 // The page's picture without the card, and the card scaled once through both.
@@ -1020,16 +1071,12 @@ TEST(RendererLayer, ACardInAPageIsScaledWithThePage) {
                 SDL_Rect at = lands(Matrix4(1), panelAt), badgePlace = lands(Matrix4(1), badgeAt);
                 SDL_BlitSurface(panel, nullptr, page, &at);
                 SDL_BlitSurface(badge, nullptr, page, &badgePlace);
-                stretch(page, &at, theirs, lands(pageAs, panelAt));
+                StretchOnto(page, &at, theirs, lands(pageAs, panelAt));
                 SDL_FreeSurface(page);
-                stretch(card, nullptr, theirs, lands(pageAs * cardAs, cardAt));
+                StretchOnto(card, nullptr, theirs, lands(pageAs * cardAs, cardAt));
             }
-            int differing = 0;
-            for (int i = 0; i < kWidth * kHeight; ++i)
-                differing += (static_cast<Uint32*>(ours->pixels)[i] & 0xFFFFFF) !=
-                             (static_cast<Uint32*>(theirs->pixels)[i] & 0xFFFFFF);
-            EXPECT_EQ(differing, 0) << (badgeOver ? "badge over the card" : "nothing over the card") << ", page "
-                                    << f.page << ", card " << f.card;
+            EXPECT_EQ(DifferingPixels(ours, theirs), 0) << (badgeOver ? "badge over the card" : "nothing over the card")
+                                                        << ", page " << f.page << ", card " << f.card;
             SDL_FreeSurface(theirs);
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Templates.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/widgets/Image.h"
 #include "ui/PageManager.h"
 
@@ -18,14 +19,18 @@ struct Counts {
     std::string focusedBy;
 };
 std::map<std::string, Counts> counts;
-// What a page does when it gets the focus back, when a test gives it something to do.
+// What a page does when it gets the focus back, or as it opens, when a test gives it something to do.
 std::function<void()> onFocus;
+std::function<void(Page&)> onShow;
 
 class TestPage : public Page {
   public:
     void SetPageEvents() override { ++counts[pageName].events; }
     void SetPageProperty() override { ++counts[pageName].properties; }
-    void ShowPage(const PageData&) override { ++counts[pageName].shows; }
+    void ShowPage(const PageData&) override {
+        ++counts[pageName].shows;
+        if (onShow) onShow(*this);
+    }
     void HidePage(const PageData&) override { ++counts[pageName].hides; }
     void FocusOnPage(const PageData& data) override {
         ++counts[pageName].focuses;
@@ -66,6 +71,7 @@ class PageTest : public EngineFixture {
     void TearDown() override {
         EventManager::ClearAll();
         onFocus = nullptr;
+        onShow = nullptr;
         EngineFixture::TearDown();
     }
     std::vector<std::string> Stack() const {
@@ -197,6 +203,42 @@ TEST_F(PageTest, APopUpPopsInOnceItsPicturesAreReady) {
     }
     EXPECT_EQ(cache.PendingCount(), 0u);
     EXPECT_EQ(manager->activePopUp.Get(), nullptr);
+}
+
+// What a pop-up sets moving as it opens (its rows dropping in) waits while the pop-up is held unseen, and starts as
+// it shows; on a page that is not held it starts at once.
+TEST_F(PageTest, WhatAPopUpSetsMovingAsItOpensStartsAsItShows) {
+    assets::SetFolders({VORN_ASSETS_DIR});
+    TextureCache::Instance().Clear();
+    templates::Register("PopUps/R", [](Object& parent) -> Object& {
+        Object& root = MakePage(parent, "R", PageType::PopUp, true);
+        root.Child(0).Add<Image>().sprite = "art/icons/coin.svg";  // held until it is rasterised
+        MakeRect(root.Child(0), "Row", {100, 20});
+        return root;
+    });
+    onShow = [](Page& page) {
+        Object& row = page.Content()->Child(0);
+        row.localScale = {1, 0.5f, 1};
+        page.PlayOnceShown(DOScale(row, Vector3(1, 1, 1), 0.1));
+    };
+    manager->ShowPageByName("R", true);
+    Object* content = manager->activePopUp->Content();
+    const Object& row = content->Child(0);
+    int heldFrames = 0;
+    for (; heldFrames < 30 && content->localScale.x <= Page::transformScale; ++heldFrames) {
+        EXPECT_EQ(row.localScale.y, 0.5f) << "still while held, frame " << heldFrames;
+        Frame();
+    }
+    EXPECT_GE(heldFrames, 2) << "it was held";
+    EXPECT_LT(heldFrames, 30) << "and shown";
+    Run(0.2);
+    EXPECT_EQ(row.localScale.y, 1) << "run once shown";
+
+    Object* page = manager->activePage->Content();  // the full page beneath, never held
+    page->localScale = {1, 0.5f, 1};
+    manager->activePage->PlayOnceShown(DOScale(*page, Vector3(1, 1, 1), 0.1));
+    Run(0.2);
+    EXPECT_EQ(page->localScale.y, 1);
 }
 
 TEST_F(PageTest, BackFromTheRootPageSendsTheExitEvent) {

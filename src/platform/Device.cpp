@@ -97,6 +97,23 @@ std::string Device::SupportInfo() {
         AppVersion(), AppIdentifier(), Model(), OperatingSystem(), MemoryMegabytes(), Processor(), TimeZoneId());
 }
 
+bool Device::HasGraphicsDeviceIn(const std::filesystem::path& devices) {
+    std::error_code error;
+    for (const char* node : {"nvidiactl", "dxg"})
+        if (std::filesystem::exists(devices / node, error)) return true;
+    // card0, renderD128, ...: an empty folder (a container's) has none.
+    std::filesystem::directory_iterator nodes(devices / "dri", error);
+    return !error && nodes != std::filesystem::directory_iterator();
+}
+
+bool Device::HasGraphicsDevice() {
+#ifdef __linux__
+    return HasGraphicsDeviceIn("/dev");
+#else
+    return true;  // elsewhere devices are not files to look for: the driver is asked
+#endif
+}
+
 std::string Device::TimeZoneIdFrom(const char* tz, const std::filesystem::path& timezoneFile,
                                    const std::filesystem::path& localtimeLink) {
     if (tz && *tz) {

@@ -24,6 +24,13 @@ class Device {
     // The block of the support mail: one "Name: value" line for each of the above.
     static std::string SupportInfo();
 
+    // Whether the machine has a device a graphics driver can draw with: a node under /dev/dri (the kernel's
+    // graphics drivers, NVIDIA's too), NVIDIA's own /dev/nvidiactl, or the GPU that WSL lends (/dev/dxg). Without
+    // one, OpenGL can only draw on the CPU.
+    static bool HasGraphicsDevice();
+    // The same under a given device folder; for tests.
+    static bool HasGraphicsDeviceIn(const std::filesystem::path& devices);
+
     // The time-zone id ("Asia/Tehran"), the desktop's form of a phone's default time zone: from TZ, else
     // /etc/timezone, else the target of the /etc/localtime link; "UTC" when none says.
     static std::string TimeZoneId();

@@ -21,6 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 
 namespace vorn {
@@ -123,8 +124,12 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     focused = true;
     Time::Reset();  // a game started again in this process (the developer panel's clear) runs at its own pace
     // Asked before SDL starts here, so that the child shares nothing of it (its display connection above all).
+    // Without a graphics device the answer is known: loading a driver only to ask its name would hold the first
+    // picture back by 60-80 ms (several times that on a busy machine), with the window already open and blank.
+    const bool chooses = options.window && !options.softwareRenderer;
+    const bool device = chooses && Device::HasGraphicsDevice();
     std::optional<GraphicsProbe> probe;
-    if (options.window && !options.softwareRenderer) probe.emplace();
+    if (device) probe.emplace();
     Uint32 systems = options.window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         error = std::string("Vorn needs a graphical display to open its window: ") + SDL_GetError();
@@ -148,7 +153,10 @@ bool Engine::Init(const Options& wanted, std::string& error) {
         SDL_SetWindowMinimumSize(window, 270, 360);
         bool software = options.softwareRenderer;
         std::string why = "--software asks for it";
-        if (probe) {
+        if (chooses && !device) {
+            software = true;
+            why = "no graphics device (/dev/dri, /dev/nvidiactl, /dev/dxg): OpenGL would draw on the CPU";
+        } else if (probe) {
             // Drawing on the CPU, SDL's own software renderer is several times lighter than a graphics card
             // emulated there.
             std::string name = probe->Answer();
@@ -445,7 +453,11 @@ void Engine::Run() {
     // memory follows what it shows rather than the most it ever showed.
     mallopt(M_MMAP_THRESHOLD, 64 << 10);
     constexpr int kTrimEvery = 120;
-    constexpr size_t kTrimAfterFreed = 1u << 20;
+    // A page's kept copies are mostly small (its slices and icons, under the mapping threshold), so they live in
+    // the heap, and once the page rests they go in batches of a few hundred KiB, a batch every few frames: each
+    // batch is given back as it goes, not two seconds later with the periodic trim. A trim costs 0.2-0.5 ms, in a
+    // frame that drew nothing.
+    constexpr size_t kTrimAfterFreed = 256u << 10;
     size_t heldMost = 0;
     for (int frames = 1; !quitRequested; ++frames) {
         const size_t held = TextureCache::Instance().Bytes() + renderer->ScaledBytes();

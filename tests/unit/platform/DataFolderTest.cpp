@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
@@ -52,6 +56,31 @@ TEST(Device, TimeZoneIdComesFromTzThenFileThenLink) {
     EXPECT_EQ(Device::TimeZoneIdFrom("", none, link), "America/Sao_Paulo");
     EXPECT_EQ(Device::TimeZoneIdFrom(nullptr, none, none), "UTC");
     EXPECT_FALSE(Device::TimeZoneId().empty());
+}
+
+// Any one node is enough; an empty graphics folder, or a node of another kind, is none.
+TEST(Device, GraphicsDeviceIsAnyOfItsNodes) {
+    const std::pair<std::vector<const char*>, bool> cases[] = {
+        {{}, false},
+        {{"dri/"}, false},
+        {{"null", "snd/", "dri/"}, false},
+        {{"dri/renderD128"}, true},
+        {{"dri/card0"}, true},
+        {{"nvidiactl"}, true},
+        {{"dxg"}, true},
+    };
+    for (const auto& [nodes, present] : cases) {
+        TempFolder devices;
+        for (std::string node : nodes) {
+            if (node.back() == '/')
+                std::filesystem::create_directories(devices.Path() / node);
+            else {
+                std::filesystem::create_directories((devices.Path() / node).parent_path());
+                std::ofstream(devices.Path() / node);
+            }
+        }
+        EXPECT_EQ(Device::HasGraphicsDeviceIn(devices.Path()), present) << ::testing::PrintToString(nodes);
+    }
 }
 
 TEST(Device, VersionCodeFollowsVersionName) {

@@ -206,6 +206,19 @@ long TextureCache::DueFrame(int width, int height, size_t fileBytes) {
     return frame + 1 + (*worker - now) / kQueuedPixelsPerFrame;
 }
 
+void TextureCache::RasteriseAhead(const std::string& key, const std::string& path, const SvgInfo& info, int step,
+                                  std::uint64_t restores) {
+    const auto [width, height] = RasterSize(info, step);
+    // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them. A
+    // raster brought back keeps the opacity it had.
+    pending.emplace(key, Pending{path, step, DueFrame(width, height, info.bytes.size()),
+                                 Workers::Instance().Run([bytes = &info.bytes, width, height, measure = !restores] {
+                                     SDL_Surface* surface = Rasterise(*bytes, width, height);
+                                     return Rastered{surface, measure && surface ? Opacity::Of(surface) : nullptr};
+                                 }),
+                                 restores});
+}
+
 RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& info, int step, Ask ask) {
     step = std::min(step, kLongestStep);
     const std::string key = RasterKey(path, step);
@@ -217,12 +230,7 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
         // pictures, would get to it.)
         if (kept->texture || !kept->id || ask != Ask::Ahead || !queuedAhead) return *kept;
         if (ahead == pending.end()) {
-            const auto [width, height] = RasterSize(info, step);
-            pending.emplace(key, Pending{path, step, DueFrame(width, height, info.bytes.size()),
-                                         Workers::Instance().Run([bytes = &info.bytes, width, height] {
-                                             return Rastered{Rasterise(*bytes, width, height), nullptr};
-                                         }),
-                                         kept->id});
+            RasteriseAhead(key, path, info, step, kept->id);
             return Waiting();
         }
         if (!Ready(ahead->second)) return Waiting();
@@ -235,13 +243,7 @@ RasterTexture TextureCache::GetAtStep(const std::string& path, const SvgInfo& in
     }
     if (ask == Ask::Ahead) {
         if (ahead == pending.end()) {
-            const auto [width, height] = RasterSize(info, step);
-            // The picture's bytes stay where they are (pictures read are never forgotten) while the worker reads them.
-            pending.emplace(key, Pending{path, step, DueFrame(width, height, info.bytes.size()),
-                                         Workers::Instance().Run([bytes = &info.bytes, width, height] {
-                                             SDL_Surface* surface = Rasterise(*bytes, width, height);
-                                             return Rastered{surface, surface ? Opacity::Of(surface) : nullptr};
-                                         })});
+            RasteriseAhead(key, path, info, step, 0);
             return Waiting();
         }
         if (!Ready(ahead->second)) return Waiting();

@@ -132,6 +132,10 @@ class TextureCache {
     SDL_Texture* Restored(std::uint64_t id, SDL_Surface* surface);
     // The frame a picture asked ahead now is ready in (see SetWaitForAhead and SetQueuedAhead).
     long DueFrame(int width, int height, size_t fileBytes);
+    // Sets a worker rasterising the picture at that step, kept pending under `key`; `restores`: the raster whose
+    // pixels were let go that it brings back, or 0 for a new one (whose opacity the worker works out too).
+    void RasteriseAhead(const std::string& key, const std::string& path, const SvgInfo& info, int step,
+                        std::uint64_t restores);
     // Frees a kept raster, texture and all (its place in `uses` is the caller's to drop).
     void Free(std::unordered_map<std::string, Entry>::iterator it);
     // Frees a kept raster and its place in `uses`: a place left behind would stand for a raster kept later under

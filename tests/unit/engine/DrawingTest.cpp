@@ -29,6 +29,13 @@ SDL_Texture* BlendedPicture(SDL_Renderer* sdl, const std::vector<Uint32>& pixels
     return t;
 }
 
+// `count` pixels of noise from `seed`, each with the bits of `set` set (0xFF000000: opaque).
+std::vector<Uint32> NoisePixels(size_t count, Uint32 seed, Uint32 set = 0) {
+    std::vector<Uint32> noise(count);
+    for (Uint32& p : noise) p = (seed = seed * 1664525u + 1013904223u) | set;
+    return noise;
+}
+
 // A `w` x `h` picture of noise (ARGB); with `clear`, every third pixel mostly clear.
 SDL_Surface* NoiseSurface(int w, int h, Uint32 seed, bool clear = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -544,9 +551,7 @@ TEST_F(DrawingTest, APictureTakenIsTheFrameAsShown) {
 // draws on, over varied pixels, at every alpha, under a clip.
 TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
     constexpr int kWidth = 64, kHeight = 40;
-    std::vector<Uint32> noise(kWidth * kHeight);
-    Uint32 seed = 12345;
-    for (Uint32& p : noise) p = seed = seed * 1664525u + 1013904223u;
+    const std::vector<Uint32> noise = NoisePixels(kWidth * kHeight, 12345);
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
         SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
         SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
@@ -598,9 +603,7 @@ TEST(RendererFill, ATranslucentFillGivesThePixelsOfSdlsOwnFill) {
 // overlapping covers moves, must be the pixels of SDL drawing every call as it stands.
 TEST(RendererCover, WhatOpaqueCallsHideIsLeftOutAndTheFrameIsSdlsOwn) {
     constexpr int kWidth = 200, kHeight = 160, kNoiseWidth = 120, kNoiseHeight = 100;
-    std::vector<Uint32> noise(kNoiseWidth * kNoiseHeight);
-    Uint32 seed = 777;
-    for (Uint32& p : noise) p = seed = seed * 1664525u + 1013904223u;
+    const std::vector<Uint32> noise = NoisePixels(kNoiseWidth * kNoiseHeight, 777);
     SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* oursSdl = SDL_CreateSoftwareRenderer(ours);
@@ -659,9 +662,7 @@ TEST(RendererCover, WhatOpaqueCallsHideIsLeftOutAndTheFrameIsSdlsOwn) {
 // out, and the frame is as if it were not there; one that shows past the cover's edge is drawn.
 TEST(RendererCover, ATurnedPictureWhollyCoveredIsAsIfAbsentAndOneThatShowsIsDrawn) {
     constexpr int kWidth = 160, kHeight = 120;
-    std::vector<Uint32> noise(24 * 24);
-    Uint32 seed = 99;
-    for (Uint32& p : noise) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    const std::vector<Uint32> noise = NoisePixels(24 * 24, 99, 0xFF000000u);
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
     SDL_Texture* picture = BlendedPicture(sdl, noise, 24, 24);
@@ -782,9 +783,7 @@ TEST(RendererLayer, FillsInALayerGiveThePixelsOfSdlsOwnFills) {
 // none (a copy waits for its second).
 TEST(RendererUnseen, CopiesOfTheHiddenAreMadeAheadWithinTheirBudget) {
     constexpr int kWidth = 96, kHeight = 64;
-    std::vector<Uint32> noise(32 * 32);
-    Uint32 seed = 777;
-    for (Uint32& p : noise) p = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    const std::vector<Uint32> noise = NoisePixels(32 * 32, 777, 0xFF000000u);
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
     SDL_Texture* picture = BlendedPicture(sdl, noise, 32, 32);

@@ -126,6 +126,7 @@ bool App::Launch(const LaunchOptions& wanted, std::string& error) {
     engineOptions.height = options.height;
     engineOptions.framesPerSecond = options.framesPerSecond;
     engineOptions.softwareRenderer = options.softwareRenderer;
+    engineOptions.firstPicture = BackdropPicture();
     Engine& engine = Engine::Instance();
     if (!engine.Init(engineOptions, error)) return false;
 

@@ -29,6 +29,8 @@
 namespace vorn {
 namespace {
 
+constexpr const char* kBackdrop = "art/backdrop/dusk.svg";
+
 // What every scene has: a letterboxed camera, the interface canvas with its page manager, and the dusk backdrop.
 Object& SceneBase(Scene& scene) {
     Camera& camera = scene.CreateObject("Main Camera").Add<Camera>();
@@ -42,7 +44,7 @@ Object& SceneBase(Scene& scene) {
     Object& backdrop = kit::Element(backdropCanvas, "Backdrop", {1080, 1920});
     backdrop.Stretch();
     Image& sky = backdrop.Add<Image>();
-    sky.sprite = "art/backdrop/dusk.svg";
+    sky.sprite = kBackdrop;
     sky.raycastTarget = false;
     Object& canvasObject = scene.CreateObject("Canvas");
     canvasObject.Layout();
@@ -93,6 +95,10 @@ void GameScene(Scene& scene) {
 }
 
 }  // namespace
+
+const char* BackdropPicture() {
+    return kBackdrop;
+}
 
 void RegisterScenes() {
     SortingLayers::Set({"Default", "Board", "Vorn", "Effects", "UI", "PopUp", "Loading", "Top"});

@@ -99,23 +99,34 @@ void Page::SetPageEffect(bool showEffect) {
             engine->GetPainter().HoldUntilReady(GetObject(), [page = Weak<Page>(this)] {
                 if (!page) return;
                 page->held = false;
-                std::vector<Tween> shown = std::move(page->onceShown);
-                page->onceShown.clear();
-                if (!page->effectState) return;
+                if (!page->effectState) {
+                    page->onceShown.clear();
+                    return;
+                }
                 page->transformTween.Play();
-                for (Tween& tween : shown) tween.Play();
+                page->PlayWhatWaitsToBeShown();
             });
+            return;
         }
+        transformTween.Play();
     } else {
         if (isScale && content) content->localScale = {1, 1, 1};
         if (background) background->color.a = backgroundFade / 255.0f;
     }
+    PlayWhatWaitsToBeShown();
 }
 
 void Page::PlayOnceShown(Tween tween) {
-    if (!held) return;
+    // Held, or made and not yet shown (its cards are enabled as it is made, just before it is shown).
+    if (!held && (!isPrefab || effectState)) return;
     tween.Pause();
     onceShown.push_back(tween);
+}
+
+void Page::PlayWhatWaitsToBeShown() {
+    std::vector<Tween> shown = std::move(onceShown);
+    onceShown.clear();
+    for (Tween& tween : shown) tween.Play();
 }
 
 void Page::SetPageUnScale(bool showEffect) {

@@ -47,7 +47,8 @@ class Page : public Component {
     void ResetAnimation();
     // Plays `tween` once the page shows: a pop-up is held unseen until its pictures and texts are ready, and what
     // its opening sets moving would run unseen meanwhile, and make it wait the longer to be got ready at each
-    // size it passed through. A page not held plays it on.
+    // size it passed through. Asked while the page is being made (before it is shown), it waits for the showing;
+    // a page already shown, and not held, plays it on.
     void PlayOnceShown(Tween tween);
     Object* Content() const;
 
@@ -61,6 +62,7 @@ class Page : public Component {
     bool held = false;  // undrawn, until the painter has its pictures and texts ready
     std::vector<Tween> onceShown;
     void CleanUpOnce();
+    void PlayWhatWaitsToBeShown();
 };
 
 }  // namespace vorn

@@ -130,6 +130,10 @@ bool Engine::Init(const Options& wanted, std::string& error) {
     const bool device = chooses && Device::HasGraphicsDevice();
     std::optional<GraphicsProbe> probe;
     if (device) probe.emplace();
+    // After the probe's fork: its child runs SDL, and must find no worker holding a lock of SDL's.
+    if (options.window && !options.firstPicture.empty())
+        TextureCache::Instance().RasteriseEarly(options.firstPicture, static_cast<float>(options.width),
+                                                static_cast<float>(options.height));
     Uint32 systems = options.window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         error = std::string("Vorn needs a graphical display to open its window: ") + SDL_GetError();

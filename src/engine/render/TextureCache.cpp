@@ -98,7 +98,8 @@ TextureCache& TextureCache::Instance() {
 }
 
 void TextureCache::SetRenderer(SDL_Renderer* value) {
-    if (renderer != value) Clear();
+    // Without a renderer nothing is kept: what is pending was asked early, for this renderer.
+    if (renderer && renderer != value) Clear();
     renderer = value;
     SDL_RendererInfo info{};
     software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -177,6 +178,17 @@ RasterTexture TextureCache::Get(const std::string& path, float pixelWidth, float
 
 bool TextureCache::Prefetch(const std::string& path, float pixelWidth, float pixelHeight) {
     return !Get(path, pixelWidth, pixelHeight, Ask::Ahead).pending;
+}
+
+void TextureCache::RasteriseEarly(const std::string& path, float pixelWidth, float pixelHeight) {
+    if (renderer) return;
+    const SvgInfo* info = Info(path);
+    if (!info || info->width <= 0 || info->height <= 0) return;
+    const float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
+    if (!(scale > 0)) return;
+    const int step = std::min(RasterStep(std::max(info->width, info->height) * scale), kLongestStep);
+    const std::string key = RasterKey(path, step);
+    if (!pending.contains(key)) RasteriseAhead(key, path, *info, step, 0);
 }
 
 RasterTexture TextureCache::GetAtScale(const std::string& path, float pixelsPerUnit, Ask ask) {

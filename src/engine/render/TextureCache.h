@@ -56,7 +56,9 @@ class TextureCache {
 
     static TextureCache& Instance();
 
-    void SetRenderer(SDL_Renderer* renderer);  // textures belong to one renderer; changing it empties the cache
+    // Textures belong to one renderer: changing it empties the cache. The first one given keeps what was asked
+    // early (see RasteriseEarly).
+    void SetRenderer(SDL_Renderer* renderer);
     // The renderer that draws the pictures: it tells which are drawn only from its copies at their drawn size, and
     // asks for the pixels of those let go when a draw needs them again.
     void SetDrawer(Renderer* drawer);
@@ -75,6 +77,10 @@ class TextureCache {
     // there is nothing to wait for (no such picture). A screen that must show whole at once (the loading screen)
     // waits for its largest pictures this way, so that no frame stalls on them.
     bool Prefetch(const std::string& path, float pixelWidth, float pixelHeight);
+    // Before there is a renderer (while the window opens at start-up): the picture as Get would rasterise it at
+    // this size starts rasterising on a worker, and the first ask for it there waits for that worker rather than
+    // rasterising it again.
+    void RasteriseEarly(const std::string& path, float pixelWidth, float pixelHeight);
     // Off screen on a virtual clock, a frame takes no set time, so how many frames a worker needs would vary from
     // run to run: there a picture asked ahead is ready a set number of frames later (one, and one more for every
     // kAheadPixelsPerFrame pixels, about what a worker rasterises in a frame's time), an ask then waiting for it.

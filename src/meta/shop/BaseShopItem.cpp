@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "meta/rewards/RewardReceiver.h"
 #include "services/store/MarketplaceManager.h"
+#include "ui/Page.h"
 #include "userdata/UserManager.h"
 #include "userdata/configs/ShopConfigs.h"
 #include "userdata/configs/UserConfigs.h"
@@ -37,6 +38,8 @@ void BaseShopItem::OnEnable() {
                  .SetEase(Ease::OutBounce)
                  .SetDelay(appearDelay)
                  .SetLink(*this);
+    // Made with its page, the card bounces in as the page shows, not while it is held unseen.
+    if (Page* page = GetObject().GetInParent<Page>()) page->PlayOnceShown(appear);
 }
 
 void BaseShopItem::SetState(bool state) {

@@ -312,6 +312,32 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// At start-up the first picture is asked before there is a renderer, while the window opens: the renderer given
+// then keeps it coming, and the first ask for it at the window's size takes the worker's raster.
+TEST(TextureCacheEarly, APictureAskedBeforeTheRendererIsTheOneItsFirstDrawTakes) {
+    assets::SetFolders({VORN_ASSETS_DIR});
+    TextureCache& cache = TextureCache::Instance();
+    cache.SetRenderer(nullptr);
+    const size_t before = cache.RasterCount();
+    cache.RasteriseEarly("art/backdrop/dusk.svg", 540, 960);
+    cache.RasteriseEarly("art/backdrop/dusk.svg", 540, 960);
+    EXPECT_EQ(cache.PendingCount(), 1u) << "asked twice, rasterised once";
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+    cache.SetRenderer(sdl);
+    EXPECT_EQ(cache.PendingCount(), 1u) << "the first renderer keeps what was asked early";
+    const RasterTexture drawn = cache.Get("art/backdrop/dusk.svg", 540, 960);
+    EXPECT_TRUE(drawn.texture);
+    EXPECT_GE(drawn.width, 540);
+    EXPECT_EQ(cache.PendingCount(), 0u) << "the draw took the early raster rather than rasterising anew";
+    EXPECT_EQ(cache.RasterCount(), before + 1);
+    cache.RasteriseEarly("art/icons/coin.svg", 40, 40);
+    EXPECT_EQ(cache.PendingCount(), 0u) << "with a renderer, pictures are asked as a frame draws them";
+    cache.SetRenderer(nullptr);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(screen);
+}
+
 // For a held page, pictures asked ahead are due as four workers taking them in the order asked would finish them:
 // many asked at once are spread over frames, in that order, and one asked behind them waits its turn, where one
 // asked alone while the workers are free is due at once.

@@ -205,8 +205,8 @@ TEST_F(PageTest, APopUpPopsInOnceItsPicturesAreReady) {
     EXPECT_EQ(manager->activePopUp.Get(), nullptr);
 }
 
-// What a pop-up sets moving as it opens (its rows dropping in) waits while the pop-up is held unseen, and starts as
-// it shows; on a page that is not held it starts at once.
+// What a pop-up sets moving as it opens (its rows dropping in) or as it is made (its cards bouncing in, enabled with
+// it) waits while the pop-up is held unseen, and starts as it shows; on a page that is not held it starts at once.
 TEST_F(PageTest, WhatAPopUpSetsMovingAsItOpensStartsAsItShows) {
     assets::SetFolders({VORN_ASSETS_DIR});
     TextureCache::Instance().Clear();
@@ -214,6 +214,9 @@ TEST_F(PageTest, WhatAPopUpSetsMovingAsItOpensStartsAsItShows) {
         Object& root = MakePage(parent, "R", PageType::PopUp, true);
         root.Child(0).Add<Image>().sprite = "art/icons/coin.svg";  // held until it is rasterised
         MakeRect(root.Child(0), "Row", {100, 20});
+        Object& card = MakeRect(root.Child(0), "Card", {100, 20});
+        card.localScale = {1, 0.5f, 1};
+        root.Get<Page>()->PlayOnceShown(DOScale(card, Vector3(1, 1, 1), 0.1));
         return root;
     });
     onShow = [](Page& page) {
@@ -223,16 +226,18 @@ TEST_F(PageTest, WhatAPopUpSetsMovingAsItOpensStartsAsItShows) {
     };
     manager->ShowPageByName("R", true);
     Object* content = manager->activePopUp->Content();
-    const Object& row = content->Child(0);
+    const Object &row = content->Child(0), &card = content->Child(1);
     int heldFrames = 0;
     for (; heldFrames < 30 && content->localScale.x <= Page::transformScale; ++heldFrames) {
         EXPECT_EQ(row.localScale.y, 0.5f) << "still while held, frame " << heldFrames;
+        EXPECT_EQ(card.localScale.y, 0.5f) << "still while held, frame " << heldFrames;
         Frame();
     }
     EXPECT_GE(heldFrames, 2) << "it was held";
     EXPECT_LT(heldFrames, 30) << "and shown";
     Run(0.2);
     EXPECT_EQ(row.localScale.y, 1) << "run once shown";
+    EXPECT_EQ(card.localScale.y, 1);
 
     Object* page = manager->activePage->Content();  // the full page beneath, never held
     page->localScale = {1, 0.5f, 1};

@@ -220,8 +220,10 @@ int RunGame(int argc, char** argv) {
     }
     if (benchFirstFrame) {
         // The launch benchmark waits for this line to time the start and read the memory.
-        Engine::Instance().onFramePhase = [](Engine::FramePhase phase) {
-            if (phase != Engine::FramePhase::AfterDraw || Engine::Instance().FramesDrawn() != 1) return;
+        // Once: frames that change nothing are not drawn, and leave the count of frames drawn where it was.
+        Engine::Instance().onFramePhase = [printed = false](Engine::FramePhase phase) mutable {
+            if (printed || phase != Engine::FramePhase::AfterDraw || Engine::Instance().FramesDrawn() != 1) return;
+            printed = true;
             std::printf("first-frame\n");
             std::fflush(stdout);
         };

@@ -31,8 +31,9 @@ class Engine {
         int framesPerSecond = 60;
         bool sound = true;                     // false: a silent mixer that only records what plays
         std::vector<std::string> fontFolders;  // searched before the system's fonts
-        // A picture the first frame draws over the whole window (the start-up's backdrop), rasterised on a worker
-        // while the window opens: the two take about as long, and side by side the first picture comes sooner.
+        // A picture the first frame draws whole at the largest size the window holds (the start-up's backdrop),
+        // rasterised on a worker while the window opens: the two take about as long, and side by side the first
+        // picture comes sooner.
         std::string firstPicture;
     };
 

@@ -184,7 +184,9 @@ void TextureCache::RasteriseEarly(const std::string& path, float pixelWidth, flo
     if (renderer) return;
     const SvgInfo* info = Info(path);
     if (!info || info->width <= 0 || info->height <= 0) return;
-    const float scale = std::max(pixelWidth / info->width, pixelHeight / info->height);
+    // Drawn whole at the largest size the window holds: a window of another shape than the picture's shows it
+    // letterboxed, at the narrower of the two scales.
+    const float scale = std::min(pixelWidth / info->width, pixelHeight / info->height);
     if (!(scale > 0)) return;
     const int step = std::min(RasterStep(std::max(info->width, info->height) * scale), kLongestStep);
     const std::string key = RasterKey(path, step);

@@ -77,9 +77,9 @@ class TextureCache {
     // there is nothing to wait for (no such picture). A screen that must show whole at once (the loading screen)
     // waits for its largest pictures this way, so that no frame stalls on them.
     bool Prefetch(const std::string& path, float pixelWidth, float pixelHeight);
-    // Before there is a renderer (while the window opens at start-up): the picture as Get would rasterise it at
-    // this size starts rasterising on a worker, and the first ask for it there waits for that worker rather than
-    // rasterising it again.
+    // Before there is a renderer (while the window opens at start-up): the picture, as Get would rasterise it drawn
+    // whole at the largest size that fits in pixelWidth x pixelHeight, starts rasterising on a worker; the first
+    // ask for it there waits for that worker rather than rasterising it again.
     void RasteriseEarly(const std::string& path, float pixelWidth, float pixelHeight);
     // Off screen on a virtual clock, a frame takes no set time, so how many frames a worker needs would vary from
     // run to run: there a picture asked ahead is ready a set number of frames later (one, and one more for every

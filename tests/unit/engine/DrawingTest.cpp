@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -313,29 +314,40 @@ TEST_F(DrawingTest, APictureAskedAheadIsRasterisedOnceAndReadyOnItsFrame) {
 }
 
 // At start-up the first picture is asked before there is a renderer, while the window opens: the renderer given
-// then keeps it coming, and the first ask for it at the window's size takes the worker's raster.
+// then keeps it coming, and the first ask for it as drawn takes the worker's raster. The backdrop is drawn whole on
+// the 9:16 stage, so a window of another shape shows it letterboxed, narrower or shorter than the window.
 TEST(TextureCacheEarly, APictureAskedBeforeTheRendererIsTheOneItsFirstDrawTakes) {
     assets::SetFolders({VORN_ASSETS_DIR});
     TextureCache& cache = TextureCache::Instance();
-    cache.SetRenderer(nullptr);
-    const size_t before = cache.RasterCount();
-    cache.RasteriseEarly("art/backdrop/dusk.svg", 540, 960);
-    cache.RasteriseEarly("art/backdrop/dusk.svg", 540, 960);
-    EXPECT_EQ(cache.PendingCount(), 1u) << "asked twice, rasterised once";
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
-    cache.SetRenderer(sdl);
-    EXPECT_EQ(cache.PendingCount(), 1u) << "the first renderer keeps what was asked early";
-    const RasterTexture drawn = cache.Get("art/backdrop/dusk.svg", 540, 960);
-    EXPECT_TRUE(drawn.texture);
-    EXPECT_GE(drawn.width, 540);
-    EXPECT_EQ(cache.PendingCount(), 0u) << "the draw took the early raster rather than rasterising anew";
-    EXPECT_EQ(cache.RasterCount(), before + 1);
-    cache.RasteriseEarly("art/icons/coin.svg", 40, 40);
-    EXPECT_EQ(cache.PendingCount(), 0u) << "with a renderer, pictures are asked as a frame draws them";
-    cache.SetRenderer(nullptr);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(screen);
+    struct Case {
+        int windowWidth, windowHeight;
+        float drawnWidth, drawnHeight;
+    };
+    for (const Case& c : {Case{540, 960, 540, 960}, Case{1000, 700, 393.75f, 700}, Case{400, 900, 400, 711.1f},
+                          Case{720, 1280, 720, 1280}}) {
+        SCOPED_TRACE(std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight));
+        cache.SetRenderer(nullptr);
+        const size_t before = cache.RasterCount();
+        const auto w = static_cast<float>(c.windowWidth), h = static_cast<float>(c.windowHeight);
+        cache.RasteriseEarly("art/backdrop/dusk.svg", w, h);
+        cache.RasteriseEarly("art/backdrop/dusk.svg", w, h);
+        EXPECT_EQ(cache.PendingCount(), 1u) << "asked twice, rasterised once";
+        SDL_Surface* screen =
+            SDL_CreateRGBSurfaceWithFormat(0, c.windowWidth, c.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+        cache.SetRenderer(sdl);
+        EXPECT_EQ(cache.PendingCount(), 1u) << "the first renderer keeps what was asked early";
+        const RasterTexture drawn = cache.Get("art/backdrop/dusk.svg", c.drawnWidth, c.drawnHeight);
+        EXPECT_TRUE(drawn.texture);
+        EXPECT_GE(drawn.width, std::floor(c.drawnWidth));
+        EXPECT_EQ(cache.PendingCount(), 0u) << "the draw took the early raster rather than rasterising anew";
+        EXPECT_EQ(cache.RasterCount(), before + 1);
+        cache.RasteriseEarly("art/icons/coin.svg", 40, 40);
+        EXPECT_EQ(cache.PendingCount(), 0u) << "with a renderer, pictures are asked as a frame draws them";
+        cache.SetRenderer(nullptr);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(screen);
+    }
 }
 
 // For a held page, pictures asked ahead are due as four workers taking them in the order asked would finish them:

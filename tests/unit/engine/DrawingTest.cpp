@@ -108,6 +108,31 @@ struct SideBySide {
     std::vector<SDL_Texture*> textures, theirTextures;
 };
 
+// One screen drawn by the renderer, with one blending picture of opaque noise (`side` pixels square, from `seed`)
+// and a name for its pixels, all freed with it.
+struct NoiseScreen {
+    NoiseScreen(int width, int height, int side, Uint32 seed) : height(height) {
+        screen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(screen);
+        picture = BlendedPicture(sdl, NoisePixels(static_cast<size_t>(side) * side, seed, 0xFF000000u), side, side);
+    }
+    ~NoiseScreen() {
+        SDL_DestroyTexture(picture);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(screen);
+    }
+    // The screen's bytes as they stand.
+    std::vector<Uint8> Bytes() const {
+        const auto* first = static_cast<const Uint8*>(screen->pixels);
+        return std::vector<Uint8>(first, first + screen->pitch * height);
+    }
+    int height;
+    SDL_Surface* screen;
+    SDL_Renderer* sdl;
+    SDL_Texture* picture;
+    const std::uint64_t pixels = Renderer::NewPixelsId();
+};
+
 class DrawingTest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -699,32 +724,23 @@ TEST(RendererCover, WhatOpaqueCallsHideIsLeftOutAndTheFrameIsSdlsOwn) {
 // A picture turned at any angle (which SDL cannot draw in pieces) wholly under an opaque call drawn later is left
 // out, and the frame is as if it were not there; one that shows past the cover's edge is drawn.
 TEST(RendererCover, ATurnedPictureWhollyCoveredIsAsIfAbsentAndOneThatShowsIsDrawn) {
-    constexpr int kWidth = 160, kHeight = 120;
-    const std::vector<Uint32> noise = NoisePixels(24 * 24, 99, 0xFF000000u);
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* picture = BlendedPicture(sdl, noise, 24, 24);
-    const std::uint64_t pixels = Renderer::NewPixelsId();
+    NoiseScreen s(160, 120, 24, 99);
     // Drawn whole each time, by a renderer of its own: the turned picture about (x, y), or none, under the cover.
     auto frame = [&](std::optional<Vector2> turnedAt) {
-        Renderer renderer(sdl, screen);
+        Renderer renderer(s.sdl, s.screen);
         renderer.Clear(Color::Rgb(0x2A2A72));
         if (turnedAt) {
             const Matrix4 turned = glm::rotate(glm::translate(Matrix4(1), Vector3(turnedAt->x, turnedAt->y, 0)),
                                                glm::radians(30.0f), Vector3(0, 0, 1));
-            renderer.DrawTexture(picture, {0, 0, 24, 24}, {-12, -12, 24, 24}, turned, colors::White, pixels);
+            renderer.DrawTexture(s.picture, {0, 0, 24, 24}, {-12, -12, 24, 24}, turned, colors::White, s.pixels);
         }
         renderer.FillRect({30, 20, 100, 80}, Matrix4(1), Color::Rgb(0xC8B496));
         renderer.Finish();
-        return std::vector<Uint8>(static_cast<Uint8*>(screen->pixels),
-                                  static_cast<Uint8*>(screen->pixels) + screen->pitch * kHeight);
+        return s.Bytes();
     };
     const std::vector<Uint8> without = frame(std::nullopt);
     EXPECT_EQ(frame(Vector2(80, 60)), without) << "wholly covered";
     EXPECT_NE(frame(Vector2(30, 60)), without) << "half of it past the cover's edge";
-    SDL_DestroyTexture(picture);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(screen);
 }
 
 // Fills drawn into a layer (a page's backdrop, the flat middles of its panels) are filled by the renderer itself:
@@ -820,12 +836,7 @@ TEST(RendererLayer, FillsInALayerGiveThePixelsOfSdlsOwnFills) {
 // them from those copies, the pixels of a copy made the ordinary way. Hidden with no budget, a first draw makes
 // none (a copy waits for its second).
 TEST(RendererUnseen, CopiesOfTheHiddenAreMadeAheadWithinTheirBudget) {
-    constexpr int kWidth = 96, kHeight = 64;
-    const std::vector<Uint32> noise = NoisePixels(32 * 32, 777, 0xFF000000u);
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* picture = BlendedPicture(sdl, noise, 32, 32);
-    const std::uint64_t pixels = Renderer::NewPixelsId();
+    NoiseScreen s(96, 64, 32, 777);
     // Three copies of one picture: drawn at three sizes.
     constexpr size_t kAllCopies = (20 * 20 + 24 * 24 + 28 * 28) * 4;
     auto frame = [&](Renderer& renderer, std::optional<long> hiddenBudget) {
@@ -833,29 +844,28 @@ TEST(RendererUnseen, CopiesOfTheHiddenAreMadeAheadWithinTheirBudget) {
         if (hiddenBudget) renderer.BeginUnseen(*hiddenBudget);
         for (int size : {20, 24, 28})
             renderer.DrawTexture(
-                picture, {0, 0, 32, 32},
+                s.picture, {0, 0, 32, 32},
                 {static_cast<float>(size) * 3 - 58, 10, static_cast<float>(size), static_cast<float>(size)}, Matrix4(1),
-                colors::White, pixels);
+                colors::White, s.pixels);
         if (hiddenBudget) renderer.EndUnseen();
         renderer.Finish();
-        return std::vector<Uint8>(static_cast<Uint8*>(screen->pixels),
-                                  static_cast<Uint8*>(screen->pixels) + screen->pitch * kHeight);
+        return s.Bytes();
     };
     {
-        Renderer renderer(sdl, screen);
+        Renderer renderer(s.sdl, s.screen);
         frame(renderer, 0L);
         EXPECT_EQ(renderer.ScaledBytes(), 0u) << "no budget: the rule of two";
         EXPECT_EQ(renderer.UnseenCopiesLeft(), 0);
     }
     std::vector<Uint8> ordinary;
     {
-        Renderer renderer(sdl, screen);
+        Renderer renderer(s.sdl, s.screen);
         frame(renderer, std::nullopt);
         frame(renderer, std::nullopt);
         ordinary = frame(renderer, std::nullopt);
         EXPECT_EQ(renderer.ScaledBytes(), kAllCopies);
     }
-    Renderer renderer(sdl, screen);
+    Renderer renderer(s.sdl, s.screen);
     const long one = 32 * 32 + 28 * 28 + 1000;  // about what one copy costs; the first is made whatever it costs
     frame(renderer, one);
     EXPECT_EQ(renderer.ScaledBytes(), 20u * 20 * 4);
@@ -867,9 +877,6 @@ TEST(RendererUnseen, CopiesOfTheHiddenAreMadeAheadWithinTheirBudget) {
     EXPECT_GT(renderer.LastUnseenFrame(), first);
     EXPECT_EQ(frame(renderer, std::nullopt), ordinary) << "shown, drawn from the copies made ahead";
     EXPECT_EQ(renderer.ScaledBytes(), kAllCopies);
-    SDL_DestroyTexture(picture);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(screen);
 }
 
 // A layer (a page that pops in) is drawn at its own size and its picture scaled and blended onto the screen by the
